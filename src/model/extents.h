@@ -1,0 +1,27 @@
+// Extents: the rectangle in figure units that encloses what a shape draws.
+// They decide hit tests, partial redraws, the selection frame and the picture box.
+#pragma once
+
+#include "model/shape.h"
+
+#include <functional>
+#include <string>
+
+// Size of a text in pixels on the window's canvas, at the renderer's text size.
+struct TextSize {
+    int width = 0;
+    int height = 0;
+};
+using TextMeasure = std::function<TextSize(const std::string&)>;
+
+struct ExtentsContext {
+    int seido = 10;          // figure units per pixel of the window
+    TextMeasure measureText; // none measures every text as empty
+};
+
+// Sets AreaMin and AreaMax of one record. Kinds that only stand for tools
+// (and dtNon) keep whatever extents they have.
+void ShapeExtents(TTShape& shape, const ExtentsContext& context);
+
+// ShapeExtents for the shape and every shape chained behind it.
+void ChainExtents(TTShape* shape, const ExtentsContext& context);
