@@ -1,0 +1,200 @@
+// Spline curves: preparation of the natural cubic spline, its evaluation, and the four
+// samplings its users need (screen pixels, extents, document path, arrow-head directions).
+#include "curves/spline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// Documents and the screen want about ten curve points per control point passed.
+constexpr double ScreenStepPerControl = 0.1;
+// The screen buffer of one spline.
+constexpr int MaxScreenPoints = 2000;
+// Documents and arrow heads take one curve point per this much chord length.
+constexpr double PathStepUnits = 32.0;
+// Lets the last multiple of the step that only overshoots 1 by rounding noise still count,
+// so the loop ends on the last control point and not one step later.
+constexpr double StepSlack = 1e-6;
+
+// Nearest integer, halves to the even neighbour (nearbyint in the default rounding mode).
+// Kept here rather than borrowed from the model so that this library does not link back to it;
+// clamped because a curve may overshoot its control points beyond the integer range.
+inline int32_t roundEven(double value) {
+    const double r = std::nearbyint(value);
+    if (!(r >= std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+    if (r > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(r);
+}
+
+TPoint scaled(TPoint p, double scale) {
+    return {roundEven(p.X / scale), roundEven(p.Y / scale)};
+}
+
+// Natural end conditions (zero curvature at both ends) make this a tridiagonal system in the
+// interior knots, solved by one elimination sweep and back substitution. d[] first holds
+// the slopes of the chords (d[i+1] for chord i) and is overwritten by the eliminated diagonal
+// one index behind the slopes the sweep still reads.
+void solveNatural(const std::vector<double>& t, const std::vector<double>& v,
+                  std::vector<double>& z) {
+    const int n = static_cast<int>(t.size());
+    std::vector<double> h(n), d(n);
+    z.assign(n, 0.0);
+    for (int i = 0; i <= n - 2; ++i) {
+        h[i] = t[i + 1] - t[i];
+        d[i + 1] = (v[i + 1] - v[i]) / h[i];
+    }
+    z[0] = 0;
+    z[n - 1] = 0;
+    z[1] = d[2] - d[1] - h[0] * z[0];
+    d[1] = 2 * (t[2] - t[0]);
+    for (int i = 1; i <= n - 3; ++i) {
+        const double q = h[i] / d[i];
+        z[i + 1] = d[i + 2] - d[i + 1] - z[i] * q;
+        d[i + 1] = 2 * (t[i + 2] - t[i]) - h[i] * q;
+    }
+    z[n - 2] = z[n - 2] - h[n - 2] * z[n - 1];
+    for (int i = n - 2; i >= 1; --i)
+        z[i] = (z[i] - h[i] * z[i + 1]) / d[i];
+}
+
+// Visits s = 0, c, 2c, ... with the last value clamped to 1. Multiples rather than a running
+// sum, so long curves do not drift off their end.
+template <class Visit> void sampleSteps(double c, Visit&& visit) {
+    for (long k = 0;; ++k) {
+        const double s = static_cast<double>(k) * c;
+        if (!(s < 1 + c - StepSlack)) break;
+        visit(std::min(s, 1.0));
+    }
+}
+
+TPArray extentsOf(const TPArray& points, TPoint first) {
+    TPoint lo = first, hi = first;
+    for (const TPoint& p : points) {
+        lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y)};
+        hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y)};
+    }
+    return {lo, hi};
+}
+
+// Fewer than 3 distinct points: the callers still want something to draw and measure
+// (a spline finished after two clicks), so they get the straight segment through them.
+TPArray straightSegment(const TPArray& distinct, SplineMode mode, double scale) {
+    switch (mode) {
+    case smScreen: {
+        TPArray out;
+        for (const TPoint& p : distinct)
+            out.push_back(scaled(p, scale));
+        return out;
+    }
+    case smExtents:
+        if (distinct.empty()) return {TPoint{}, TPoint{}};
+        return extentsOf(distinct, distinct.front());
+    case smPath:
+        return distinct;
+    case smArrowEnds:
+        if (distinct.empty()) return {};
+        // Same order as a real curve: the point after the start, then the point before the end.
+        return {distinct.back(), distinct.front()};
+    }
+    return {};
+}
+
+} // namespace
+
+bool NaturalSpline::prepare(const TPoint* controls, int count) {
+    controls_.clear();
+    for (int k = 0; k < count; ++k) {
+        if (controls_.empty() || !(controls_.back() == controls[k]))
+            controls_.push_back(controls[k]);
+    }
+    const int n = static_cast<int>(controls_.size());
+    x_.resize(n);
+    y_.resize(n);
+    t_.resize(n);
+    length_ = 0;
+    zx_.clear();
+    zy_.clear();
+    for (int k = 0; k < n; ++k) {
+        x_[k] = controls_[k].X;
+        y_[k] = controls_[k].Y;
+    }
+    if (n < 3) return false;
+
+    t_[0] = 0;
+    for (int k = 1; k < n; ++k)
+        t_[k] = t_[k - 1] + std::hypot(x_[k] - x_[k - 1], y_[k] - y_[k - 1]);
+    length_ = t_[n - 1];
+    for (int k = 1; k < n; ++k)
+        t_[k] /= length_;
+
+    solveNatural(t_, x_, zx_);
+    solveNatural(t_, y_, zy_);
+    return true;
+}
+
+CurvePoint NaturalSpline::evaluate(double s) const {
+    const auto found = std::lower_bound(t_.begin(), t_.end(), s);
+    const int j =
+        found == t_.end() ? static_cast<int>(t_.size()) - 1 : static_cast<int>(found - t_.begin());
+    const int i = j > 0 ? j - 1 : 0;
+    const double delta = s - t_[i];
+    const double h = t_[i + 1] - t_[i];
+    auto cubic = [&](const std::vector<double>& v, const std::vector<double>& z) {
+        return v[i] + delta * ((v[i + 1] - v[i]) / h - h * (z[i + 1] + 2 * z[i]) +
+                               delta * (3 * z[i] + delta * (z[i + 1] - z[i]) / h));
+    };
+    return {cubic(x_, zx_), cubic(y_, zy_)};
+}
+
+TPoint NaturalSpline::at(double s, double scale) const {
+    const CurvePoint p = evaluate(s);
+    return {roundEven(p.X / scale), roundEven(p.Y / scale)};
+}
+
+TPArray SplinePoints(const TPoint* controls, int count, SplineMode mode, int seido) {
+    count = std::max(count, 0);
+    // SEIDO is units per pixel and at least 1; anything less would divide by zero or mirror.
+    const double scale = std::max(seido, 1);
+    NaturalSpline spline;
+    if (!spline.prepare(controls, count)) return straightSegment(spline.controls(), mode, scale);
+
+    switch (mode) {
+    case smScreen: {
+        // Past 199 control points ten per control point would overflow the buffer; a coarser
+        // step keeps the whole curve (ending on the last control point) within it.
+        const double c = std::max(ScreenStepPerControl / count, 1.0 / (MaxScreenPoints - 1));
+        TPArray out;
+        sampleSteps(c, [&](double s) { out.push_back(spline.at(s, scale)); });
+        return out;
+    }
+    case smExtents: {
+        TPArray points;
+        sampleSteps(ScreenStepPerControl / count,
+                    [&](double s) { points.push_back(spline.at(s)); });
+        return extentsOf(points, controls[0]);
+    }
+    case smPath: {
+        TPArray out;
+        sampleSteps(PathStepUnits / spline.length(),
+                    [&](double s) { out.push_back(spline.at(s)); });
+        return out;
+    }
+    case smArrowEnds: {
+        // The arrow heads point along the chord from these neighbours to the ends.
+        TPoint afterStart{}, beforeEnd{}, previous{};
+        long k = 0;
+        sampleSteps(PathStepUnits / spline.length(), [&](double s) {
+            const TPoint p = spline.at(s);
+            if (k == 1) afterStart = p;
+            beforeEnd = previous;
+            previous = p;
+            ++k;
+        });
+        return {afterStart, beforeEnd};
+    }
+    }
+    return {};
+}
