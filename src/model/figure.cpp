@@ -125,6 +125,36 @@ bool Figure::reviveLast() {
     return true;
 }
 
+int Figure::PackShapes(const TSelect& set) {
+    int f = 0;
+    for (int i = 1; i <= std::min(SLn, TSelect::Limit) && f == 0; ++i)
+        if (set.contains(i)) f = i;
+    if (f == 0) return 0;
+    TTShape* head = GSList(f);
+    TTShape* tail = head;
+    while (tail->Next != nullptr) tail = tail->Next;
+    int taken = 0;
+    const int last = SLn;
+    for (int g = f + 1; g <= std::min(last, TSelect::Limit); ++g) {
+        if (!set.contains(g)) continue;
+        TTShape* entry = GSList(g - taken);
+        tail->Next = entry;
+        SList->Delete(g - taken);
+        ++taken;
+        // The head covers the joined shape until the extents are next recomputed.
+        head->AreaMin = {std::min(head->AreaMin.X, entry->AreaMin.X),
+                         std::min(head->AreaMin.Y, entry->AreaMin.Y)};
+        head->AreaMax = {std::max(head->AreaMax.X, entry->AreaMax.X),
+                         std::max(head->AreaMax.Y, entry->AreaMax.Y)};
+        while (tail->Next != nullptr) tail = tail->Next;
+    }
+    SLn -= taken;
+    ssel.clear();
+    ssel.insert(f);
+    UpdateSelArea();
+    return f;
+}
+
 void Figure::RecomputeExtents(int n) {
     if (n < 0) {
         ChainExtents(&CShape, extents);

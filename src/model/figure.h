@@ -58,6 +58,10 @@ public:
     // Brings back the most recently deleted shape at DelP (at 1 when DelP is 0).
     bool reviveLast();
 
+    // Joins the entries of the set into the lowest one: their chains follow its
+    // chain in ascending order. The pack becomes the selection. Returns its number, 0 if none.
+    int PackShapes(const TSelect& set);
+
     // n > 0: chain of entry n; n = 0: every entry; n < 0: the chain of CShape.
     void RecomputeExtents(int n);
     // Union of the extents of every chain member of the entries in the set,

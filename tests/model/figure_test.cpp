@@ -201,3 +201,20 @@ TEST_F(FigureTest, ShapesAbove255AreNeverFound) {
     EXPECT_TRUE(found.contains(255));
     EXPECT_FALSE(found.contains(256));
 }
+
+TEST_F(FigureTest, PackJoinsTheSetIntoItsLowestEntry) {
+    addShapes("abcde");
+    TSelect set;
+    set.insert(4);
+    set.insert(2);
+    set.insert(5);
+    EXPECT_EQ(fig.PackShapes(set), 2);
+    EXPECT_EQ(tags(*fig.SList), "abc"); // heads only: a, the pack b+d+e, c
+    std::string chain;
+    for (const TTShape* s = fig.GSList(2); s != nullptr; s = s->Next) chain += s->Str;
+    EXPECT_EQ(chain, "bde");
+    EXPECT_TRUE(fig.ssel.contains(2));
+    EXPECT_EQ(fig.ssel.size(), 1);
+    expectConsistent();
+    EXPECT_EQ(fig.PackShapes(TSelect{}), 0);
+}
