@@ -1,0 +1,63 @@
+// The "eval" command: option parsing and output formatting around EvalExpr.
+#include "cli/eval_command.h"
+
+#include "graphs/eval_expr.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+constexpr double DialogEps = 1e-9; // the tolerance the function dialog checks definitions with
+constexpr int UsageError = 2;
+
+// from_chars ignores the locale, so "0.5" reads the same under any LC_NUMERIC.
+bool parseNumber(std::string_view text, double& out) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "kreslit-cli eval: %s\n", message.c_str());
+    return UsageError;
+}
+
+} // namespace
+
+int runEvalCommand(const std::vector<std::string>& args) {
+    if (args.empty())
+        return usageError("missing expression; usage: eval EXPR [--x V] [--y V] [--t V] [--eps E]");
+    EvalVariables vars;
+    double eps = DialogEps;
+    for (std::size_t i = 1; i < args.size(); i += 2) {
+        const std::string& option = args[i];
+        double* target = option == "--x"     ? &vars.EvalX
+                         : option == "--y"   ? &vars.EvalY
+                         : option == "--t"   ? &vars.EvalT
+                         : option == "--eps" ? &eps
+                                             : nullptr;
+        if (!target) return usageError("unknown option " + option);
+        if (i + 1 >= args.size()) return usageError("missing value after " + option);
+        if (!parseNumber(args[i + 1], *target))
+            return usageError("not a finite number: " + args[i + 1]);
+    }
+
+    double value = 0;
+    int err = 0;
+    EvalExpr(args[0], value, err, eps, vars);
+    // to_chars with a precision is printf's %.17g in the "C" locale, whatever the environment.
+    char buffer[64];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17).ptr;
+    std::printf("%.*s %d\n", static_cast<int>(end - buffer), buffer, err);
+    return 0;
+}

@@ -1,0 +1,119 @@
+// Tests of "kreslit-cli eval", run as a separate process: output, exit status, usage errors.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct CliRun {
+    std::string out; // stdout, or stderr when asked for
+    int status;
+};
+
+std::string shellQuoted(const std::string& word) {
+    std::string q = "'";
+    for (char c : word)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Runs kreslit-cli with args; captures stdout, or stderr alone when wantStderr is set.
+CliRun runCli(const std::vector<std::string>& args, bool wantStderr = false,
+              const std::string& environment = "") {
+    std::string command = environment;
+    command.append(" ").append(shellQuoted(KRESLIT_CLI));
+    for (const std::string& a : args)
+        command.append(" ").append(shellQuoted(a));
+    command.append(wantStderr ? " 2>&1 >/dev/null" : " 2>/dev/null");
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {"popen failed", -1};
+    CliRun run{"", 0};
+    char buffer[256];
+    while (const size_t n = fread(buffer, 1, sizeof buffer, pipe))
+        run.out.append(buffer, n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+TEST(CliEval, PrintsValueAndErrorCode) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* out;
+    };
+    const Case cases[] = {
+        {{"eval", "2x^2+3x-1", "--x", "2"}, "13 0\n"},
+        {{"eval", "x*y+t", "--x", "2", "--y", "3", "--t", "0.5"}, "6.5 0\n"},
+        {{"eval", "1/3"}, "0.33333333333333331 0\n"}, // all 17 significant digits
+        {{"eval", "-x^2", "--x", "3"}, "-9 0\n"},     // the expression may begin with "-"
+        {{"eval", "1/x", "--x", "1e-10"}, "0 4\n"},   // default Eps 1e-9
+        {{"eval", "1/x", "--x", "1e-10", "--eps", "1e-11"}, "10000000000 0\n"},
+        {{"eval", "x)", "--x", "-1.5"}, "-1.5 -2\n"}, // an error code is a result too
+        {{"eval", "10^400"}, "0 3\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        const CliRun run = runCli(c.args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+
+TEST(CliEval, UsageErrorsExitWithTwoAndOneLineOnStderr) {
+    const std::vector<std::string> cases[] = {
+        {},
+        {"frobnicate"},
+        {"eval"},
+        {"eval", "x", "--z", "1"},
+        {"eval", "x", "--x"},
+        {"eval", "x", "--x", "abc"},
+        {"eval", "x", "--x", "1,5"},
+        {"eval", "x", "--x", "2x"},
+        {"eval", "x", "--eps", "nan"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.empty() ? "(no command)" : args.back());
+        EXPECT_EQ(runCli(args).out, ""); // nothing on stdout
+        const CliRun run = runCli(args, true);
+        EXPECT_EQ(run.status, 2);
+        ASSERT_FALSE(run.out.empty());
+        EXPECT_EQ(run.out.find('\n'), run.out.size() - 1);
+    }
+}
+
+// Output of a shell command, "" when it cannot run.
+std::string shellOutput(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (const size_t n = fread(buffer, 1, sizeof buffer, pipe))
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+TEST(CliEval, NumbersUseThePointWhateverTheLocale) {
+    // A locale with a decimal comma, compiled for this test so that it need not be installed.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("kreslit-locale-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string environment = "LOCPATH=" + shellQuoted(dir.string()) + " LC_ALL=cs_CZ.UTF-8";
+    shellOutput("localedef -i cs_CZ -f UTF-8 " + shellQuoted((dir / "cs_CZ.UTF-8").string()) +
+                " >/dev/null 2>&1");
+    const bool commaLocale =
+        shellOutput(environment + " locale decimal_point 2>/dev/null") == ",\n";
+
+    const CliRun run = runCli({"eval", "x/4", "--x", "2.5"}, false, environment);
+    std::filesystem::remove_all(dir);
+    if (!commaLocale) GTEST_SKIP() << "no locale with a decimal comma could be built";
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "0.625 0\n");
+}
+
+} // namespace
