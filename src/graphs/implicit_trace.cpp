@@ -1,0 +1,178 @@
+#include "graphs/implicit_trace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr double ImplicitEps = 1e-8;
+// The screen map's size limit, in cells.
+constexpr int ScreenMaxColumns = 40000;
+constexpr int ScreenMaxRows = 20000;
+// The document map is bounded too, so that an absurd frame cannot exhaust memory.
+constexpr int DocumentMaxCells = 40000;
+
+int floorDiv(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return static_cast<int>(q);
+}
+
+struct Sample {
+    double value = 0;
+    bool ok = false;
+};
+
+class Evaluator {
+public:
+    Evaluator(const GraphContext& g, const std::string& f, EvalVariables& vars)
+        : g_(g), f_(f), vars_(vars) {}
+    Sample at(TPoint p) {
+        vars_.EvalX = g_.graphX(p.X);
+        vars_.EvalY = g_.graphY(p.Y);
+        Sample s;
+        int err = 0;
+        EvalExpr(f_, s.value, err, ImplicitEps, vars_);
+        s.ok = err == 0 && std::isfinite(s.value);
+        if (!s.ok) s.value = 0;
+        return s;
+    }
+
+private:
+    const GraphContext& g_;
+    const std::string& f_;
+    EvalVariables& vars_;
+};
+
+} // namespace
+
+VisitedMap::VisitedMap(int left, int top, int width, int height, int cell, int maxColumns,
+                       int maxRows)
+    : left_(left), top_(top), cell_(cell) {
+    columns_ = std::clamp(width / cell + 10, 0, maxColumns);
+    rows_ = std::clamp(height / cell + 10, 0, maxRows);
+    bits_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), false);
+}
+
+std::optional<size_t> VisitedMap::cellOf(TPoint p) const {
+    // Floor division: a position left of or above the frame is outside the map.
+    const int c = floorDiv(int64_t(p.X) - left_, cell_);
+    const int r = floorDiv(int64_t(p.Y) - top_, cell_);
+    if (c < 0 || r < 0 || c >= columns_ || r >= rows_) return std::nullopt;
+    return static_cast<size_t>(r) * static_cast<size_t>(columns_) + static_cast<size_t>(c);
+}
+
+int CoarseSpacing(int spacing, int cell, int extent) {
+    if (extent <= 0 || spacing <= 0) return std::max(spacing, cell);
+    const int64_t needed = (int64_t(extent) + MaxGridNodes - 2) / (MaxGridNodes - 1);
+    if (spacing >= needed) return spacing;
+    return static_cast<int>((needed + cell - 1) / cell * cell);
+}
+
+void TraceImplicit(const GraphContext& g, const std::string& f, const ImplicitOptions& options,
+                   EvalVariables& vars, const ImplicitSinks& sinks) {
+    const int width = g.right - g.left;
+    const int height = g.bottom - g.top;
+    if (width < 0 || height < 0 || options.seido <= 0) return;
+    const int d = options.screen ? options.seido : 1;
+    int G;
+    if (options.screen)
+        G = g.step == 0 ? d : std::max((g.step / d + 1) * d, 5);
+    else
+        G = g.step == 0 ? 5 : std::max(g.step, 5);
+    if (G <= 0) return;
+    const int r = options.screen ? 10 : 1;
+    const size_t capacity = options.screen ? ScreenStackCapacity : DocumentStackCapacity;
+
+    VisitedMap map(g.left, g.top, width, height, d, options.screen ? ScreenMaxColumns : DocumentMaxCells,
+                   options.screen ? ScreenMaxRows : DocumentMaxCells);
+    // The first node: the first multiple of d not left of (above) the frame edge.
+    const int x0 = floorDiv(int64_t(g.left) + d - 1, d) * d;
+    const int y0 = floorDiv(int64_t(g.top) + d - 1, d) * d;
+    const int spacing = std::max(CoarseSpacing(10 * G, d, g.right - x0),
+                                 CoarseSpacing(10 * G, d, g.bottom - y0));
+    const int columns = g.right >= x0 ? (g.right - x0) / spacing + 1 : 0;
+    const int rows = g.bottom >= y0 ? (g.bottom - y0) / spacing + 1 : 0;
+
+    Evaluator eval(g, f, vars);
+    std::vector<Sample> grid(static_cast<size_t>(columns) * rows);
+    auto node = [&](int c, int rr) { return TPoint{x0 + c * spacing, y0 + rr * spacing}; };
+    for (int rr = 0; rr < rows; ++rr)
+        for (int c = 0; c < columns; ++c) grid[size_t(rr) * columns + c] = eval.at(node(c, rr));
+
+    SeedStack stack(capacity);
+    // Walks the edge from a in direction (dx, dy) one cell at a time, seeding at sign changes.
+    auto searchEdge = [&](TPoint a, double fa, int dx, int dy) {
+        TPoint prev = a;
+        double prevValue = fa;
+        for (int k = 1; int64_t(k) * d <= spacing; ++k) {
+            const TPoint p{a.X + dx * k * d, a.Y + dy * k * d};
+            const double v = eval.at(p).value; // an error counts as 0
+            if (prevValue * v <= 0)
+                stack.push({std::abs(v) < std::abs(prevValue) ? p : prev, std::nullopt});
+            prev = p;
+            prevValue = v;
+        }
+    };
+    for (int rr = 0; rr < rows; ++rr)
+        for (int c = 0; c + 1 < columns; ++c) {
+            const Sample& a = grid[size_t(rr) * columns + c];
+            const Sample& b = grid[size_t(rr) * columns + c + 1];
+            if (a.ok && b.ok && a.value * b.value <= 0) searchEdge(node(c, rr), a.value, 1, 0);
+        }
+    for (int c = 0; c < columns; ++c)
+        for (int rr = 0; rr + 1 < rows; ++rr) {
+            const Sample& a = grid[size_t(rr) * columns + c];
+            const Sample& b = grid[size_t(rr + 1) * columns + c];
+            if (a.ok && b.ok && a.value * b.value <= 0) searchEdge(node(c, rr), a.value, 0, 1);
+        }
+
+    static constexpr int RingX[9] = {1, 1, 0, -1, -1, -1, 0, 1, 1};
+    static constexpr int RingY[9] = {0, 1, 1, 1, 0, -1, -1, -1, 0};
+    auto inFrame = [&](TPoint p) {
+        return p.X >= g.left && p.X <= g.right && p.Y >= g.top && p.Y <= g.bottom;
+    };
+    // Every pop either skips or marks a new cell, and pushes are bounded by the
+    // capacity, so the walk ends after at most (cells + pushes) pops.
+    while (!stack.empty()) {
+        const SeedEntry e = stack.pop();
+        const auto cell = map.cellOf(e.point);
+        if (!cell || map.visited(*cell)) continue;
+        map.mark(*cell);
+        if (!options.screen && sinks.point) sinks.point(e.point, e.parent);
+        const TPoint P = e.point;
+        bool havePrev = false;
+        Sample prev;
+        TPoint prevPoint{};
+        for (int i = 0; i < 9; ++i) {
+            const TPoint q{P.X + r * RingX[i], P.Y + r * RingY[i]};
+            const auto qCell = map.cellOf(q);
+            if (options.screen && qCell && map.visited(*qCell)) {
+                havePrev = false; // not evaluated: breaks the chain
+                continue;
+            }
+            const Sample s = eval.at(q);
+            if (!s.ok) {
+                havePrev = false;
+                continue;
+            }
+            if (havePrev && prev.value * s.value <= 0) {
+                const bool later = std::abs(s.value) <= std::abs(prev.value);
+                const TPoint cand = later ? q : prevPoint;
+                const auto candCell = map.cellOf(cand);
+                const bool isParent = e.parent && *e.parent == cand;
+                bool dropped = false;
+                if (options.screen && !candCell && !isParent) dropped = true;
+                if (!dropped) {
+                    if (options.screen && sinks.segment) sinks.segment(P, cand);
+                    if (candCell && !map.visited(*candCell) && inFrame(cand))
+                        stack.push({cand, P});
+                }
+            }
+            prev = s;
+            prevPoint = q;
+            havePrev = true;
+        }
+    }
+}

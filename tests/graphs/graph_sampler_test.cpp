@@ -1,0 +1,261 @@
+// Sampling of function graphs into screen and document runs.
+#include "graph_test_shapes.h"
+#include "graphs/graph_sampler.h"
+#include "graphs/implicit_trace.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+std::vector<GraphPoint> allPoints(const DocumentGraph& g) {
+    std::vector<GraphPoint> out;
+    for (const DocumentRun& r : g.runs) out.insert(out.end(), r.points.begin(), r.points.end());
+    return out;
+}
+
+// Graph coordinates of a figure point of the default layout.
+double gx(double figureX) { return (figureX - 1000) / 200.0; }
+double gy(double figureY) { return (1000 - figureY) / 200.0; }
+
+TEST(FunctionGraph, ReciprocalBreaksAtThePole) {
+    const TTShape s = makeGraph(0, "1/x");
+    for (const DocumentRun& r : documentRuns(s, false).runs) {
+        const auto [lo, hi] = std::minmax_element(
+            r.points.begin(), r.points.end(), [](auto a, auto b) { return a.X < b.X; });
+        EXPECT_FALSE(lo->X < 1000 && hi->X > 1000) << "a document run crosses x = 0";
+    }
+    const ScreenGraph screen = screenRuns(s, 10);
+    EXPECT_EQ(screen.stroke, ScreenStroke::FittedPattern);
+    ASSERT_FALSE(screen.runs.empty());
+    for (const ScreenRun& r : screen.runs) {
+        EXPECT_LE(r.points.size(), 99u);
+        const auto [lo, hi] = std::minmax_element(
+            r.points.begin(), r.points.end(), [](auto a, auto b) { return a.X < b.X; });
+        EXPECT_FALSE(lo->X < 100 && hi->X > 100) << "a screen run crosses x = 0";
+    }
+}
+
+TEST(FunctionGraph, TangentPolesDrawAcrossOnlyOnScreen) {
+    const TTShape s = makeGraph(0, "tan(x)");
+    bool crossesFrame = false;
+    for (const DocumentRun& r : documentRuns(s, false).runs)
+        for (size_t i = 1; i < r.points.size(); ++i)
+            crossesFrame |= std::abs(r.points[i].Y - r.points[i - 1].Y) > 1999;
+    EXPECT_FALSE(crossesFrame) << "a vertical line at a pole in the document";
+    // Leaving and entering runs end on the frame edge, at the crossing.
+    for (const DocumentRun& r : documentRuns(s, false).runs)
+        for (const GraphPoint& p : {r.points.front(), r.points.back()})
+            if (p.Y < 0 || p.Y > 2000) {
+                EXPECT_NEAR(std::tan(gx(p.X)), gy(p.Y < 0 ? 0 : 2000), 0.05);
+            }
+
+    bool screenJump = false;
+    for (const ScreenRun& r : screenRuns(s, 10).runs)
+        for (size_t i = 1; i < r.points.size(); ++i)
+            screenJump |= std::abs(r.points[i].Y - r.points[i - 1].Y) >= 200;
+    EXPECT_TRUE(screenJump) << "the screen joins neighbouring samples on opposite sides";
+}
+
+TEST(FunctionGraph, NarrowDomainUsesTheOutOfDomainPen) {
+    struct Case {
+        int lineCode;
+        int outPen;
+        DocumentOutput outOutput;
+    };
+    for (const Case c : {Case{2, psDash, DocumentOutput::Straight},
+                         Case{4, psClear, DocumentOutput::Straight},
+                         Case{0, psDot, DocumentOutput::Straight},
+                         Case{5, psClear, DocumentOutput::GraphPath}}) {
+        TTShape s = makeGraph(0, "x/2", {}, c.lineCode);
+        s.Pts[5].X = 800;
+        s.Pts[6].X = 1400;
+        const DocumentGraph doc = documentRuns(s, false);
+        ASSERT_EQ(doc.runs.size(), 3u) << c.lineCode;
+        EXPECT_EQ(doc.runs[0].penType, c.outPen);
+        EXPECT_EQ(doc.runs[0].output, c.outOutput);
+        EXPECT_TRUE(doc.runs[0].anchoredAtEnd);
+        EXPECT_EQ(doc.runs[1].penType, psSolid);
+        EXPECT_EQ(doc.runs[2].penType, c.outPen);
+        // The parts meet at the domain ends.
+        EXPECT_DOUBLE_EQ(doc.runs[0].points.back().X, 800);
+        EXPECT_DOUBLE_EQ(doc.runs[1].points.front().X, 800);
+        EXPECT_DOUBLE_EQ(doc.runs[1].points.back().X, 1400);
+        EXPECT_DOUBLE_EQ(doc.runs[2].points.front().X, 1400);
+
+        const ScreenGraph screen = screenRuns(s, 10);
+        ASSERT_EQ(screen.runs.size(), 3u);
+        EXPECT_EQ(screen.runs[0].penType, c.outPen);
+        EXPECT_EQ(screen.runs[2].penType, c.outPen);
+    }
+}
+
+TEST(FunctionGraph, XOfYSamplesDownTheFrame) {
+    const TTShape s = makeGraph(1, "y^2");
+    const DocumentGraph doc = documentRuns(s, false);
+    ASSERT_FALSE(doc.runs.empty());
+    for (const GraphPoint& p : allPoints(doc))
+        if (p.X > 0 && p.X < 2000) {
+            EXPECT_NEAR(gx(p.X), gy(p.Y) * gy(p.Y), 1e-9);
+        }
+}
+
+TEST(FunctionGraph, WinDviProCutsRunsIntoOverlappingPieces) {
+    const TTShape s = makeGraph(0, "x/10");
+    const DocumentGraph doc = documentRuns(s, true);
+    ASSERT_GT(doc.runs.size(), 3u);
+    for (size_t i = 0; i < doc.runs.size(); ++i) {
+        EXPECT_LE(doc.runs[i].points.size(), 101u);
+        if (i > 0) {
+            EXPECT_DOUBLE_EQ(doc.runs[i].points.front().X, doc.runs[i - 1].points.back().X);
+        }
+    }
+    EXPECT_EQ(documentRuns(s, false).runs.size(), 1u);
+}
+
+// Angle in graph units of a figure point of the default layout.
+double angleOf(GraphPoint p) {
+    double a = std::atan2(gy(p.Y), gx(p.X));
+    return a < 0 ? a + 2 * Pi : a;
+}
+
+TEST(CurveGraph, CircleCutByTheFrameEndsAtTheEdge) {
+    GraphLayout l;
+    l.topLeft = {1000, 0}; // the frame's left edge runs through the origin: x >= 0 only
+    const TTShape s = makeGraph(2, "cos(t)///sin(t)///0///2pi", l);
+    const DocumentGraph doc = documentRuns(s, false);
+    ASSERT_EQ(doc.runs.size(), 2u);
+    const double fine = 2 * Pi * 0.002 / 100;
+    EXPECT_NEAR(angleOf(doc.runs[0].points.back()), Pi / 2, fine + 1e-9);
+    EXPECT_LE(angleOf(doc.runs[0].points.back()), Pi / 2);
+    EXPECT_NEAR(angleOf(doc.runs[1].points.front()), 3 * Pi / 2, fine + 1e-9);
+    EXPECT_GE(angleOf(doc.runs[1].points.front()), 3 * Pi / 2);
+    for (const GraphPoint& p : allPoints(doc)) EXPECT_NEAR(std::hypot(gx(p.X), gy(p.Y)), 1, 1e-9);
+
+    const ScreenGraph screen = screenRuns(s, 1);
+    EXPECT_EQ(screen.stroke, ScreenStroke::OnePath);
+    ASSERT_EQ(screen.runs.size(), 2u);
+    EXPECT_NEAR(screen.runs[0].points.back().X, 1000, 2);
+    EXPECT_NEAR(screen.runs[1].points.front().X, 1000, 2);
+}
+
+TEST(CurveGraph, PolarLemniscateRunsStartAndEndAtTheBoundaryOfDefinition) {
+    const TTShape s = makeGraph(3, "///sqrt(cos(2t))///0///2pi");
+    const DocumentGraph doc = documentRuns(s, false);
+    ASSERT_EQ(doc.runs.size(), 3u);
+    // r = sqrt(cos 2t) is about sqrt(2·δ) at δ from a boundary; δ is at most one fine step.
+    const double rMax = std::sqrt(2 * 2 * Pi * 0.002 / 100) * 1.01;
+    auto r = [](GraphPoint p) { return std::hypot(gx(p.X), gy(p.Y)); };
+    EXPECT_LT(r(doc.runs[0].points.back()), rMax);
+    EXPECT_LT(r(doc.runs[1].points.front()), rMax);
+    EXPECT_LT(r(doc.runs[1].points.back()), rMax);
+    EXPECT_LT(r(doc.runs[2].points.front()), rMax);
+    EXPECT_GE(screenRuns(s, 1).runs.size(), 3u);
+}
+
+TEST(CurveGraph, DegenerateRangesDrawNothing) {
+    for (const char* str : {"cos(t)///sin(t)///1///1", "cos(t)///sin(t)///0///1/0",
+                            "cos(t)///sin(t)///0///10^400", "///1///2///2"}) {
+        const TTShape s = makeGraph(2, str);
+        EXPECT_TRUE(documentRuns(s, false).runs.empty()) << str;
+        EXPECT_TRUE(screenRuns(s, 10).runs.empty()) << str;
+    }
+}
+
+TEST(ImplicitGraph, CircleIsClosedWithOrWithoutEquals) {
+    for (const char* str : {"///x^2+y^2=1///0///10", "///x^2+y^2-1///0///10"}) {
+        const DocumentGraph doc = documentRuns(makeGraph(4, str), false);
+        std::vector<double> angles;
+        for (const GraphPoint& p : allPoints(doc)) {
+            EXPECT_NEAR(std::hypot(gx(p.X), gy(p.Y)), 1, 0.01) << str;
+            angles.push_back(angleOf(p));
+        }
+        ASSERT_GT(angles.size(), 100u) << str;
+        std::sort(angles.begin(), angles.end());
+        double gap = angles.front() + 2 * Pi - angles.back();
+        for (size_t i = 1; i < angles.size(); ++i) gap = std::max(gap, angles[i] - angles[i - 1]);
+        EXPECT_LT(gap, 0.05) << str << ": the traced curve is not closed";
+
+        const ScreenGraph screen = screenRuns(makeGraph(4, str), 1);
+        EXPECT_EQ(screen.stroke, ScreenStroke::Polylines);
+        size_t points = 0;
+        for (const ScreenRun& r : screen.runs) points += r.points.size();
+        EXPECT_GT(points, 50u) << str;
+    }
+}
+
+TEST(ImplicitGraph, WideFrameWidensTheGridAndStaysBounded) {
+    EXPECT_EQ(CoarseSpacing(50, 1, 2000), 50);
+    for (int extent : {10050, 30000, 1000000}) {
+        const int spacing = CoarseSpacing(50, 1, extent);
+        EXPECT_LE(extent / spacing + 1, MaxGridNodes) << extent;
+    }
+    EXPECT_EQ(CoarseSpacing(50, 7, 30000) % 7, 0);
+
+    GraphLayout wide;
+    wide.bottomRight = {30000, 30000};
+    wide.origin = {15000, 15000};
+    wide.xUnit = wide.yUnit = 1000;
+    // A 30000-unit frame needs 601 nodes at the spacing asked for; the circle is found anyway.
+    const DocumentGraph doc = documentRuns(makeGraph(4, "///x^2+y^2=4///0///10", wide), false);
+    const std::vector<GraphPoint> points = allPoints(doc);
+    ASSERT_GT(points.size(), 1000u);
+    for (const GraphPoint& p : points) EXPECT_NEAR(std::hypot(p.X - 15000, p.Y - 15000), 2000, 2);
+}
+
+TEST(ImplicitGraph, SeedStackDropsEntriesBeyondItsCapacity) {
+    SeedStack stack(2);
+    EXPECT_TRUE(stack.push({{1, 1}, std::nullopt}));
+    EXPECT_TRUE(stack.push({{2, 2}, TPoint{1, 1}}));
+    EXPECT_FALSE(stack.push({{3, 3}, std::nullopt}));
+    EXPECT_EQ(stack.pop().point, (TPoint{2, 2}));
+
+    VisitedMap map(100, 100, 50, 50, 1, 1000, 1000);
+    EXPECT_FALSE(map.cellOf({99, 120}));
+    EXPECT_TRUE(map.cellOf({159, 159}));
+    EXPECT_FALSE(map.cellOf({160, 120}));
+}
+
+TEST(Graph, NoDefinitionOrNoUnitDrawsNothing) {
+    for (int type = 0; type <= 4; ++type) {
+        const char* str = type < 2 ? "x" : "cos(t)///sin(t)///0///2pi";
+        TTShape empty = makeGraph(type, "");
+        TTShape flatX = makeGraph(type, str);
+        flatX.Pts[3].X = flatX.Pts[2].X;
+        TTShape flatY = makeGraph(type, str);
+        flatY.Pts[4].Y = flatY.Pts[2].Y;
+        for (const TTShape* s : {&empty, &flatX, &flatY}) {
+            EXPECT_TRUE(documentRuns(*s, false).runs.empty()) << type;
+            EXPECT_TRUE(screenRuns(*s, 10).runs.empty()) << type;
+        }
+    }
+}
+
+TEST(Graph, PiUnitsScaleTheAxes) {
+    TTShape s = makeGraph(0, "sin(x)");
+    s.Pts[8].X = 1; // one x unit is π
+    const DocumentGraph doc = documentRuns(s, false);
+    for (const GraphPoint& p : allPoints(doc))
+        if (p.Y > 0 && p.Y < 2000) {
+            EXPECT_NEAR(gy(p.Y), std::sin(gx(p.X) * Pi), 1e-9);
+        }
+}
+
+TEST(Graph, DefinitionFields) {
+    const DefinitionFields f = SplitDefinition("///x^2=y///0///2pi");
+    EXPECT_EQ(f.first, "");
+    EXPECT_EQ(f.second, "x^2=y");
+    EXPECT_EQ(f.rangeStart, "0");
+    EXPECT_EQ(f.rangeEnd, "2pi");
+    EXPECT_EQ(ImplicitFunctionText("x^2+y^2=1"), "x^2+y^2-(1)");
+    EXPECT_EQ(ImplicitFunctionText("max(x,(y=1))"), "max(x,(y=1))");
+    EXPECT_EQ(ImplicitFunctionText("x=y=1"), "x=y=1");
+}
+
+} // namespace
