@@ -1,0 +1,169 @@
+// Patterned paths for what tpic cannot draw itself (dash-dot, dashed and dotted
+// curves): the path is cut into explicit dashes whose lengths fit the path.
+#include "document/document_writer.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// A period shorter than one tpic unit cannot be drawn: dash ends are rounded to
+// whole units. Such settings (DashLength 0, say) get a solid path instead.
+constexpr double MinPeriod = 0.001; // inch
+// Positions along the path are sums of rounded lengths. Within this distance
+// (far below a tpic unit) two positions count as equal, so that a pattern fitted
+// to end exactly at the path's end does so whatever the last bits of the sums.
+constexpr double Tolerance = 1e-9; // inch
+
+double segmentLength(TPoint a, TPoint b) {
+    return std::hypot(double(b.X) - a.X, double(b.Y) - a.Y) / 1000;
+}
+
+double periodOf(const std::vector<double>& pattern) {
+    double sum = 0;
+    for (double v : pattern)
+        sum += v;
+    return sum;
+}
+
+bool drawable(const std::vector<double>& pattern, double minPeriod) {
+    for (double v : pattern)
+        if (!(v >= 0) || !std::isfinite(v)) return false;
+    return periodOf(pattern) >= minPeriod;
+}
+
+} // namespace
+
+void DocumentWriter::DashPath(int t, int w, DashRule rule) {
+    const int n = PathCount();
+    if (n == 0) return;
+    // 1-based access, as the walk counts points from the start of the path.
+    auto P = [this](int i) { return path_[static_cast<size_t>(i - 1)]; };
+
+    double L = 0;
+    for (int i = 1; i < n; ++i)
+        L += segmentLength(P(i), P(i + 1));
+    const double d = 0.001 * (w == pwFUTO       ? settings().VeryThick
+                              : w == pwCHUU     ? settings().Thick
+                              : w == pwGOKUHOSO ? settings().VeryThin
+                                                : settings().Thin);
+    const double dash = 0.9 * settings().DashLength;
+    const double dotGap = settings().DotGap;
+    const double g = 0.5 * dotGap + d; // around the dots of dash-dot lines
+    std::vector<double> p;
+    // A dot is a dash as long as the pen is wide.
+    switch (t) {
+    case psDash:
+        p = {dash, 0.92 * settings().DashLength};
+        break;
+    case psDot:
+        p = {d, dotGap - d <= 0 ? d : dotGap - d};
+        break;
+    case psDashDot:
+        p = {dash, g, d, g};
+        break;
+    case psDashDotDot:
+        p = {dash, g, d, g, d, g};
+        break;
+    default:
+        break;
+    }
+
+    bool solid = !drawable(p, MinPeriod);
+    if (!solid && (t == psDash || t == psDot)) {
+        const double s = p[0] + p[1];
+        const double periods = std::trunc(L / s + Tolerance);
+        double H = periods * s;
+        if (rule == DashRule::PackContinuation) {
+            // The pattern runs on into the next member only when that member starts
+            // within one gap of where this path ends.
+            const bool continues = nextMember != nullptr && nextMember->PtCount > 0 &&
+                                   segmentLength(nextMember->Pts[0], P(n)) <= p[1] + Tolerance;
+            if (!continues) H = p[0] + periods * s; // begins and ends with a dash
+        }
+        if (std::fabs(H) > 1e-5) {
+            p[0] *= L / H;
+            p[1] *= L / H;
+        }
+        // Fitting keeps at least half a period unless the path has no length.
+        solid = !drawable(p, MinPeriod / 2);
+    }
+
+    EmitPn(w);
+    if (solid) {
+        for (int i = 1; i <= n; ++i)
+            putPa(P(i));
+        PutLine("\\special{fp}%");
+        clearPath();
+        return;
+    }
+
+    auto next = [&p](size_t k) { return k + 1 >= p.size() ? 0 : k + 1; };
+    // The point `back` inches before P(i) on the segment from P(i - 1).
+    auto before = [&](int i, double back) {
+        const TPoint a = P(i - 1), b = P(i);
+        const double l = segmentLength(a, b);
+        if (l <= 0) return b;
+        const double r = back / l;
+        return TPoint{RoundEven(b.X + r * (double(a.X) - b.X)),
+                      RoundEven(b.Y + r * (double(a.Y) - b.Y))};
+    };
+
+    double f = 0; // inches along the path at P(i)
+    int i = 1;
+    size_t k = 0;
+    double s0 = 0, s1 = p[0];
+    bool skipDash = rule == DashRule::GapFirst;
+    if (skipDash) {
+        k = 2;
+        s1 = 0;
+    }
+    // Every pattern cycle moves the dash on by a period of at least MinPeriod / 2,
+    // so the walk ends within this many passes; the bound only guards rounding.
+    const double passLimit = (L / periodOf(p) + 2) * double(p.size()) + 16;
+    std::vector<TPoint> dashPoints;
+    for (double passes = 0; i <= n && passes < passLimit; ++passes) {
+        if (!skipDash) {
+            dashPoints.clear();
+            bool pathEnded = false;
+            while (f < s0 - Tolerance) {
+                if (i == n) {
+                    pathEnded = true;
+                    break;
+                }
+                f += segmentLength(P(i), P(i + 1));
+                ++i;
+            }
+            // A pattern fitted to end with a whole gap would start one more dash, of no
+            // length, exactly at the end: the next member or the closed start draws it.
+            if (pathEnded || (i == n && n > 1 && s0 >= f - Tolerance)) break;
+            if (s0 < f - Tolerance) dashPoints.push_back(before(i, f - s0));
+            while (f <= s1 + Tolerance) {
+                dashPoints.push_back(P(i));
+                if (i == n) break;
+                f += segmentLength(P(i), P(i + 1));
+                ++i;
+            }
+            if (s1 < f - Tolerance) dashPoints.push_back(before(i, f - s1));
+
+            if (t == psDot) {
+                if (!dashPoints.empty()) {
+                    putPa(dashPoints.front());
+                    putPa(dashPoints.back());
+                }
+            } else if (dashPoints.size() >= 2) {
+                for (const TPoint& q : dashPoints)
+                    putPa(q);
+            }
+            PutLine("\\special{fp}%");
+        }
+        skipDash = false;
+        k = next(k); // the gap
+        s0 = s1;
+        s1 += p[k];
+        k = next(k); // the next dash
+        s0 = s1;
+        s1 += p[k];
+    }
+    clearPath();
+}

@@ -1,0 +1,259 @@
+// The document frame: number format, picture box, scales, comment lines, packs,
+// line ends, encodings and writing the file.
+#include "writer_fixture.h"
+
+#include "document/document_error.h"
+#include "document/safe_file.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <locale>
+#include <numbers>
+#include <sys/resource.h>
+
+namespace {
+
+struct FixedCase {
+    double value;
+    int p, d;
+    const char* text;
+};
+
+TEST(Fixed, RoundsToSignificantDigitsAndPrintsFixedDecimals) {
+    const FixedCase cases[] = {
+        {2 * std::numbers::pi, 10, 7, "6.2831853"},
+        {1.5 * std::numbers::pi, 7, 4, "4.7124"},
+        {0, 8, 4, "0.0000"},
+        {-0.0, 8, 4, "0.0000"},     // negative zero has no sign
+        {-0.00004, 8, 4, "0.0000"}, // nor has what rounds to zero
+        {1.0, 5, 3, "1.000"},
+        {0.3, 5, 3, "0.300"},
+        {-0.045, 5, 3, "-0.045"},
+        {255 / 256.0, 6, 4, "0.9961"}, // white of \definecolor
+        {4 * 7.227, 8, 4, "28.9080"},
+        {-90, 7, 4, "-90.0000"},
+        {0.0625, 5, 3, "0.063"}, // an exact half goes away from zero
+        {-0.0625, 5, 3, "-0.063"},
+        {9.9996, 4, 3, "10.000"},         // the carry adds a digit
+        {0.123456789, 5, 7, "0.1234600"}, // fewer significant digits than decimals
+        {123456.789, 6, 4, "123457.0000"},
+        {123456789.0, 8, 4, "123456790.0000"}, // too large for p digits: zeros, no exponent
+        {1e-300, 8, 4, "0.0000"},
+        {-10000 * 7.227, 8, 4, "-72270.0000"},
+    };
+    for (const FixedCase& c : cases)
+        EXPECT_EQ(Fixed(c.value, c.p, c.d), c.text) << c.value << " p=" << c.p << " d=" << c.d;
+}
+
+struct CommaDecimal : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+TEST(Fixed, IgnoresTheProgramLocale) {
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    const std::string text = Fixed(1.5, 5, 3);
+    std::locale::global(previous);
+    EXPECT_EQ(text, "1.500");
+}
+
+TEST_F(WriterTest, OneLineDocumentIsWrittenLineForLine) {
+    settings.CRLFFLG = 1;
+    add(makeShape(dtLine, {{200, 400}, {600, 400}}));
+    EXPECT_EQ(DocumentText(fig, context()), "%KreslitVersion4.32a\r\n"
+                                            "{\\unitlength 0.1in%\r\n"
+                                            "\\begin{picture}(4.0000,0.0000)(2.0000,-4.0000)%\r\n"
+                                            "% LINE 2 0 3 0 Black White  \r\n"
+                                            "% 2 200 400 600 400\r\n"
+                                            "% \r\n"
+                                            "\\special{pn 8}%\r\n"
+                                            "\\special{pa 200 400}%\r\n"
+                                            "\\special{pa 600 400}%\r\n"
+                                            "\\special{fp}%\r\n"
+                                            "\\end{picture}}%\r\n");
+}
+
+TEST_F(WriterTest, EmptyFigureIsAZeroSizePictureAtTheOrigin) {
+    EXPECT_EQ(document(), (std::vector<std::string>{
+                              "%KreslitVersion4.32a",
+                              "{\\unitlength 0.1in%",
+                              "\\begin{picture}(0.0000,0.0000)(0.0000,0.0000)%",
+                              "\\end{picture}}%",
+                          }));
+}
+
+TEST_F(WriterTest, GridLengthScalesTpicPointsAndThePicture) {
+    settings.GRIDLENGTH = 1; // 200 units are 5 mm
+    add(makeShape(dtLine, {{200, 400}, {600, 400}}));
+    const auto lines = document();
+    EXPECT_EQ(lines[2], "\\begin{picture}(3.9370,0.0000)(1.9685,-3.9370)%");
+    EXPECT_EQ(lines[7], pa(197, 394));
+    EXPECT_EQ(lines[8], pa(591, 394));
+
+    settings.GRIDLENGTH = 2; // 1 cm
+    EXPECT_EQ(document()[7], pa(394, 787));
+}
+
+TEST_F(WriterTest, UnitLengthChoosesTheUnitLineAndThePictureNumbers) {
+    add(makeShape(dtLine, {{0, 0}, {400, 0}}));
+    const struct {
+        int unit;
+        const char* unitLine;
+        const char* picture;
+    } cases[] = {
+        {0, "{\\unitlength 0.1in%", "\\begin{picture}(4.0000,0.0000)(0.0000,0.0000)%"},
+        {1, "{\\unitlength 1pt%", "\\begin{picture}(28.9080,0.0000)(0.0000,0.0000)%"},
+        {2, "{\\unitlength 1cm%", "\\begin{picture}(1.0160,0.0000)(0.0000,0.0000)%"},
+        {7, "{\\unitlength 0.1in%", "\\begin{picture}(4.0000,0.0000)(0.0000,0.0000)%"},
+    };
+    for (const auto& c : cases) {
+        settings.UNITLENGTH = c.unit;
+        const auto lines = document();
+        EXPECT_EQ(lines[1], c.unitLine);
+        EXPECT_EQ(lines[2], c.picture);
+    }
+}
+
+TEST_F(WriterTest, PictureBoxTakesTheFirstShapeOfEachEntryAndOnlyTheAnchorOfStrings) {
+    add(makeShape(dtLine, {{200, 400}, {600, 400}}));
+    add(makeShape(dtStr, {{800, 500}, {800, 600}, {2, 0}, {0, 0}}, pwHOSO, psSolid, NoPaint, "x"));
+    fig.GSList(2)->AreaMin = {800, 600};
+    fig.GSList(2)->AreaMax = {5000, 5000}; // the text's own size: TeX places it
+    TTShape* head = fig.GSList(1);
+    head->Next = new TTShape(makeShape(dtLine, {{0, 0}, {9000, 9000}}));
+    head->Next->AreaMax = {9000, 9000}; // members behind the first do not count
+    EXPECT_EQ(document()[2], "\\begin{picture}(6.0000,2.0000)(2.0000,-6.0000)%");
+}
+
+TEST_F(WriterTest, CommentLinesCarryTheRecord) {
+    TTShape s =
+        makeShape(dtStr, {{200, 300}, {200, 400}, {2, 0}, {0, 0}}, pwHOSO, psSolid, NoPaint, "a b");
+    s.Fcolorname = "Red";
+    add(s);
+    const auto lines = document();
+    EXPECT_EQ(lines[3], "% STR 2 0 3 0 Red White  ");
+    EXPECT_EQ(lines[4], "% 4 200 300 200 400 2 0 0 0");
+    EXPECT_EQ(lines[5], "% a b");
+}
+
+TEST_F(WriterTest, CommentLinesGiveTheDigitsOfUserColours) {
+    colors.userColor(1) = {"Sky", 1, 0, 0, 0};
+    colors.userColor(2) = {"Dusk", 0, 0, 0, 1};
+    TTShape s = makeShape(dtLine, {{0, 0}, {100, 0}});
+    s.Fcolorname = "Sky";
+    add(s);
+    s.Fcolorname = "Red";
+    s.Bcolorname = "Dusk";
+    add(s);
+    s.Fcolorname = "NotInTheTable";
+    s.Bcolorname = "White";
+    add(s);
+    const auto lines = document();
+    EXPECT_EQ(lines[3], "% LINE 2 0 3 0 Sky White 00FFFF ");
+    EXPECT_EQ(lines[10], "% LINE 2 0 3 0 Red Dusk  000000");
+    EXPECT_EQ(lines[17], "% LINE 2 0 3 0 NotInTheTable White  ");
+}
+
+TEST_F(WriterTest, PackMembersAreWrittenInChainOrderSkippingEmptyOnes) {
+    TTShape head = makeShape(dtLine, {{0, 0}, {100, 0}});
+    TTShape* empty = new TTShape(makeShape(dtLine, {}));
+    TTShape* second = new TTShape(makeShape(dtArrow, {{0, 100}, {100, 100}}, pwFUTO));
+    TTShape* third = new TTShape(makeShape(dtRectangle, {{0, 200}, {100, 300}}));
+    head.Next = empty;
+    empty->Next = second;
+    second->Next = third;
+    add(head);
+    std::vector<std::string> comments;
+    for (const std::string& line : document())
+        if (line.rfind("% ", 0) == 0 && line.size() > 8 && line[2] >= 'A') comments.push_back(line);
+    EXPECT_EQ(comments, (std::vector<std::string>{"% LINE 2 0 3 0 Black White  ",
+                                                  "% VECTOR 0 0 3 1 Black White  ",
+                                                  "% BOX 2 0 3 2 Black White  "}));
+}
+
+TEST_F(WriterTest, ToolKindsGetOnlyTheirCommentLines) {
+    for (TDrawingTool kind : {dtNon, dtPoly5, dtSPaint, dtDiag, dtVAngle, dtAngle, dtPolyline2})
+        add(makeShape(kind, {{0, 0}, {100, 100}, {200, 0}}));
+    EXPECT_TRUE(tex().empty());
+    EXPECT_EQ(document().size(), 4u + 3 * 7);
+}
+
+TEST_F(WriterTest, EveryLineEndsWithTheChosenLineEnd) {
+    add(makeShape(dtLine, {{200, 400}, {600, 400}}));
+    const struct {
+        int flag;
+        const char* end;
+    } cases[] = {{0, "\n"}, {1, "\r\n"}, {2, "\r"}, {5, "\r\n"}};
+    for (const auto& c : cases) {
+        settings.CRLFFLG = c.flag;
+        const std::string text = DocumentText(fig, context());
+        EXPECT_EQ(splitLines(text, c.end).size(), 11u) << c.flag;
+        const size_t breaks =
+            std::count(text.begin(), text.end(), '\n') + std::count(text.begin(), text.end(), '\r');
+        EXPECT_EQ(breaks, 11u * std::string(c.end).size()) << c.flag;
+    }
+}
+
+class WriterFileTest : public WriterTest {
+  protected:
+    std::filesystem::path folder;
+
+    void SetUp() override {
+        char name[] = "/tmp/kreslit-writer-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        folder = name;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string bytesOf(const std::filesystem::path& p) { return readWholeFile(p.string()); }
+};
+
+TEST_F(WriterFileTest, Utf8WithMarkOrShiftJis) {
+    add(makeShape(dtStr, {{0, -100}, {0, 0}, {2, 0}, {0, 0}}, pwHOSO, psSolid, NoPaint, "図形"));
+    const std::string path = (folder / "a.tex").string();
+
+    settings.UTF8FLG = true;
+    WriteDocument(path, fig, context());
+    std::string bytes = bytesOf(path);
+    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF%KreslitVersion4.32a\n", 0), 0u);
+    EXPECT_NE(bytes.find("{\\makebox(0,0)[lb]{\xE5\x9B\xB3\xE5\xBD\xA2}}%\n"), std::string::npos);
+
+    settings.UTF8FLG = false;
+    WriteDocument(path, fig, context());
+    bytes = bytesOf(path);
+    EXPECT_EQ(bytes.rfind("%KreslitVersion4.32a\n", 0), 0u);
+    EXPECT_NE(bytes.find("% \x90\x7D\x8C\x60\n"), std::string::npos);
+    EXPECT_EQ(bytes.find("\xE5\x9B\xB3"), std::string::npos);
+}
+
+TEST_F(WriterFileTest, AFailedWriteThrowsWithTheFileNameAndKeepsTheOldFile) {
+    add(makeShape(dtLine, {{200, 400}, {600, 400}}));
+    const std::string missing = (folder / "no-such-folder" / "a.tex").string();
+    try {
+        WriteDocument(missing, fig, context());
+        ADD_FAILURE() << "no error";
+    } catch (const DocumentError& e) {
+        EXPECT_NE(std::string(e.what()).find(missing), std::string::npos);
+    }
+
+    // A write that fails part-way (the file size limit) leaves the old file as it was.
+    const std::filesystem::path old = folder / "old.tex";
+    std::ofstream(old) << "old";
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    EXPECT_THROW(WriteDocument(old.string(), fig, context()), DocumentError);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(bytesOf(old), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1); // no temporary file left behind
+}
+
+} // namespace

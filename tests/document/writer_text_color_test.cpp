@@ -1,0 +1,177 @@
+// Strings in every alignment, rotation, box and colour form, and the colour
+// groups of predefined, unknown and user colours.
+#include "writer_fixture.h"
+
+namespace {
+
+const std::string P = "\\put(2.0000,-4.0000)";
+
+class StringTest : public WriterTest {
+  protected:
+    StringTest() {
+        colors.userColor(1) = {"Sky", 1, 0, 0, 0};
+        colors.userColor(2) = {"Dusk", 0, 0, 0, 1};
+    }
+
+    // "abc" anchored at (200, 400); up points from the anchor to the text's top.
+    std::vector<std::string> write(TPoint up, int align, bool boxed,
+                                   const std::string& fore = "Red",
+                                   const std::string& back = "Yellow") {
+        fig.clear_slist_dellist();
+        TTShape s = makeShape(dtStr, {up, {200, 400}, {align, 0}, {boxed ? 1 : 0, 0}}, pwHOSO,
+                              psSolid, NoPaint, "abc");
+        s.Fcolorname = fore;
+        s.Bcolorname = back;
+        return texOf(s);
+    }
+};
+
+const TPoint Upright{200, 300};
+const TPoint QuarterLeft{100, 400};  // reads upwards: turned a quarter counterclockwise
+const TPoint QuarterRight{300, 400}; // reads downwards
+
+TEST_F(StringTest, UprightStringInEveryAlignment) {
+    const struct {
+        int code;
+        const char* position;
+    } cases[] = {{1, "[lt]"}, {2, "[lb]"}, {3, "[rb]"}, {4, "[rt]"},
+                 {5, ""},     {6, "[lb]"}, {0, "[lb]"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(write(Upright, c.code, false),
+                  (std::vector<std::string>{P + "{\\makebox(0,0)" + c.position + "{abc}}%"}))
+            << c.code;
+}
+
+TEST_F(StringTest, PutUsesTheUnitAndFlipsY) {
+    settings.UNITLENGTH = 1;
+    EXPECT_EQ(write(Upright, 2, false)[0], "\\put(14.4540,-28.9080){\\makebox(0,0)[lb]{abc}}%");
+}
+
+TEST_F(StringTest, UprightBoxAndColourForms) {
+    const struct {
+        bool boxed, colour, xcolor;
+        std::string line;
+    } cases[] = {
+        {true, true, false, "{{\\colorbox[named]{Yellow}{\\color[named]{Red}{abc}}}}}%"},
+        {true, true, true, "{{\\colorbox{Yellow}{\\color{Red}{abc}}}}}%"},
+        {true, false, false, "{{\\colorbox[named]{White}{abc}}}}%"},
+        {true, false, true, "{{\\colorbox{White}{abc}}}}%"},
+        {false, true, false, "{{\\color[named]{Red}{abc}}}}%"},
+        {false, true, true, "{{\\color{Red}{abc}}}}%"},
+        {false, false, true, "{abc}}%"},
+    };
+    for (const auto& c : cases) {
+        settings.COLORFLG = c.colour;
+        settings.XCOLORFLG = c.xcolor;
+        EXPECT_EQ(write(Upright, 2, c.boxed),
+                  (std::vector<std::string>{P + "{\\makebox(0,0)[lb]" + c.line}))
+            << c.boxed << c.colour << c.xcolor;
+    }
+}
+
+TEST_F(StringTest, RotationPrefixOfGraphicxOrTheRotationSpecial) {
+    const struct {
+        TPoint up;
+        const char* degrees;
+        const char* radians;
+    } cases[] = {
+        {QuarterLeft, "90.0000", "4.7124"},
+        {QuarterRight, "-90.0000", "1.5708"},
+        {{100, 300}, "45.0000", "5.4978"},
+        {{200, 500}, "180.0000", "3.1416"},
+    };
+    for (const auto& c : cases) {
+        settings.USEGRAPHICX = true;
+        EXPECT_EQ(write(c.up, 2, false),
+                  (std::vector<std::string>{P + "{\\rotatebox{" + c.degrees +
+                                            "}{\\makebox(0,0)[lb]{abc}}}%"}));
+        settings.USEGRAPHICX = false;
+        EXPECT_EQ(write(c.up, 2, false),
+                  (std::vector<std::string>{
+                      P + "{\\special{rt 0 0 " + c.radians + "}{\\makebox(0,0)[lb]{", "abc}}}%"}));
+    }
+}
+
+TEST_F(StringTest, RotatedBoxAndColourForms) {
+    const std::string RBg = "{\\rotatebox{90.0000}{\\makebox(0,0)[lb]";
+    const std::string RBs = "{\\special{rt 0 0 4.7124}{\\makebox(0,0)[lb]";
+    const struct {
+        bool boxed, colour, xcolor, graphicx;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {false, true, false, true, {P + RBg + "{{\\color[named]{Red}{abc}}}}}%"}},
+        {false, true, true, true, {P + RBg + "{{\\color{Red}{abc}}}}}%"}},
+        {false, true, false, false, {P + RBs + "{", "{\\color[named]{Red}{abc}}}}}%"}},
+        // xcolor with the rotation special: the name in lower case
+        {false, true, true, false, {P + RBs + "{", "{\\color{red}{abc}}}}}%"}},
+        {true, false, false, true, {P + RBg + "{\\colorbox[named]{White}{abc}}}}%"}},
+        {true, false, true, false, {P + RBs + "{\\colorbox{White}{abc}}}}%"}},
+        {true,
+         true,
+         false,
+         true,
+         {P + RBg + "{\\colorbox[named]{Yellow}{%", "{\\color[named]{Red}{%", "abc", "}}%", "}}%",
+          "}}%"}},
+        // only this form resets the rotation
+        {true,
+         true,
+         true,
+         false,
+         {P + RBs + "{\\colorbox{Yellow}{%", "{\\color{Red}{%", "abc", "}}%", "}}%",
+          "}\\special{rt 0 0 0}}%"}},
+    };
+    for (const auto& c : cases) {
+        settings.COLORFLG = c.colour;
+        settings.XCOLORFLG = c.xcolor;
+        settings.USEGRAPHICX = c.graphicx;
+        EXPECT_EQ(write(QuarterLeft, 2, c.boxed), c.lines)
+            << c.boxed << c.colour << c.xcolor << c.graphicx;
+    }
+}
+
+TEST_F(StringTest, RotatedBoxedStringDefinesItsUserColours) {
+    settings.COLORFLG = true;
+    EXPECT_EQ(write(QuarterLeft, 5, true, "Dusk", "Sky"),
+              (std::vector<std::string>{P + "{\\rotatebox{90.0000}{\\makebox(0,0)" +
+                                            "{\\definecolor{Sky}{rgb}{0.0000,0.9961,0.9961}%",
+                                        "{\\colorbox{Sky}{%",
+                                        "{\\definecolor{Dusk}{rgb}{0.0000,0.0000,0.0000}%",
+                                        "{\\color{Dusk}{%", "abc", "}}}%", "}}}%", "}}%"}));
+    // On one line a user colour is used by its name alone.
+    EXPECT_EQ(write(Upright, 2, false, "Dusk"),
+              (std::vector<std::string>{P + "{\\makebox(0,0)[lb]{{\\color[named]{Dusk}{abc}}}}%"}));
+}
+
+TEST_F(StringTest, ColourGroupsOfPredefinedUnknownAndUserColours) {
+    settings.COLORFLG = true;
+    const std::vector<std::string> line = {"\\special{pn 8}%", pa(0, 0), pa(100, 0),
+                                           "\\special{fp}%"};
+    auto grouped = [&](std::vector<std::string> open, const std::string& close) {
+        open.insert(open.end(), line.begin(), line.end());
+        open.push_back(close);
+        return open;
+    };
+    const struct {
+        const char* name;
+        bool define, xcolor;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"Red", true, false, grouped({"{\\color[named]{Red}{%"}, "}}%")},
+        {"Red", true, true, grouped({"{\\color{Red}{%"}, "}}%")},
+        {"Mauve2", true, false, grouped({"{\\color[named]{Mauve2}{%"}, "}}%")}, // not in the table
+        {"None", true, false, grouped({"{\\color[named]{None}{%"}, "}}%")},
+        {"Sky", true, false,
+         grouped({"{\\definecolor{Sky}{rgb}{0.0000,0.9961,0.9961}%", "{\\color{Sky}{%"}, "}}}%")},
+        {"Sky", false, false, grouped({"{\\color{Sky}{%"}, "}}%")},
+    };
+    for (const auto& c : cases) {
+        settings.USEDEFINECOLOR = c.define;
+        settings.XCOLORFLG = c.xcolor;
+        fig.clear_slist_dellist();
+        TTShape s = makeShape(dtLine, {{0, 0}, {100, 0}});
+        s.Fcolorname = c.name;
+        EXPECT_EQ(texOf(s), c.expected) << c.name << c.define << c.xcolor;
+    }
+}
+
+} // namespace
