@@ -15,7 +15,9 @@ constexpr size_t DocumentRunLimit = 1999;
 constexpr size_t WinDviProRun = 100;
 constexpr double DocumentStep = 5;
 
-bool evaluate(const std::string& text, EvalVariables& vars, double eps, double& value) {
+bool evaluate(const std::string& text, EvalVariables& vars, double eps, double& value,
+              size_t& evaluations) {
+    ++evaluations;
     int err = 0;
     EvalExpr(text, value, err, eps, vars);
     return err == 0 && std::isfinite(value);
@@ -93,7 +95,7 @@ void screenFunction(const GraphContext& g, int seido, EvalVariables& vars, Scree
         for (double s = part.a; s <= part.b; s += seido) {
             ax.set(vars, s);
             double v = 0;
-            if (!evaluate(g.definition, vars, eps, v)) {
+            if (!evaluate(g.definition, vars, eps, v, out.evaluations)) {
                 draw();
                 run.clear();
                 continue;
@@ -145,7 +147,7 @@ void documentFunction(const GraphContext& g, bool windvipro, EvalVariables& vars
             const double s = DocumentStep * static_cast<double>(k);
             ax.set(vars, s);
             double v = 0;
-            if (!evaluate(g.definition, vars, eps, v)) {
+            if (!evaluate(g.definition, vars, eps, v, out.evaluations)) {
                 write();
                 run.clear();
                 continue;
@@ -192,6 +194,7 @@ struct CurveSampler {
     bool polar;
     bool screen;
     double eps;
+    size_t& evaluations;
 
     // The figure point at t when it evaluates and lies in the frame.
     std::optional<GraphPoint> at(double t) {
@@ -199,11 +202,12 @@ struct CurveSampler {
         double x = 0, y = 0;
         if (polar) {
             double r = 0;
-            if (!evaluate(yText, vars, eps, r)) return std::nullopt;
+            if (!evaluate(yText, vars, eps, r, evaluations)) return std::nullopt;
             x = r * std::cos(t);
             y = r * std::sin(t);
         } else {
-            if (!evaluate(xText, vars, eps, x) || !evaluate(yText, vars, eps, y))
+            if (!evaluate(xText, vars, eps, x, evaluations) ||
+                !evaluate(yText, vars, eps, y, evaluations))
                 return std::nullopt;
         }
         GraphPoint p{g.figureX(x), g.figureY(y)};
@@ -225,17 +229,19 @@ double rangeValue(const std::string& text, bool screen, double eps, EvalVariable
 
 // Calls emit(points) for each run of the curve.
 template <typename Emit>
-void sampleCurve(const GraphContext& g, bool screen, EvalVariables& vars, Emit emit) {
+void sampleCurve(const GraphContext& g, bool screen, EvalVariables& vars, size_t& evaluations,
+                 Emit emit) {
     const DefinitionFields f = SplitDefinition(g.definition);
     const double eps = screen ? 1e-8 : 1e-10;
     double t0 = rangeValue(f.rangeStart, screen, eps, vars);
     double t1 = rangeValue(f.rangeEnd, screen, eps, vars);
+    evaluations += 2;
     if (t0 > t1) std::swap(t0, t1);
     const int n = g.step == 0 ? 50 : g.step;
     const double dt = screen ? (t1 - t0) / n : (t1 - t0) * 0.002;
     if (!(dt > 0) || !std::isfinite(dt)) return;
     const double fine = dt / 100;
-    CurveSampler c{g, vars, f.first, f.second, g.type == 3, screen, eps};
+    CurveSampler c{g, vars, f.first, f.second, g.type == 3, screen, eps, evaluations};
 
     // Every stepping call advances t by at least one representable value or lands
     // on t1, and the work is capped besides, so no loop can stall.
@@ -304,7 +310,7 @@ void sampleCurve(const GraphContext& g, bool screen, EvalVariables& vars, Emit e
 }
 
 void screenCurve(const GraphContext& g, int seido, EvalVariables& vars, ScreenGraph& out) {
-    sampleCurve(g, true, vars, [&](const std::vector<GraphPoint>& pts) {
+    sampleCurve(g, true, vars, out.evaluations, [&](const std::vector<GraphPoint>& pts) {
         if (pts.size() < 2) return;
         ScreenRun r;
         r.penType = g.penType;
@@ -315,7 +321,7 @@ void screenCurve(const GraphContext& g, int seido, EvalVariables& vars, ScreenGr
 }
 
 void documentCurve(const GraphContext& g, EvalVariables& vars, DocumentGraph& out) {
-    sampleCurve(g, false, vars, [&](const std::vector<GraphPoint>& pts) {
+    sampleCurve(g, false, vars, out.evaluations, [&](const std::vector<GraphPoint>& pts) {
         if (pts.size() < 2) return;
         DocumentRun r;
         r.points = pts;
@@ -349,7 +355,7 @@ void screenImplicit(const GraphContext& g, int seido, EvalVariables& vars, Scree
         draw();
         line = {a, b};
     };
-    TraceImplicit(g, f, {true, seido}, vars, sinks);
+    out.evaluations += TraceImplicit(g, f, {true, seido}, vars, sinks);
     draw();
 }
 
@@ -380,7 +386,7 @@ void documentImplicit(const GraphContext& g, EvalVariables& vars, DocumentGraph&
         }
         last = p;
     };
-    TraceImplicit(g, f, {false, 1}, vars, sinks);
+    out.evaluations += TraceImplicit(g, f, {false, 1}, vars, sinks);
     write();
 }
 

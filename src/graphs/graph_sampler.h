@@ -25,6 +25,7 @@ struct ScreenRun {
 struct ScreenGraph {
     ScreenStroke stroke = ScreenStroke::FittedPattern;
     std::vector<ScreenRun> runs;
+    size_t evaluations = 0; // calls of the evaluator this graph took
 };
 
 // Figure-unit point before rounding.
@@ -60,6 +61,7 @@ struct DocumentGraph {
     int lineCode = 0;
     int penType = psSolid;
     std::vector<DocumentRun> runs;
+    size_t evaluations = 0; // calls of the evaluator this graph took
 };
 
 // The evaluator variables are the caller's: the graph leaves them changed.

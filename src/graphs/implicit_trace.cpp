@@ -29,6 +29,7 @@ public:
     Evaluator(const GraphContext& g, const std::string& f, EvalVariables& vars)
         : g_(g), f_(f), vars_(vars) {}
     Sample at(TPoint p) {
+        ++count;
         vars_.EvalX = g_.graphX(p.X);
         vars_.EvalY = g_.graphY(p.Y);
         Sample s;
@@ -38,6 +39,8 @@ public:
         if (!s.ok) s.value = 0;
         return s;
     }
+
+    size_t count = 0;
 
 private:
     const GraphContext& g_;
@@ -70,18 +73,18 @@ int CoarseSpacing(int spacing, int cell, int extent) {
     return static_cast<int>((needed + cell - 1) / cell * cell);
 }
 
-void TraceImplicit(const GraphContext& g, const std::string& f, const ImplicitOptions& options,
+size_t TraceImplicit(const GraphContext& g, const std::string& f, const ImplicitOptions& options,
                    EvalVariables& vars, const ImplicitSinks& sinks) {
     const int width = g.right - g.left;
     const int height = g.bottom - g.top;
-    if (width < 0 || height < 0 || options.seido <= 0) return;
+    if (width < 0 || height < 0 || options.seido <= 0) return 0;
     const int d = options.screen ? options.seido : 1;
     int G;
     if (options.screen)
         G = g.step == 0 ? d : std::max((g.step / d + 1) * d, 5);
     else
         G = g.step == 0 ? 5 : std::max(g.step, 5);
-    if (G <= 0) return;
+    if (G <= 0) return 0;
     const int r = options.screen ? 10 : 1;
     const size_t capacity = options.screen ? ScreenStackCapacity : DocumentStackCapacity;
 
@@ -175,4 +178,5 @@ void TraceImplicit(const GraphContext& g, const std::string& f, const ImplicitOp
             havePrev = true;
         }
     }
+    return eval.count;
 }

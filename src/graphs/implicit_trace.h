@@ -76,5 +76,6 @@ struct ImplicitSinks {
     std::function<void(TPoint from, TPoint to)> segment;
 };
 
-void TraceImplicit(const GraphContext& g, const std::string& f, const ImplicitOptions& options,
+// Returns the number of evaluations it took.
+size_t TraceImplicit(const GraphContext& g, const std::string& f, const ImplicitOptions& options,
                    EvalVariables& vars, const ImplicitSinks& sinks);

@@ -96,6 +96,12 @@ TEST(FunctionGraph, NarrowDomainUsesTheOutOfDomainPen) {
     }
 }
 
+TEST(FunctionGraph, OneEvaluationPerSample) {
+    const TTShape s = makeGraph(0, "x");
+    EXPECT_EQ(documentRuns(s, false).evaluations, 401u); // every 5 units over 2000
+    EXPECT_EQ(screenRuns(s, 10).evaluations, 201u);      // every pixel
+}
+
 TEST(FunctionGraph, XOfYSamplesDownTheFrame) {
     const TTShape s = makeGraph(1, "y^2");
     const DocumentGraph doc = documentRuns(s, false);
