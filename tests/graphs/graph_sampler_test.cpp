@@ -172,6 +172,10 @@ TEST(CurveGraph, DegenerateRangesDrawNothing) {
         EXPECT_TRUE(documentRuns(s, false).runs.empty()) << str;
         EXPECT_TRUE(screenRuns(s, 10).runs.empty()) << str;
     }
+    // A negative step count gives a negative screen step.
+    const TTShape backwards = makeGraph(2, "cos(t)///sin(t)///0///2pi", {}, 2, -50);
+    EXPECT_TRUE(screenRuns(backwards, 10).runs.empty());
+    EXPECT_TRUE(screenRuns(makeGraph(0, "x"), 0).runs.empty());
 }
 
 TEST(ImplicitGraph, CircleIsClosedWithOrWithoutEquals) {
