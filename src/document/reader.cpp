@@ -1,0 +1,311 @@
+#include "document/reader.h"
+
+#include "document/document_error.h"
+#include "document/document_scanner.h"
+#include "document/safe_file.h"
+#include "document/text_encoding.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <new>
+#include <stdexcept>
+#include <string_view>
+
+namespace {
+
+// The kinds a document may hold, in KindNames order; the tool kinds after them
+// ("VANGLE", "ANGLE", "POLYL2") are never read, so their lines are skipped.
+constexpr int ReadableKinds = dtDiag + 1;
+constexpr int FunctionPoints = 9;
+constexpr int OldFunctionScaledPoints = 7;
+
+std::optional<TDrawingTool> kindOf(std::string_view word) {
+    for (int k = 0; k < ReadableKinds; ++k) {
+        if (word == KindNames[k]) return static_cast<TDrawingTool>(k);
+    }
+    return std::nullopt;
+}
+
+// The colour part of a first comment line: "F B FH BH", one blank between fields.
+// FH is empty for a predefined colour, so the fields are taken by position.
+struct ColorFields {
+    std::array<std::string_view, 4> field; // F, B, FH, BH
+};
+
+ColorFields splitColorFields(std::string_view rest) {
+    ColorFields out;
+    if (!rest.empty() && DocumentScanner::isBlank(rest.front())) rest.remove_prefix(1);
+    for (std::string_view& f : out.field) {
+        size_t end = 0;
+        while (end < rest.size() && !DocumentScanner::isBlank(rest[end])) ++end;
+        f = rest.substr(0, end);
+        if (end == rest.size()) break;
+        rest.remove_prefix(end + 1);
+    }
+    return out;
+}
+
+bool scaled(int32_t& value, int factor) {
+    const int64_t v = int64_t(value) * factor;
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        return false;
+    value = static_cast<int32_t>(v);
+    return true;
+}
+
+class Reader {
+public:
+    Reader(std::string_view text, Figure& figure, TexColorTable& colors, ColorProblems& problems,
+           const ReadOptions& options)
+        : scan_(text), figure_(figure), colors_(colors), problems_(problems), options_(options) {}
+
+    ReadOutcome run();
+
+private:
+    // Each returns false when the read has to stop; outcome_ then says why.
+    bool readShape(TDrawingTool kind, size_t recordStart);
+    bool readInteger(int32_t& out);
+    bool scalePoints(TTShape& s, size_t pointsStart);
+    bool upgradeOldString(TTShape& s, size_t pointsStart);
+    bool place(const TTShape& s, int32_t member, size_t recordStart);
+    void readColors(TTShape& s, bool oldLayout);
+    void stop(size_t at, std::string reason);
+
+    DocumentScanner scan_;
+    Figure& figure_;
+    TexColorTable& colors_;
+    ColorProblems& problems_;
+    const ReadOptions& options_;
+    ReadOutcome outcome_;
+    bool header_ = false;
+    // Where the last pack member went, so a long pack is not walked for every member.
+    TTShape* packEntry_ = nullptr;
+    TTShape* packTail_ = nullptr;
+};
+
+void Reader::stop(size_t at, std::string reason) {
+    outcome_.complete = false;
+    outcome_.line = scan_.lineOf(at);
+    outcome_.reason = std::move(reason);
+}
+
+bool Reader::readInteger(int32_t& out) {
+    const DocumentScanner::Integer n = scan_.integer();
+    if (!n.value) {
+        stop(n.at, "malformed number \"" + std::string(n.digits) + "\"");
+        return false;
+    }
+    out = *n.value;
+    return true;
+}
+
+ReadOutcome Reader::run() {
+    while (true) {
+        scan_.skipBlanks();
+        if (scan_.atEnd()) break;
+        const size_t lineStart = scan_.position();
+        const char c = scan_.readChar();
+        if (DocumentScanner::isLineBreak(c)) {
+            // An empty first line; every later line break is taken by lineEnd.
+            scan_.lineEnd();
+            continue;
+        }
+        if (c != '%') {
+            scan_.restOfLine();
+            continue;
+        }
+        const std::string_view w = scan_.word();
+        if (const auto kind = kindOf(w)) {
+            if (!readShape(*kind, lineStart)) break;
+        } else if (w.find("Kreslit") != std::string_view::npos) {
+            header_ = true;
+        }
+        // Whatever else stands on a "%" line is skipped by the next pass.
+    }
+    figure_.RecomputeExtents(0);
+    return outcome_;
+}
+
+void Reader::readColors(TTShape& s, bool oldLayout) {
+    ColorFields c;
+    // Older writers ended the first line after the paint value: no colours at all.
+    if (!oldLayout) c = splitColorFields(scan_.restOfLine());
+    const std::string f = c.field[0].empty() ? "Black" : std::string(c.field[0]);
+    const std::string b = c.field[1].empty() ? "White" : std::string(c.field[1]);
+    if (!c.field[2].empty()) RegisterUserColor(colors_, problems_, f, std::string(c.field[2]));
+    if (!c.field[3].empty()) RegisterUserColor(colors_, problems_, b, std::string(c.field[3]));
+    s.Fcolorname = f;
+    s.Bcolorname = b;
+    // Looked up after registering, so a colour the document brought applies at once.
+    s.Fcolor = colors_.Colorname2Tcolor(f);
+    s.Bcolor = colors_.Colorname2Tcolor(b);
+}
+
+bool Reader::readShape(TDrawingTool kind, size_t recordStart) {
+    TTShape s;
+    s.Kind = kind;
+
+    int32_t w = 0, t = 0, p = 0, member = 0;
+    if (!readInteger(w) || !readInteger(t) || !readInteger(p)) return false;
+    const bool oldLayout = scan_.lineEnd();
+    if (!oldLayout && !readInteger(member)) return false;
+    readColors(s, oldLayout);
+    scan_.lineEnd();
+
+    if (kind == dtStr) {
+        s.PenWidth = pwHOSO;
+        s.PenType = psSolid;
+        s.Paint = NoPaint;
+    } else {
+        s.PenWidth = static_cast<TPenWidth>(w & 0xFF);
+        s.PenType = static_cast<uint8_t>(t & 0xFF);
+        s.Paint = static_cast<uint8_t>(p & 0xFF);
+    }
+
+    // The point line: "% N X0 Y0 X1 Y1 ...".
+    const size_t pointsStart = scan_.position();
+    scan_.readChar();
+    int32_t n = 0;
+    if (!readInteger(n)) return false;
+    s.PtCount = std::min(n, PointsPerShape);
+    for (int j = 0; j < s.PtCount; ++j) {
+        if (!readInteger(s.Pts[j].X) || !readInteger(s.Pts[j].Y)) return false;
+    }
+    // Beyond the points read, N decides where the repeats start; kept within the list.
+    const int filled = std::clamp(n, 0, PointsPerShape);
+    switch (s.Kind) {
+    case dtPolygon: std::fill(s.Pts.begin() + filled, s.Pts.end(), s.Pts[0]); break;
+    case dtPolyline:
+        if (filled >= 1) std::fill(s.Pts.begin() + filled, s.Pts.end(), s.Pts[filled - 1]);
+        break;
+    case dtFunc:
+        // Older function shapes: the x range sat in Pts[5].Y, the graph type was missing.
+        if (s.PtCount >= 1 && s.PtCount < FunctionPoints) {
+            s.Pts[8] = {s.Pts[5].Y, 0};
+            s.Pts[5].Y = s.Pts[0].Y;
+            s.Pts[6].Y = s.Pts[1].Y;
+            s.Pts[7] = {0, 0};
+            s.PtCount = FunctionPoints;
+        }
+        break;
+    case dtPoly5:
+        if (s.PtCount == 3) {
+            s.PtCount = 4;
+            s.Pts[3] = {5, 0};
+            s.Kind = dtPolyn;
+        }
+        break;
+    default: break;
+    }
+    if (!header_ && !scalePoints(s, pointsStart)) return false;
+
+    scan_.lineEnd();
+    std::string_view text = scan_.restOfLine();
+    if (!text.empty() && text.front() == '%') text.remove_prefix(1);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    s.Str = std::string(text);
+
+    if (s.Kind == dtStr && !upgradeOldString(s, pointsStart)) return false;
+    if (s.PtCount < 1) return true;
+    if (s.Kind == dtMLine) s.Kind = dtLine;
+    return place(s, member, recordStart);
+}
+
+// Older writers stored screen pixels; they wrote no header line.
+bool Reader::scalePoints(TTShape& s, size_t pointsStart) {
+    int count = 0;
+    switch (s.Kind) {
+    case dtPolygon:
+    case dtPolyline: count = PointsPerShape; break;
+    case dtPolyn: count = std::max(s.PtCount, 1) - 1; break; // the side count stays
+    case dtFunc: count = OldFunctionScaledPoints; break;
+    case dtMLine:
+    case dtSpline2: count = 0; break;
+    default: count = s.PtCount;
+    }
+    count = std::clamp(count, 0, PointsPerShape);
+    for (int j = 0; j < count; ++j) {
+        if (!scaled(s.Pts[j].X, options_.seido) || !scaled(s.Pts[j].Y, options_.seido)) {
+            stop(pointsStart, "coordinate out of range");
+            return false;
+        }
+    }
+    return true;
+}
+
+// Strings of older writers had one to three points; now they have four.
+bool Reader::upgradeOldString(TTShape& s, size_t pointsStart) {
+    switch (s.PtCount) {
+    case 1: {
+        // The anchor sits one text height below the point that gives the upward direction.
+        const int64_t height =
+            options_.measureText ? int64_t(options_.measureText(s.Str).height) * options_.seido : 0;
+        const int64_t y = s.Pts[0].Y + height;
+        if (y < std::numeric_limits<int32_t>::min() || y > std::numeric_limits<int32_t>::max()) {
+            stop(pointsStart, "coordinate out of range");
+            return false;
+        }
+        s.Pts[1] = {s.Pts[0].X, static_cast<int32_t>(y)};
+        [[fallthrough]];
+    }
+    case 2: s.Pts[2] = {2, 0}; [[fallthrough]];
+    case 3:
+        s.Pts[3] = {0, 0};
+        s.PtCount = 4;
+        break;
+    default: break;
+    }
+    return true;
+}
+
+bool Reader::place(const TTShape& s, int32_t member, size_t recordStart) {
+    if (member != 0 && figure_.SLn > 0) {
+        TTShape* entry = figure_.GSList(figure_.SLn);
+        TTShape* tail = entry == packEntry_ ? packTail_ : entry;
+        while (tail->Next != nullptr) tail = tail->Next;
+        TTShape* copy = nullptr;
+        try {
+            copy = new TTShape(s);
+        } catch (const std::bad_alloc&) {
+            figure_.RecomputeExtents(0);
+            if (figure_.overflowMessage) figure_.overflowMessage();
+            stop(recordStart, "out of memory");
+            return false;
+        }
+        copy->Next = nullptr;
+        tail->Next = copy;
+        packEntry_ = entry;
+        packTail_ = copy;
+    } else {
+        TTShape entry = s;
+        entry.Next = nullptr;
+        if (!figure_.insCS(figure_.SLn + 1, entry)) {
+            stop(recordStart, "the shape could not be stored");
+            return false;
+        }
+    }
+    ++outcome_.shapesRead;
+    return true;
+}
+
+} // namespace
+
+ReadOutcome ReadDocumentText(const std::string& text, Figure& figure, TexColorTable& colors,
+                             ColorProblems& problems, const ReadOptions& options) {
+    problems.clear();
+    return Reader(text, figure, colors, problems, options).run();
+}
+
+ReadOutcome ReadDocument(const std::string& path, Figure& figure, TexColorTable& colors,
+                         ColorProblems& problems, const ReadOptions& options) {
+    const std::string bytes = readWholeFile(path);
+    std::string text;
+    try {
+        text = decodeDocumentBytes(bytes, options.utf8);
+    } catch (const std::runtime_error& e) {
+        throw DocumentError(path + ": " + e.what());
+    }
+    return ReadDocumentText(text, figure, colors, problems, options);
+}

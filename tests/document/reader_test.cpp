@@ -1,0 +1,478 @@
+// The document reader: shapes rebuilt from their comment lines, older layouts,
+// user colours, packs, line ends, encodings and where a bad document stops.
+#include "document/document_error.h"
+#include "document/reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const std::string Header = "%KreslitVersion4.32a\n";
+
+std::string fixture(const std::string& name) {
+    std::ifstream in(std::string(KRESLIT_TEST_DATA) + "/" + name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TextMeasure sixByTwelve() {
+    return [](const std::string& s) { return TextSize{static_cast<int>(s.size()) * 6, 12}; };
+}
+
+std::vector<const TTShape*> chainOf(const TTShape* s) {
+    std::vector<const TTShape*> out;
+    for (; s != nullptr; s = s->Next) out.push_back(s);
+    return out;
+}
+
+class ReaderTest : public ::testing::Test {
+protected:
+    Figure figure;
+    TexColorTable colors;
+    ColorProblems problems;
+
+    ReadOutcome read(const std::string& text, int seido = 10, TextMeasure measure = sixByTwelve()) {
+        figure.extents = {seido, measure};
+        return ReadDocumentText(text, figure, colors, problems, {false, seido, measure});
+    }
+    const TTShape& entry(int i) { return *figure.GSList(i); }
+};
+
+struct KindCase {
+    TDrawingTool kind;
+    int width, type, paint;
+    const char* fore;
+    const char* back;
+    std::vector<TPoint> points;
+    const char* str;
+};
+
+TEST_F(ReaderTest, EveryKindOfTheFixtureReadsBack) {
+    const ReadOutcome outcome = read(fixture("reader_every_kind.tex"));
+    ASSERT_TRUE(outcome.complete) << outcome.line << ": " << outcome.reason;
+
+    const std::vector<KindCase> expected = {
+        {dtLine, 2, 0, 3, "Black", "White", {{100, 200}, {300, 400}, {500, 600}, {700, 800}}, ""},
+        {dtRectangle, 1, 1, 0, "Red", "Blue", {{0, 0}, {400, 300}}, ""},
+        {dtCircle, 0, 2, 1, "Black", "White", {{500, 500}, {700, 500}, {700, 500}, {700, 500}}, ""},
+        {dtEllipse, 3, 3, 2, "Black", "White", {{500, 500}, {800, 700}, {800, 500}, {800, 500}}, ""},
+        {dtDot, 2, 0, 3, "Black", "White", {{10, 10}, {20, 20}, {30, 30}}, ""},
+        {dtPolygon, 2, 4, 1, "Black", "White", {{0, 0}, {100, 0}, {50, 80}}, ""},
+        {dtArrow, 0, 0, 3, "Black", "White", {{0, 0}, {100, 100}}, ""},
+        {dtSArrow, 2, 0, 3, "Black", "White", {{100, 100}, {150, 150}}, ""},
+        // Strings keep thin, solid, unpainted whatever the document says.
+        {dtStr, 2, 0, 3, "Black", "Mint", {{200, 100}, {200, 200}, {5, 0}, {1, 0}}, "Hello world"},
+        {dtFunc, 2, 0, 3, "Black", "White",
+         {{0, 0}, {1000, 1000}, {500, 500}, {600, 0}, {0, 600}, {-5, 5}, {10, 0}, {0, 0}, {1, 0}},
+         "sin(x)"},
+        {dtLine, 2, 0, 3, "Black", "White", {{0, 0}, {50, 50}}, ""}, // MLINE
+        {dtSpline, 2, 5, 3, "Black", "White", {{0, 0}, {100, 100}, {200, 0}}, ""},
+        {dtSpline2, 2, 0, 3, "Black", "White", {{0, 0}, {10, 10}}, ""},
+        {dtPolyline, 2, 0, 3, "Black", "White", {{0, 0}, {100, 0}, {100, 100}}, ""},
+        {dtPolyn, 1, 0, 0, "Black", "White", {{0, 0}, {200, 0}, {100, 100}, {6, 0}}, ""},
+        {dtPolyn, 2, 0, 3, "Black", "White", {{0, 0}, {200, 0}, {100, 100}, {5, 0}}, ""}, // POLY5
+    };
+    ASSERT_EQ(figure.SLn, static_cast<int>(expected.size()));
+    EXPECT_EQ(outcome.shapesRead, figure.SLn);
+    for (int i = 1; i <= figure.SLn; ++i) {
+        SCOPED_TRACE("entry " + std::to_string(i));
+        const KindCase& e = expected[i - 1];
+        const TTShape& s = entry(i);
+        EXPECT_EQ(s.Kind, e.kind);
+        EXPECT_EQ(s.PenWidth, e.width);
+        EXPECT_EQ(s.PenType, e.type);
+        EXPECT_EQ(s.Paint, e.paint);
+        EXPECT_EQ(s.Fcolorname, e.fore);
+        EXPECT_EQ(s.Bcolorname, e.back);
+        EXPECT_EQ(s.Fcolor, colors.Colorname2Tcolor(e.fore));
+        EXPECT_EQ(s.Bcolor, colors.Colorname2Tcolor(e.back));
+        EXPECT_EQ(s.Next, nullptr);
+        ASSERT_EQ(s.PtCount, static_cast<int>(e.points.size()));
+        for (int j = 0; j < s.PtCount; ++j) EXPECT_EQ(s.Pts[j], e.points[j]) << "point " << j;
+        EXPECT_EQ(s.Str, e.str);
+    }
+    // Polygons repeat their first vertex beyond the last, polylines their last.
+    for (int j = 3; j < PointsPerShape; ++j) {
+        EXPECT_EQ(entry(6).Pts[j], (TPoint{0, 0}));
+        EXPECT_EQ(entry(14).Pts[j], (TPoint{100, 100}));
+    }
+    // The extents are those of the figure units read.
+    EXPECT_EQ(entry(2).AreaMin, (TPoint{0, 0}));
+    EXPECT_EQ(entry(2).AreaMax, (TPoint{400, 300}));
+    EXPECT_EQ(colors.hexOf(colors.getColorNum("Mint")), "3DB38B");
+    EXPECT_TRUE(problems.empty());
+}
+
+TEST_F(ReaderTest, MemberPositionsRebuildPacks) {
+    const std::string first = Header +
+                              "% LINE 2 0 3 1 Black White  \n% 2 0 0 1 1\n% \n"   // into an empty figure
+                              "% LINE 2 0 3 0 Black White  \n% 2 0 0 2 2\n% \n"   // entry 2
+                              "% BOX 2 0 3 1 Black White  \n% 2 0 0 30 30\n% \n"  // member of 2
+                              "% LINE 2 0 3 2 Black White  \n% 2 0 0 4 4\n% \n"   // member of 2
+                              "% LINE 2 0 3 0 Black White  \n% 2 0 0 5 5\n% \n";  // entry 3
+    ASSERT_TRUE(read(first).complete);
+    ASSERT_EQ(figure.SLn, 3);
+    EXPECT_EQ(figure.SList->Count(), 3);
+    EXPECT_EQ(chainOf(&entry(1)).size(), 1u);
+    const auto pack = chainOf(&entry(2));
+    ASSERT_EQ(pack.size(), 3u);
+    EXPECT_EQ(pack[0]->Pts[1], (TPoint{2, 2}));
+    EXPECT_EQ(pack[1]->Pts[1], (TPoint{30, 30}));
+    EXPECT_EQ(pack[2]->Pts[1], (TPoint{4, 4}));
+    // Members get their extents once the whole document is in.
+    EXPECT_EQ(pack[1]->AreaMax, (TPoint{30, 30}));
+
+    // Inserting a document whose first shape is a member continues the last entry's pack.
+    const ReadOutcome more = read(Header + "% DOT 2 0 3 1 Black White  \n% 1 6 6\n% \n");
+    ASSERT_TRUE(more.complete);
+    EXPECT_EQ(more.shapesRead, 1);
+    EXPECT_EQ(figure.SLn, 3);
+    const auto last = chainOf(&entry(3));
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(last[1]->Kind, dtDot);
+}
+
+TEST_F(ReaderTest, DocumentsWithoutHeaderAreScaledFromPixels) {
+    const std::string old = fixture("reader_old_pixels.tex");
+    ASSERT_TRUE(read(old).complete);
+
+    struct Case {
+        TDrawingTool kind;
+        std::vector<TPoint> points;
+    };
+    const std::vector<Case> expected = {
+        {dtLine, {{10, 20}, {30, 40}}},
+        {dtPolygon, {{10, 10}, {40, 10}, {20, 30}}},
+        {dtPolyline, {{10, 10}, {50, 50}}},
+        {dtPolyn, {{10, 10}, {30, 10}, {20, 20}, {7, 0}}}, // the side count stays
+        {dtPolyn, {{10, 10}, {30, 10}, {20, 20}, {5, 0}}}, // POLY5
+        // Six points of an older function shape, re-laid out; the last two stay unscaled.
+        {dtFunc,
+         {{10, 20}, {30, 40}, {50, 60}, {70, 80}, {90, 100}, {110, 20}, {0, 40}, {0, 0}, {12, 0}}},
+        {dtLine, {{1, 2}, {3, 4}}},   // MLINE: kept as it is
+        {dtSpline2, {{1, 2}, {3, 4}}}, // kept as it is
+        {dtSpline, {{10, 20}, {30, 40}}},
+        // VANGLE is skipped. A one-point string's anchor is one text height (12 px) lower.
+        {dtStr, {{100, 200}, {100, 320}, {2, 0}, {0, 0}}},
+        {dtStr, {{100, 200}, {100, 300}, {2, 0}, {0, 0}}},
+    };
+    ASSERT_EQ(figure.SLn, static_cast<int>(expected.size()));
+    for (int i = 1; i <= figure.SLn; ++i) {
+        SCOPED_TRACE("entry " + std::to_string(i));
+        const TTShape& s = entry(i);
+        EXPECT_EQ(s.Kind, expected[i - 1].kind);
+        ASSERT_EQ(s.PtCount, static_cast<int>(expected[i - 1].points.size()));
+        for (int j = 0; j < s.PtCount; ++j)
+            EXPECT_EQ(s.Pts[j], expected[i - 1].points[j]) << "point " << j;
+        // First lines that end after the paint value carry no colours.
+        EXPECT_EQ(s.Fcolorname, "Black");
+        EXPECT_EQ(s.Bcolorname, "White");
+    }
+    EXPECT_EQ(entry(1).PenType, 1);
+    EXPECT_EQ(entry(2).Paint, 1);
+    for (int j = 3; j < PointsPerShape; ++j) EXPECT_EQ(entry(2).Pts[j], (TPoint{10, 10}));
+    for (int j = 2; j < PointsPerShape; ++j) EXPECT_EQ(entry(3).Pts[j], (TPoint{50, 50}));
+    EXPECT_EQ(entry(6).Str, "x^2");
+    EXPECT_EQ(entry(10).Str, "one point");
+
+    // The same records after a header line are taken as figure units.
+    Figure units;
+    ASSERT_TRUE(ReadDocumentText(Header + old, units, colors, problems, {false, 10, sixByTwelve()})
+                    .complete);
+    ASSERT_EQ(units.SLn, figure.SLn);
+    EXPECT_EQ(units.GSList(1)->Pts[1], (TPoint{3, 4}));
+    EXPECT_EQ(units.GSList(2)->Pts[99], (TPoint{1, 1}));
+    EXPECT_EQ(units.GSList(10)->Pts[1], (TPoint{10, 20 + 120})); // height times SEIDO 10
+}
+
+TEST_F(ReaderTest, OlderStringsAreUpgradedToFourPoints) {
+    struct Case {
+        const char* points;
+        int seido;
+        bool measured;
+        std::vector<TPoint> expected;
+    };
+    const std::vector<Case> cases = {
+        {"1 50 60", 10, true, {{50, 60}, {50, 180}, {2, 0}, {0, 0}}},
+        {"1 50 60", 5, true, {{50, 60}, {50, 120}, {2, 0}, {0, 0}}},
+        {"1 50 60", 10, false, {{50, 60}, {50, 60}, {2, 0}, {0, 0}}},
+        {"2 50 60 50 90", 10, true, {{50, 60}, {50, 90}, {2, 0}, {0, 0}}},
+        {"3 50 60 50 90 4 7", 10, true, {{50, 60}, {50, 90}, {4, 7}, {0, 0}}},
+        {"4 50 60 50 90 4 0 1 0", 10, true, {{50, 60}, {50, 90}, {4, 0}, {1, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        Figure f;
+        const TextMeasure measure = c.measured ? sixByTwelve() : TextMeasure{};
+        const std::string doc =
+            Header + "% STR 0 5 0 0 Black White  \n% " + c.points + "\n%   %kept 100%  \n";
+        ASSERT_TRUE(ReadDocumentText(doc, f, colors, problems, {false, c.seido, measure}).complete);
+        ASSERT_EQ(f.SLn, 1);
+        const TTShape& s = *f.GSList(1);
+        EXPECT_EQ(s.Str, "%kept 100%  ");
+        EXPECT_EQ(s.PenWidth, pwHOSO);
+        EXPECT_EQ(s.PenType, psSolid);
+        EXPECT_EQ(s.Paint, NoPaint);
+        ASSERT_EQ(s.PtCount, 4);
+        for (int j = 0; j < 4; ++j) EXPECT_EQ(s.Pts[j], c.expected[j]) << "point " << j;
+    }
+}
+
+TEST_F(ReaderTest, ColourFieldsAreTakenByPosition) {
+    struct Case {
+        const char* colors; // what follows the member position on the first line
+        const char* fore;
+        const char* back;
+        const char* registered; // a user colour the line brings, or ""
+        const char* hex;
+    };
+    const std::vector<Case> cases = {
+        // A predefined foreground leaves FH empty: the background's digits are BH.
+        {" Black Mint  3DB38B", "Black", "Mint", "Mint", "3DB38B"},
+        {" Sky White 87CEEB ", "Sky", "White", "Sky", "87CEEB"},
+        {" Red Blue  ", "Red", "Blue", "", ""},
+        {"  White  ", "Black", "White", "", ""}, // an empty foreground name
+        {" Red", "Red", "White", "", ""},
+        {"", "Black", "White", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.colors);
+        Figure f;
+        TexColorTable table;
+        const std::string doc = Header + "% LINE 2 0 3 0" + c.colors + "\n% 2 0 0 10 10\n% \n";
+        ASSERT_TRUE(ReadDocumentText(doc, f, table, problems, {}).complete);
+        EXPECT_TRUE(problems.empty());
+        ASSERT_EQ(f.SLn, 1);
+        EXPECT_EQ(f.GSList(1)->Fcolorname, c.fore);
+        EXPECT_EQ(f.GSList(1)->Bcolorname, c.back);
+        if (*c.registered) {
+            EXPECT_EQ(table.getColorNum(c.registered), FirstUserColor);
+            EXPECT_EQ(table.hexOf(FirstUserColor), c.hex);
+            EXPECT_EQ(table.Colorname2Tcolor(c.registered), HexStr2TColor(std::string("$") + c.hex));
+        } else {
+            EXPECT_TRUE(table.isUserColorFree(1));
+        }
+        // Taken from the table after registering, so a new user colour shows at once.
+        EXPECT_EQ(f.GSList(1)->Fcolor, table.Colorname2Tcolor(c.fore));
+        EXPECT_EQ(f.GSList(1)->Bcolor, table.Colorname2Tcolor(c.back));
+    }
+}
+
+TEST_F(ReaderTest, UserColoursThatCannotBeRegisteredAreReported) {
+    problems.add({"Stale", "000000", ColorProblem::NoSpace}); // from an earlier read
+    std::string doc = Header + "% LINE 2 0 3 0 Sky White 87CEEB \n% 2 0 0 1 1\n% \n" +
+                      "% LINE 2 0 3 0 Sky White 00FF00 \n% 2 0 0 2 2\n% \n" +
+                      "% LINE 2 0 3 0 Sky White 87CEEB \n% 2 0 0 3 3\n% \n";
+    // Nineteen more new names fill the table; the twentieth finds no slot.
+    for (int k = 1; k <= 20; ++k) {
+        doc += "% LINE 2 0 3 0 Black U" + std::to_string(k) + "  0000" + (k < 10 ? "0" : "") +
+               std::to_string(k) + "\n% 2 0 0 4 4\n% \n";
+    }
+    ASSERT_TRUE(read(doc).complete);
+    EXPECT_EQ(figure.SLn, 23);
+    ASSERT_EQ(problems.list().size(), 2u);
+    EXPECT_EQ(problems.list()[0].name, "Sky");
+    EXPECT_EQ(problems.list()[0].hex, "00FF00");
+    EXPECT_EQ(problems.list()[0].kind, ColorProblem::NameCollision);
+    EXPECT_EQ(problems.list()[1].name, "U20");
+    EXPECT_EQ(problems.list()[1].kind, ColorProblem::NoSpace);
+    // The clashing shape shows the registered value; the unregistered one keeps its name.
+    EXPECT_EQ(entry(2).Fcolor, colors.Colorname2Tcolor("Sky"));
+    EXPECT_EQ(colors.hexOf(colors.getColorNum("Sky")), "87CEEB");
+    EXPECT_EQ(entry(23).Bcolorname, "U20");
+    EXPECT_EQ(colors.getColorNum("U20"), -1);
+}
+
+TEST_F(ReaderTest, MalformedNumbersStopTheReadAndKeepEarlierShapes) {
+    struct Case {
+        const char* first; // first comment line of the second shape (line 6)
+        const char* points; // its point line (line 7)
+        int line;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"% BOX + 0 3 0 Black White  ", "% 2 0 0 1 1", 6, "malformed number \"+\""},
+        {"% BOX 2 - 3 0 Black White  ", "% 2 0 0 1 1", 6, "malformed number \"-\""},
+        {"% BOX 2 0 --3 0 Black White  ", "% 2 0 0 1 1", 6, "malformed number \"--3\""},
+        {"% BOX 2 0 3 1- Black White  ", "% 2 0 0 1 1", 6, "malformed number \"1-\""},
+        {"% BOX 2 0 3 0 Black White  ", "% 3-4 0 0 1 1", 7, "malformed number \"3-4\""},
+        {"% BOX 2 0 3 0 Black White  ", "% 2 0 0 2147483648 1", 7,
+         "malformed number \"2147483648\""},
+        {"% BOX 2 0 3 0 Black White  ", "% 2 0 0 1 -2147483649", 7,
+         "malformed number \"-2147483649\""},
+        {"% BOX 2 0 3 0 Black White  ", "% 2 0 0 1 99999999999999999999999", 7,
+         "malformed number \"99999999999999999999999\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        Figure f;
+        const std::string doc = Header + "% LINE 2 0 3 0 Black White  \n% 2 0 0 10 10\n% \n" +
+                                "\\special{fp}%\n" + c.first + "\n" + c.points + "\n% \n" +
+                                "% LINE 2 0 3 0 Black White  \n% 2 0 0 10 10\n% \n";
+        const ReadOutcome outcome = ReadDocumentText(doc, f, colors, problems, {});
+        EXPECT_FALSE(outcome.complete);
+        EXPECT_EQ(outcome.line, c.line);
+        EXPECT_EQ(outcome.reason, c.reason);
+        EXPECT_EQ(outcome.shapesRead, 1);
+        ASSERT_EQ(f.SLn, 1);
+        EXPECT_EQ(f.GSList(1)->AreaMax, (TPoint{10, 10}));
+    }
+}
+
+TEST_F(ReaderTest, NumbersAtTheEdgesOf32BitsAreRead) {
+    ASSERT_TRUE(read(Header + "% DOT +2 0 3 +0 Black White  \n% +2 -2147483648 +2147483647 0 -0\n% \n")
+                    .complete);
+    ASSERT_EQ(figure.SLn, 1);
+    EXPECT_EQ(entry(1).Pts[0], (TPoint{INT32_MIN, INT32_MAX}));
+    EXPECT_EQ(entry(1).Pts[1], (TPoint{0, 0}));
+    EXPECT_EQ(entry(1).PenWidth, 2);
+}
+
+TEST_F(ReaderTest, PixelCoordinatesThatOverflowWhenScaledStopTheRead) {
+    const std::string doc = "% LINE 2 0 3 0 Black White  \n% 2 0 0 10 10\n% \n"
+                            "% LINE 2 0 3 0 Black White  \n% 2 0 0 300000000 1\n% \n";
+    const ReadOutcome outcome = read(doc);
+    EXPECT_FALSE(outcome.complete);
+    EXPECT_EQ(outcome.line, 5);
+    EXPECT_EQ(outcome.reason, "coordinate out of range");
+    ASSERT_EQ(figure.SLn, 1);
+    EXPECT_EQ(entry(1).Pts[1], (TPoint{100, 100}));
+
+    Figure units; // the same numbers in figure units are fine
+    EXPECT_TRUE(ReadDocumentText(Header + doc, units, colors, problems, {}).complete);
+    EXPECT_EQ(units.SLn, 2);
+}
+
+TEST_F(ReaderTest, AnyPointCountStaysWithinTheRecord) {
+    std::string many = "% 150";
+    for (int j = 0; j < 150; ++j) many += " " + std::to_string(j) + " " + std::to_string(-j);
+    struct Case {
+        const char* kind;
+        std::string points;
+        int ptCount; // 0: dropped
+    };
+    const std::vector<Case> cases = {
+        {"POLYGON", many, 100},       {"POLYLINE", many, 100},  {"DOT", many, 100},
+        {"POLYGON", "% -3 5 5", 0},   {"POLYLINE", "% -3", 0},  {"POLYLINE", "% 0", 0},
+        {"FUNC", "% 0", 0},           {"POLYN", "% -1", 0},     {"STR", "% 0 1 1", 0},
+        {"POLYN", "% -2147483648", 0}, {"POLYGON", "% -2147483648", 0},
+        {"POLYLINE", "% 1 7 8", 1},   {"FUNC", "% 1 1 2", 9},   {"POLY5", "% 2 0 0 1 1", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.points.substr(0, 8));
+        for (const std::string& prefix : {Header, std::string()}) {
+            Figure f;
+            const std::string doc =
+                prefix + "% " + c.kind + " 2 0 3 0 Black White  \n" + c.points + "\n% text\n";
+            ASSERT_TRUE(ReadDocumentText(doc, f, colors, problems, {}).complete);
+            ASSERT_EQ(f.SLn, c.ptCount == 0 ? 0 : 1);
+            if (c.ptCount == 0) continue;
+            EXPECT_EQ(f.GSList(1)->PtCount, c.ptCount);
+        }
+    }
+    ASSERT_TRUE(read(Header + "% POLYLINE 2 0 3 0 Black White  \n" + many + "\n% \n").complete);
+    EXPECT_EQ(entry(1).Pts[99], (TPoint{99, -99}));
+    ASSERT_TRUE(read(Header + "% POLYLINE 2 0 3 0 Black White  \n% 1 7 8\n% \n").complete);
+    for (const TPoint& p : entry(2).Pts) EXPECT_EQ(p, (TPoint{7, 8}));
+}
+
+TEST_F(ReaderTest, LineEndsOfEveryKindReadAlike) {
+    const std::string lf = Header + "\\begin{picture}(1,1)\n\n% LINE 2 0 3 0 Red White  \n"
+                                    "% 2 0 0 10 10\n% one\n\n\n% STR 2 0 3 0 Black White  \n"
+                                    "% 4 0 0 0 10 2 0 0 0\n%  two words\n"
+                                    "% BOX 2 0 3 0 Black White  \n% 2 0 0 x\n% \n";
+    auto with = [&](const std::string& end) {
+        std::string out;
+        for (char ch : lf) out += ch == '\n' ? end : std::string(1, ch);
+        return out;
+    };
+    for (const std::string& end : {std::string("\n"), std::string("\r\n"), std::string("\r")}) {
+        SCOPED_TRACE(end == "\n" ? "LF" : end == "\r" ? "CR" : "CR LF");
+        Figure f;
+        const ReadOutcome outcome = ReadDocumentText(with(end), f, colors, problems, {});
+        ASSERT_EQ(f.SLn, 3);
+        EXPECT_EQ(f.GSList(1)->Fcolorname, "Red");
+        EXPECT_EQ(f.GSList(1)->Pts[1], (TPoint{10, 10}));
+        EXPECT_EQ(f.GSList(1)->Str, "one");
+        EXPECT_EQ(f.GSList(2)->Str, "two words");
+        EXPECT_EQ(f.GSList(2)->Pts[1], (TPoint{0, 10}));
+        // "x" ends the collected digits: the box keeps two points, (0,0) and (0,0).
+        EXPECT_EQ(f.GSList(3)->PtCount, 2);
+        EXPECT_TRUE(outcome.complete);
+    }
+    // An editor counts CR LF as one line end and LF CR as two.
+    const std::string bad = "%KreslitVersion4.32a\r\n\n\r% LINE 2 0 3 0 Black White  \r\n% 2 0 0 -- 1\r\n";
+    const ReadOutcome outcome = read(bad);
+    EXPECT_FALSE(outcome.complete);
+    EXPECT_EQ(outcome.line, 5);
+}
+
+TEST_F(ReaderTest, LinesThatAreNoShapeRecordsAreSkipped) {
+    const std::string doc = Header +
+                            "% VANGLE 2 0 3 0 Black White  \n% 3 1 1 2 2 3 3\n% \n"
+                            "% line 2 0 3 0 Black White  \n% 2 0 0 1 1\n% \n"
+                            "% LINES 2 0 3 0 Black White  \n% 2 0 0 1 1\n% \n"
+                            "\\put(1,1){% BOX 2 0 3 0 Black White  }\n"
+                            "%% CIRCLE 2 0 3 0 Black White  \n"
+                            "  % DOT 2 0 3 0 Black White  \n% 1 5 5\n% \n";
+    const ReadOutcome outcome = read(doc);
+    EXPECT_TRUE(outcome.complete);
+    ASSERT_EQ(figure.SLn, 1);
+    EXPECT_EQ(entry(1).Kind, dtDot);
+    EXPECT_EQ(entry(1).Pts[0], (TPoint{5, 5}));
+}
+
+class ReadDocumentFile : public ReaderTest {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("kreslit-reader-" + std::to_string(::getpid()));
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::string file(const std::string& name, const std::string& bytes) {
+        const std::string path = (dir / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+};
+
+TEST_F(ReadDocumentFile, BomUtf8AndShiftJisDecode) {
+    const std::string zukei = "\xE5\x9B\xB3\xE5\xBD\xA2"; // 図形
+    const std::string record = "% STR 2 0 3 0 Black White  \r\n% 4 0 0 0 10 2 0 0 0\r\n% ";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool utf8;
+    };
+    const std::vector<Case> cases = {
+        {"bom.tex", "\xEF\xBB\xBF" + Header + record + zukei + "\r\n", false},
+        {"plain-utf8.tex", Header + record + zukei + "\r\n", true},
+        {"sjis.tex", Header + record + "\x90\x7D\x8C\x60\r\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Figure f;
+        ReadOptions options;
+        options.utf8 = c.utf8;
+        const ReadOutcome outcome = ReadDocument(file(c.name, c.bytes), f, colors, problems, options);
+        EXPECT_TRUE(outcome.complete);
+        ASSERT_EQ(f.SLn, 1);
+        EXPECT_EQ(f.GSList(1)->Str, zukei);
+    }
+}
+
+TEST_F(ReadDocumentFile, AMissingFileThrows) {
+    EXPECT_THROW(ReadDocument((dir / "none.tex").string(), figure, colors, problems, {}),
+                 DocumentError);
+    EXPECT_EQ(figure.SLn, 0);
+}
+
+} // namespace
