@@ -1,5 +1,6 @@
 // kreslit-cli: the core without windows, for batch work and tests.
 // Each command is one line in the table below and one file of its own.
+#include "cli/convert_command.h"
 #include "cli/eval_command.h"
 
 #include <cstdio>
@@ -16,6 +17,7 @@ struct Command {
 
 constexpr Command Commands[] = {
     {"eval", runEvalCommand},
+    {"convert", runConvertCommand},
 };
 
 constexpr int UsageError = 2;

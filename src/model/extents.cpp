@@ -36,7 +36,7 @@ Box pointsBox(const TTShape& s) {
 // quadrant points where the arc reaches its top, left, bottom and right widen the box.
 Box arcBox(TPoint c, double rx, double ry, double a, double e, bool truncateFirst) {
     auto at = [&](double t) {
-        return TPoint{c.X + RoundEven(std::cos(t) * rx), c.Y - RoundEven(std::sin(t) * ry)};
+        return Moved(c, RoundEven(std::cos(t) * rx), -int64_t{RoundEven(std::sin(t) * ry)});
     };
     Box box = Box::of(at(a), at(e));
     if (e < a) e += 2 * pi;
@@ -85,7 +85,7 @@ Box arrowBox(const TTShape& s, int seido) {
         if (q <= 0.001) continue;
         const double ux = dx / q, uy = dy / q;
         auto head = [&](double hx, double hy) {
-            box.widen({T.X + RoundEven(hx), T.Y + RoundEven(hy)});
+            box.widen(Moved(T, RoundEven(hx), RoundEven(hy)));
         };
         if (seido <= 2) { // filled heads at x5 and x10
             const double k = 2;
@@ -100,11 +100,11 @@ Box arrowBox(const TTShape& s, int seido) {
     // Keep horizontal and vertical arrows easy to hit.
     constexpr int thin = 4, margin = 5;
     if (box.max.Y - box.min.Y <= thin) {
-        box.min.Y -= margin;
-        box.max.Y += margin;
+        box.min = Moved(box.min, 0, -margin);
+        box.max = Moved(box.max, 0, margin);
     } else if (box.max.X - box.min.X <= thin) {
-        box.min.X -= margin;
-        box.max.X += margin;
+        box.min = Moved(box.min, -margin, 0);
+        box.max = Moved(box.max, margin, 0);
     }
     return box;
 }
@@ -112,20 +112,21 @@ Box arrowBox(const TTShape& s, int seido) {
 Box stringBox(const TTShape& s, const ExtentsContext& context) {
     TextSize size;
     if (context.measureText) size = context.measureText(s.Str);
-    const int w = size.width * context.seido, h = size.height * context.seido;
+    const int64_t w = int64_t{size.width} * context.seido;
+    const int64_t h = int64_t{size.height} * context.seido;
     const TPoint a = s.Pts[1];
     const int code = s.Pts[2].X;
     TPoint corner[4];
     switch (code) {
-    case 1: corner[0] = a, corner[1] = {a.X, a.Y + h}, corner[2] = {a.X + w, a.Y + h}, corner[3] = {a.X + w, a.Y}; break;
-    case 3: corner[0] = a, corner[1] = {a.X, a.Y - h}, corner[2] = {a.X - w, a.Y - h}, corner[3] = {a.X - w, a.Y}; break;
-    case 4: corner[0] = a, corner[1] = {a.X - w, a.Y}, corner[2] = {a.X - w, a.Y + h}, corner[3] = {a.X, a.Y + h}; break;
+    case 1: corner[0] = a, corner[1] = Moved(a, 0, h), corner[2] = Moved(a, w, h), corner[3] = Moved(a, w, 0); break;
+    case 3: corner[0] = a, corner[1] = Moved(a, 0, -h), corner[2] = Moved(a, -w, -h), corner[3] = Moved(a, -w, 0); break;
+    case 4: corner[0] = a, corner[1] = Moved(a, -w, 0), corner[2] = Moved(a, -w, h), corner[3] = Moved(a, 0, h); break;
     case 5: {
-        const TPoint c{a.X - w / 2, a.Y + h / 2};
-        corner[0] = c, corner[1] = {c.X + w, c.Y}, corner[2] = {c.X + w, c.Y - h}, corner[3] = {c.X, c.Y - h};
+        const TPoint c = Moved(a, -(w / 2), h / 2);
+        corner[0] = c, corner[1] = Moved(c, w, 0), corner[2] = Moved(c, w, -h), corner[3] = Moved(c, 0, -h);
         break;
     }
-    default: corner[0] = a, corner[1] = {a.X + w, a.Y}, corner[2] = {a.X + w, a.Y - h}, corner[3] = {a.X, a.Y - h};
+    default: corner[0] = a, corner[1] = Moved(a, w, 0), corner[2] = Moved(a, w, -h), corner[3] = Moved(a, 0, -h);
     }
     Box box{corner[0], corner[0]};
     for (const TPoint& p : corner) box.widen(p);

@@ -26,5 +26,5 @@ TPoint RotatePoint(TPoint p, TPoint c, double angle) {
     const double dx = double(p.X) - c.X;
     const double dy = double(p.Y) - c.Y;
     const double cs = std::cos(angle), sn = std::sin(angle);
-    return {c.X + RoundEven(cs * dx + sn * dy), c.Y + RoundEven(-sn * dx + cs * dy)};
+    return Moved(c, RoundEven(cs * dx + sn * dy), RoundEven(-sn * dx + cs * dy));
 }

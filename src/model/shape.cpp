@@ -58,6 +58,10 @@ void DisposeChain(TTShape* shape) {
 
 int32_t RoundEven(double value) {
     // nearbyint follows the current rounding mode, which is to-nearest-even by default.
+    // Values beyond the 32-bit range saturate; NaN gives 0.
+    if (!(value == value)) return 0;
+    if (value <= double(INT32_MIN)) return INT32_MIN;
+    if (value >= double(INT32_MAX)) return INT32_MAX;
     return static_cast<int32_t>(std::nearbyint(value));
 }
 

@@ -163,3 +163,16 @@ TEST(Extents, ChainMembersAreEachComputed) {
     EXPECT_EQ(head.AreaMax, (TPoint{10, 10}));
     EXPECT_EQ(member.AreaMin, (TPoint{100, 90}));
 }
+
+TEST(Extents, ExtremeCoordinatesSaturateInsteadOfWrapping) {
+    constexpr int32_t big = INT32_MAX;
+    EXPECT_EQ(extentsOf(shape(dtStr, {{big, 0}, {big, big}, {1, 0}, {0, 0}}), 10, {10, 4}),
+              (Extents{{big, big}, {big, big}}));
+    const Extents circle = extentsOf(shape(dtCircle, {{0, 0}, {2000000000, 2000000000}, {1, 0}, {1, 0}}));
+    // A radius of 2.8e9 units covers the whole coordinate range.
+    EXPECT_LE(circle.min.X, -big);
+    EXPECT_LE(circle.min.Y, -big);
+    EXPECT_EQ(circle.max, (TPoint{big, big}));
+    EXPECT_EQ(RoundEven(1e300), big);
+    EXPECT_EQ(RoundEven(-1e300), INT32_MIN);
+}

@@ -1,0 +1,70 @@
+// Writing and reading documents of many mixed shapes; both must grow linearly.
+#include "document/reader.h"
+#include "document/writer.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+TextMeasure fixedMeasure() {
+    return [](const std::string& s) { return TextSize{static_cast<int>(s.size()) * 6, 12}; };
+}
+
+void fillMixed(Figure& figure, int n) {
+    static const TDrawingTool kinds[] = {dtLine,  dtRectangle, dtCircle,  dtEllipse, dtArrow,
+                                         dtStr,   dtSpline,    dtPolygon, dtDot,     dtPolyline};
+    figure.extents = {10, fixedMeasure()};
+    for (int i = 0; i < n; ++i) {
+        TTShape s;
+        s.Kind = kinds[i % 10];
+        s.Fcolorname = "Black";
+        s.Bcolorname = "White";
+        s.PenWidth = static_cast<TPenWidth>(i % 4);
+        s.PenType = static_cast<uint8_t>(i % 3); // solid, dashed, dotted
+        s.Paint = static_cast<uint8_t>(i % 4);
+        const int x = (i * 37) % 20000, y = (i * 91) % 20000;
+        s.PtCount = 4;
+        s.Pts[0] = {x, y};
+        s.Pts[1] = {x + 400, y + 200};
+        s.Pts[2] = s.Kind == dtStr ? TPoint{2, 0} : TPoint{x + 100, y + 300};
+        s.Pts[3] = s.Kind == dtStr ? TPoint{0, 0} : TPoint{x, y + 150};
+        for (int k = 4; k < PointsPerShape; ++k) s.Pts[k] = s.Pts[s.Kind == dtPolygon ? 0 : 3];
+        if (s.Kind == dtStr) s.Str = "label " + std::to_string(i);
+        figure.insCS(figure.SLn + 1, s);
+    }
+}
+
+void BM_WriteDocument(benchmark::State& state) {
+    Settings settings;
+    TexColorTable colors;
+    Figure figure;
+    fillMixed(figure, static_cast<int>(state.range(0)));
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string text = DocumentText(figure, {settings, colors});
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_WriteDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_ReadDocument(benchmark::State& state) {
+    Settings settings;
+    TexColorTable colors;
+    Figure source;
+    fillMixed(source, static_cast<int>(state.range(0)));
+    const std::string text = DocumentText(source, {settings, colors});
+    for (auto _ : state) {
+        Figure figure;
+        figure.extents = {10, fixedMeasure()};
+        ColorProblems problems;
+        ReadDocumentText(text, figure, colors, problems, {false, 10, fixedMeasure()});
+        benchmark::DoNotOptimize(figure.SLn);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace

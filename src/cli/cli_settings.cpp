@@ -1,0 +1,58 @@
+#include "cli/cli_settings.h"
+
+#include "settings/ini_file.h"
+#include "settings/settings_file.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+std::string executableDir() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
+}
+
+} // namespace
+
+bool loadCliSettings(std::vector<std::string>& args, CliSettings& out, std::string& error) {
+    std::string iniPath;
+    bool defaults = false;
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--defaults") {
+            defaults = true;
+        } else if (args[i] == "--ini") {
+            if (i + 1 >= args.size()) {
+                error = "--ini needs a file name";
+                return false;
+            }
+            iniPath = args[++i];
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    if (defaults && !iniPath.empty()) {
+        error = "--ini and --defaults exclude each other";
+        return false;
+    }
+    args = rest;
+    if (defaults) return true;
+
+    const bool explicitFile = !iniPath.empty();
+    const std::string path = settingsFilePath(executableDir(), iniPath);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        if (!explicitFile) return true; // no settings file yet: the start values
+        error = path + ": no such settings file";
+        return false;
+    }
+    IniFile ini;
+    if (!ini.load(path)) {
+        error = path + ": cannot read the settings file";
+        return false;
+    }
+    ReadSettings(ini, out.settings, out.colors);
+    return true;
+}

@@ -1,0 +1,72 @@
+#include "cli/convert_command.h"
+
+#include "cli/cli_settings.h"
+#include "cli/gui_session.h"
+#include "document/document_error.h"
+#include "document/reader.h"
+#include "document/writer.h"
+#include "render/text_metrics.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Failed = 1;
+constexpr int UsageError = 2;
+
+// The colour problems as the check dialog lists them.
+void reportColorProblems(const ColorProblems& problems) {
+    const struct {
+        ColorProblem::Kind kind;
+        const char* heading;
+    } groups[] = {
+        {ColorProblem::NameCollision, "同じ色名の登録があるもの"},
+        {ColorProblem::NoSpace, "空きが無いため登録できなかったもの"},
+    };
+    std::fputs("登録できなかったUserColor\n", stderr);
+    for (const auto& group : groups) {
+        const auto lines = problems.lines(group.kind);
+        if (lines.empty()) continue;
+        std::fprintf(stderr, "%s\n", group.heading);
+        for (const auto& line : lines) std::fprintf(stderr, "  %s\n", line.c_str());
+    }
+}
+
+} // namespace
+
+int runConvertCommand(const std::vector<std::string>& arguments) {
+    std::vector<std::string> args = arguments;
+    CliSettings loaded;
+    std::string error;
+    if (!loadCliSettings(args, loaded, error)) {
+        std::fprintf(stderr, "kreslit-cli convert: %s\n", error.c_str());
+        return UsageError;
+    }
+    if (args.size() != 2 || args[0].starts_with("--") || args[1].starts_with("--")) {
+        std::fputs("usage: kreslit-cli convert IN OUT [--ini FILE | --defaults]\n", stderr);
+        return UsageError;
+    }
+    const std::string& in = args[0];
+    const std::string& out = args[1];
+
+    GuiSession gui; // string extents are measured with the canvas font
+    const int seido = SeidoOf(loaded.settings.Magnification);
+    Figure figure;
+    figure.extents = {seido, canvasTextMeasure(seido)};
+    ColorProblems problems;
+    try {
+        const ReadOutcome outcome =
+            ReadDocument(in, figure, loaded.colors, problems,
+                         {loaded.settings.UTF8FLG, seido, figure.extents.measureText});
+        if (!outcome.complete) {
+            std::fprintf(stderr, "%s:%d: %s\n", in.c_str(), outcome.line, outcome.reason.c_str());
+            return Failed;
+        }
+        if (!problems.empty()) reportColorProblems(problems);
+        WriteDocument(out, figure, {loaded.settings, loaded.colors});
+    } catch (const DocumentError& e) {
+        std::fprintf(stderr, "kreslit-cli convert: %s\n", e.what());
+        return Failed;
+    }
+    return 0;
+}

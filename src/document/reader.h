@@ -1,0 +1,31 @@
+// The document reader: rebuilds shapes from the comment lines the writer puts
+// before every shape; every other line is skipped.
+#pragma once
+
+#include "colors/user_colors.h"
+#include "model/figure.h"
+
+#include <string>
+
+struct ReadOptions {
+    bool utf8 = false; // documents without a byte-order mark are UTF-8, else code page 932
+    int seido = 10;    // scales documents of older writers, which carry no header line
+    TextMeasure measureText; // pixel size of a text on the window's canvas
+};
+
+// Where and why a read stopped part-way; complete when it read to the end.
+struct ReadOutcome {
+    bool complete = true;
+    int line = 0; // 1-based line of the document where reading stopped
+    std::string reason;
+    int shapesRead = 0; // list entries and pack members appended
+};
+
+// Appends the shapes of a document text (UTF-8) to the figure.
+ReadOutcome ReadDocumentText(const std::string& text, Figure& figure, TexColorTable& colors,
+                             ColorProblems& problems, const ReadOptions& options);
+
+// Reads and decodes the file, then ReadDocumentText. Throws DocumentError when
+// the file cannot be read.
+ReadOutcome ReadDocument(const std::string& path, Figure& figure, TexColorTable& colors,
+                         ColorProblems& problems, const ReadOptions& options);

@@ -1,0 +1,14 @@
+// Document bytes and text: UTF-8 with a byte-order mark, or Shift_JIS (code page 932).
+// The core keeps text as UTF-8; conversion happens only when a file is read or written.
+#pragma once
+
+#include <string>
+
+// UTF-8 text to the bytes of a document: with a byte-order mark, or in code page 932.
+// Characters that code page 932 cannot hold become "?".
+std::string encodeDocumentText(const std::string& utf8, bool utf8WithBom);
+
+// The bytes of a document to UTF-8. A byte-order mark selects UTF-8 or UTF-16;
+// without one the bytes are UTF-8 when utf8 is set, else code page 932.
+// Bytes that do not decode become U+FFFD.
+std::string decodeDocumentBytes(const std::string& bytes, bool utf8);

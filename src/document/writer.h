@@ -1,0 +1,37 @@
+// The document writer: a figure as a LaTeX picture drawn with tpic specials, each
+// shape preceded by the three comment lines from which the reader rebuilds it.
+#pragma once
+
+#include "colors/color_table.h"
+#include "model/figure.h"
+#include "settings/settings.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class DocumentWriter;
+
+// Everything the writer reads besides the figure.
+struct WriterContext {
+    const Settings& settings;
+    const TexColorTable& colors;
+    TPoint Offset{0, 0}; // the window's picture origin, in steps of 10 units
+    // Writes the curve of a function shape; without it a function shape gets
+    // only its pen and colour group.
+    std::function<void(DocumentWriter&, const TTShape&)> graphLines{};
+};
+
+// p significant digits, exactly d decimals, "." as the decimal point.
+std::string Fixed(double value, int p, int d);
+
+// The whole document as UTF-8 text, every line followed by the line end.
+std::string DocumentText(Figure& figure, const WriterContext& context);
+
+// Writes the document to path in the chosen encoding. The old file stays
+// untouched when writing fails; throws DocumentError.
+void WriteDocument(const std::string& path, Figure& figure, const WriterContext& context);
+
+// Converts shape n (and its chain) into polyline shapes appended to the figure
+// and packed into one entry; writes nothing.
+void WriteShapes(Figure& figure, int n, const WriterContext& context);
