@@ -4,6 +4,7 @@
 #include "cli/gui_session.h"
 #include "document/document_error.h"
 #include "document/reader.h"
+#include "document/write_graph.h"
 #include "document/writer.h"
 #include "render/text_metrics.h"
 
@@ -63,7 +64,7 @@ int runConvertCommand(const std::vector<std::string>& arguments) {
             return Failed;
         }
         if (!problems.empty()) reportColorProblems(problems);
-        WriteDocument(out, figure, {loaded.settings, loaded.colors});
+        WriteDocument(out, figure, documentWriterContext(loaded.settings, loaded.colors));
     } catch (const DocumentError& e) {
         std::fprintf(stderr, "kreslit-cli convert: %s\n", e.what());
         return Failed;
