@@ -1,7 +1,12 @@
 #include "cli/gui_session.h"
 
+#include <QByteArray>
+#include <QDir>
 #include <QGuiApplication>
 #include <QtGlobal>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 int argc = 1;
@@ -11,6 +16,13 @@ char* argv[] = {name, nullptr};
 
 GuiSession::GuiSession() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        // The folder Qt would choose itself, made here so that Qt does not warn about it.
+        const QByteArray runtime =
+            QDir::tempPath().toLocal8Bit() + "/runtime-" + QByteArray::number(::getuid());
+        ::mkdir(runtime.constData(), 0700);
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    }
     app_ = std::make_unique<QGuiApplication>(argc, argv);
 }
 

@@ -1,4 +1,6 @@
 // Tests of "kreslit-cli eval", run as a separate process: output, exit status, usage errors.
+#include "cli_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,38 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
-
-struct CliRun {
-    std::string out; // stdout, or stderr when asked for
-    int status;
-};
-
-std::string shellQuoted(const std::string& word) {
-    std::string q = "'";
-    for (char c : word)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-// Runs kreslit-cli with args; captures stdout, or stderr alone when wantStderr is set.
-CliRun runCli(const std::vector<std::string>& args, bool wantStderr = false,
-              const std::string& environment = "") {
-    std::string command = environment;
-    command.append(" ").append(shellQuoted(KRESLIT_CLI));
-    for (const std::string& a : args)
-        command.append(" ").append(shellQuoted(a));
-    command.append(wantStderr ? " 2>&1 >/dev/null" : " 2>/dev/null");
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {"popen failed", -1};
-    CliRun run{"", 0};
-    char buffer[256];
-    while (const size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        run.out.append(buffer, n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+using namespace cli_test;
 
 TEST(CliEval, PrintsValueAndErrorCode) {
     struct Case {
@@ -86,6 +57,8 @@ TEST(CliEval, UsageErrorsExitWithTwoAndOneLineOnStderr) {
     }
 }
 
+namespace {
+
 // Output of a shell command, "" when it cannot run.
 std::string shellOutput(const std::string& command) {
     std::string out;
@@ -97,6 +70,8 @@ std::string shellOutput(const std::string& command) {
     }
     return out;
 }
+
+} // namespace
 
 TEST(CliEval, NumbersUseThePointWhateverTheLocale) {
     // A locale with a decimal comma, compiled for this test so that it need not be installed.
@@ -115,5 +90,3 @@ TEST(CliEval, NumbersUseThePointWhateverTheLocale) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "0.625 0\n");
 }
-
-} // namespace

@@ -1,0 +1,100 @@
+// Tests of "kreslit-cli convert": the editor's saving of a read document, exit
+// status, and that a broken document never leaves an output file behind.
+#include "cli_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+using namespace cli_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The one-line document with the start settings (CR LF, code page 932).
+const char* const OneLine = "%KreslitVersion4.32a\r\n"
+                            "{\\unitlength 0.1in%\r\n"
+                            "\\begin{picture}(4.0000,0.0000)(2.0000,-4.0000)%\r\n"
+                            "% LINE 2 0 3 0 Black White  \r\n"
+                            "% 2 200 400 600 400\r\n"
+                            "% \r\n"
+                            "\\special{pn 8}%\r\n"
+                            "\\special{pa 200 400}%\r\n"
+                            "\\special{pa 600 400}%\r\n"
+                            "\\special{fp}%\r\n"
+                            "\\end{picture}}%\r\n";
+
+class CliConvert : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("kreslit-cli-" + std::to_string(::getpid()));
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string path(const char* name) const { return (dir / name).string(); }
+    void put(const char* name, const std::string& text) const {
+        std::ofstream(dir / name, std::ios::binary) << text;
+    }
+    std::string get(const char* name) const {
+        std::ifstream in(dir / name, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+} // namespace
+
+TEST_F(CliConvert, ReproducesADocumentByteForByte) {
+    put("in.tex", OneLine);
+    const CliRun run = runCli({"convert", path("in.tex"), path("out.tex"), "--defaults"}, true);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(get("out.tex"), OneLine);
+}
+
+TEST_F(CliConvert, OldDocumentsScaleByTheSettingsMagnification) {
+    // No header line: points are screen pixels, times SEIDO (10 at x1, 1 at x10).
+    put("old.tex", "% LINE 2 0 3 0\r\n% 2 20 40 60 40\r\n% \r\n");
+    put("x10.ini", "[General]\nMagnification=10\n");
+    ASSERT_EQ(runCli({"convert", path("old.tex"), path("a.tex"), "--defaults"}).status, 0);
+    EXPECT_NE(get("a.tex").find("% 2 200 400 600 400\r\n"), std::string::npos);
+    ASSERT_EQ(runCli({"convert", path("old.tex"), path("b.tex"), "--ini", path("x10.ini")}).status,
+              0);
+    EXPECT_NE(get("b.tex").find("% 2 20 40 60 40\r\n"), std::string::npos);
+}
+
+TEST_F(CliConvert, ABrokenDocumentNamesFileAndLineAndWritesNothing) {
+    put("bad.tex", std::string(OneLine) + "% LINE 2 0 3 0 Black White  \r\n% 2 1 --2 3 4\r\n% \r\n");
+    put("kept.tex", "old contents");
+    const CliRun run = runCli({"convert", path("bad.tex"), path("kept.tex"), "--defaults"}, true);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("bad.tex:13: malformed number"), std::string::npos) << run.out;
+    EXPECT_EQ(get("kept.tex"), "old contents");
+
+    const CliRun missing = runCli({"convert", path("none.tex"), path("new.tex"), "--defaults"}, true);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.out.find("none.tex"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "new.tex"));
+}
+
+TEST_F(CliConvert, ColourProblemsAreListedButTheDocumentIsWritten) {
+    // "Mint" with two values: the second is a clash. A predefined foreground with a
+    // user background keeps its empty hex field.
+    put("c.tex", "%KreslitVersion4.32a\r\n"
+                 "% BOX 2 0 0 0 Black Mint  3DB38B\r\n% 2 0 0 100 100\r\n% \r\n"
+                 "% BOX 2 0 0 0 Mint White 112233 \r\n% 2 0 0 100 100\r\n% \r\n");
+    const CliRun run = runCli({"convert", path("c.tex"), path("c-out.tex"), "--defaults"}, true);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("Mint       112233"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Black"), std::string::npos) << run.out;
+    EXPECT_NE(get("c-out.tex").find("% BOX 2 0 0 0 Black Mint  3DB38B\r\n"), std::string::npos);
+}
+
+TEST_F(CliConvert, UsageErrors) {
+    EXPECT_EQ(runCli({"convert", path("x.tex")}).status, 2);
+    EXPECT_EQ(runCli({"convert", "a", "b", "--ini"}).status, 2);
+    EXPECT_EQ(runCli({"convert", "a", "b", "--ini", path("no.ini")}).status, 2);
+    EXPECT_EQ(runCli({"convert", "a", "b", "--ini", "x", "--defaults"}).status, 2);
+}
