@@ -4,6 +4,7 @@
 
 #include "document/writer.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -139,6 +140,14 @@ class DocumentWriter {
     TPArray path_;
     bool converting_ = false;
 };
+
+// A circle or an ellipse as the writer sees it: the radii and the arc's directions
+// m (start point) and o (end point) as tpic angles, clockwise on paper; equal for
+// the whole figure. None for a flat ellipse (ry = 0), which draws nothing.
+struct ArcGeometry {
+    double rx, ry, m, o;
+};
+std::optional<ArcGeometry> arcGeometry(const TTShape& shape);
 
 // Removes the middle points that lie on the line from the last kept point to
 // their successor. count is one more than the number of points (the caller keeps

@@ -105,20 +105,11 @@ void DocumentWriter::convertShape(const TTShape& s) {
     }
     case dtCircle:
     case dtEllipse: {
-        const TPoint p0 = s.Pts[0], p1 = s.Pts[1];
-        double rx, ry;
-        TPoint a = s.Pts[2], b = s.Pts[3];
-        if (s.Kind == dtCircle) {
-            rx = ry = std::trunc(std::hypot(double(p0.X) - p1.X, double(p0.Y) - p1.Y) + 0.5);
-        } else {
-            rx = std::abs(double(p1.X) - p0.X);
-            ry = std::abs(double(p1.Y) - p0.Y);
-            if (ry == 0) break;
-            a.Y = RoundEven((a.Y - double(p0.Y)) * rx / ry + p0.Y);
-            b.Y = RoundEven((b.Y - double(p0.Y)) * rx / ry + p0.Y);
-        }
-        double m = TwoPi - Angle(p0, a);
-        double o = TwoPi - Angle(p0, b);
+        const auto arc = arcGeometry(s);
+        if (!arc) break;
+        const TPoint p0 = s.Pts[0];
+        const double rx = arc->rx, ry = arc->ry;
+        double m = arc->m, o = arc->o;
         if (o == m) {
             o = 0;
             m = FullCircleEnd;

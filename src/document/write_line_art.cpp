@@ -85,8 +85,7 @@ void DocumentWriter::writeBox(const TTShape& s) {
 
 // --- Circle and ellipse ---------------------------------------------------------------
 
-void DocumentWriter::writeCircle(const TTShape& s) {
-    const bool colour = settings().COLORFLG;
+std::optional<ArcGeometry> arcGeometry(const TTShape& s) {
     const TPoint p0 = s.Pts[0], p1 = s.Pts[1];
     double rx, ry;
     TPoint a = s.Pts[2], b = s.Pts[3];
@@ -95,14 +94,21 @@ void DocumentWriter::writeCircle(const TTShape& s) {
     } else {
         rx = std::abs(double(p1.X) - p0.X);
         ry = std::abs(double(p1.Y) - p0.Y);
-        if (ry == 0) return; // a flat ellipse draws nothing
+        if (ry == 0) return std::nullopt;
         // The directions are taken on the circle of radius rx that the ellipse squashes.
         a.Y = RoundEven((a.Y - double(p0.Y)) * rx / ry + p0.Y);
         b.Y = RoundEven((b.Y - double(p0.Y)) * rx / ry + p0.Y);
     }
     // tpic angles run clockwise on paper: its Y grows downwards.
-    const double m = TwoPi - Angle(p0, a);
-    const double o = TwoPi - Angle(p0, b);
+    return ArcGeometry{rx, ry, TwoPi - Angle(p0, a), TwoPi - Angle(p0, b)};
+}
+
+void DocumentWriter::writeCircle(const TTShape& s) {
+    const auto arc = arcGeometry(s);
+    if (!arc) return; // a flat ellipse draws nothing
+    const bool colour = settings().COLORFLG;
+    const TPoint p0 = s.Pts[0];
+    const auto [rx, ry, m, o] = *arc;
     const bool full = o == m;
     const double cx = p0.X - 10.0 * context_.Offset.X;
     const double cy = p0.Y - 10.0 * context_.Offset.Y;

@@ -2,30 +2,13 @@
 // writing that figure again gives the same bytes.
 #include "document/reader.h"
 #include "document/writer.h"
+#include "writer_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 
 namespace {
-
-TTShape make(TDrawingTool kind, std::initializer_list<TPoint> points, int width = pwHOSO,
-             int type = psSolid, int paint = NoPaint, const std::string& str = "") {
-    TTShape s;
-    s.Kind = kind;
-    s.Fcolorname = "Black";
-    s.Bcolorname = "White";
-    s.PenWidth = static_cast<TPenWidth>(width);
-    s.PenType = static_cast<uint8_t>(type);
-    s.Paint = static_cast<uint8_t>(paint);
-    s.Str = str;
-    for (TPoint p : points) s.Pts[s.PtCount++] = p;
-    if (kind == dtPolygon)
-        for (int i = s.PtCount; i < PointsPerShape; ++i) s.Pts[i] = s.Pts[0];
-    if (kind == dtPolyline)
-        for (int i = s.PtCount; i < PointsPerShape; ++i) s.Pts[i] = s.Pts[s.PtCount - 1];
-    return s;
-}
 
 TextMeasure fixedMeasure() {
     return [](const std::string& s) { return TextSize{static_cast<int>(s.size()) * 6, 12}; };
@@ -51,28 +34,28 @@ protected:
     void fillEveryKind(Figure& figure) {
         figure.extents = {10, fixedMeasure()};
         const TTShape shapes[] = {
-            make(dtLine, {{200, 400}, {600, 400}, {0, 0}, {100, 900}}, pwFUTO, psDash),
-            make(dtRectangle, {{300, 200}, {100, 100}}, pwCHUU, psDot, PaintLight),
-            make(dtCircle, {{400, 400}, {500, 400}, {450, 300}, {300, 450}}, pwHOSO, psDashDot),
-            make(dtCircle, {{400, 400}, {500, 400}, {0, 0}, {0, 0}}, pwHOSO, psSolid, PaintDark),
-            make(dtEllipse, {{1000, 1000}, {1200, 1100}, {1300, 1000}, {1000, 700}}, pwGOKUHOSO,
+            makeShape(dtLine, {{200, 400}, {600, 400}, {0, 0}, {100, 900}}, pwFUTO, psDash),
+            makeShape(dtRectangle, {{300, 200}, {100, 100}}, pwCHUU, psDot, PaintLight),
+            makeShape(dtCircle, {{400, 400}, {500, 400}, {450, 300}, {300, 450}}, pwHOSO, psDashDot),
+            makeShape(dtCircle, {{400, 400}, {500, 400}, {0, 0}, {0, 0}}, pwHOSO, psSolid, PaintDark),
+            makeShape(dtEllipse, {{1000, 1000}, {1200, 1100}, {1300, 1000}, {1000, 700}}, pwGOKUHOSO,
                  psDashDotDot),
-            make(dtDot, {{10, 10}, {20, 30}, {40, 50}}),
-            make(dtPolygon, {{0, 0}, {400, 0}, {200, 300}}, pwHOSO, psClear, PaintWhite),
-            make(dtArrow, {{0, 0}, {400, 400}, {400, 0}, {800, 0}}),
-            make(dtStr, {{1000, 900}, {1000, 1000}, {1, 0}, {1, 0}}, pwHOSO, psSolid, NoPaint,
+            makeShape(dtDot, {{10, 10}, {20, 30}, {40, 50}}),
+            makeShape(dtPolygon, {{0, 0}, {400, 0}, {200, 300}}, pwHOSO, psClear, PaintWhite),
+            makeShape(dtArrow, {{0, 0}, {400, 400}, {400, 0}, {800, 0}}),
+            makeShape(dtStr, {{1000, 900}, {1000, 1000}, {1, 0}, {1, 0}}, pwHOSO, psSolid, NoPaint,
                  "図形 $x^2$"),
-            make(dtStr, {{900, 1000}, {1000, 1000}, {5, 0}, {0, 0}}, pwHOSO, psSolid, NoPaint,
+            makeShape(dtStr, {{900, 1000}, {1000, 1000}, {5, 0}, {0, 0}}, pwHOSO, psSolid, NoPaint,
                  "turned"),
-            make(dtSpline, {{0, 0}, {500, 800}, {1000, 0}, {1500, 800}}, pwHOSO, psDot),
-            make(dtPolyline, {{0, 0}, {300, 300}, {600, 0}}, pwCHUU, psDash),
-            make(dtPolyn, {{0, 0}, {200, 0}, {100, 100}, {6, 0}}, pwHOSO, psSolid, PaintDark),
+            makeShape(dtSpline, {{0, 0}, {500, 800}, {1000, 0}, {1500, 800}}, pwHOSO, psDot),
+            makeShape(dtPolyline, {{0, 0}, {300, 300}, {600, 0}}, pwCHUU, psDash),
+            makeShape(dtPolyn, {{0, 0}, {200, 0}, {100, 100}, {6, 0}}, pwHOSO, psSolid, PaintDark),
         };
         for (const TTShape& s : shapes) ASSERT_TRUE(figure.insCS(figure.SLn + 1, s));
 
         // A pack: a box with an attached arrow head.
-        TTShape head = make(dtRectangle, {{2000, 2000}, {2400, 2300}});
-        head.Next = new TTShape(make(dtSArrow, {{1800, 1800}, {2000, 2000}}));
+        TTShape head = makeShape(dtRectangle, {{2000, 2000}, {2400, 2300}});
+        head.Next = new TTShape(makeShape(dtSArrow, {{1800, 1800}, {2000, 2000}}));
         ASSERT_TRUE(figure.insCS(figure.SLn + 1, head));
 
         // User colours, foreground and background.
@@ -80,7 +63,7 @@ protected:
         colors.userColor(1).c = 0.76;
         colors.userColor(1).y = 0.45;
         colors.userColor(1).k = 0.3;
-        TTShape coloured = make(dtRectangle, {{0, 3000}, {400, 3400}}, pwHOSO, psSolid, PaintDark);
+        TTShape coloured = makeShape(dtRectangle, {{0, 3000}, {400, 3400}}, pwHOSO, psSolid, PaintDark);
         coloured.Bcolorname = "Mint";
         ASSERT_TRUE(figure.insCS(figure.SLn + 1, coloured));
         coloured.Fcolorname = "Mint";
