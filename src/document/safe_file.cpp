@@ -25,7 +25,47 @@ std::string folderOf(const std::string& path) {
 
 } // namespace
 
+namespace {
+// Writes bytes to a new temporary file beside path; returns its name.
+std::string writeTemporaryBeside(const std::string& path, const std::string& bytes);
+} // namespace
+
 void writeFileAtomically(const std::string& path, const std::string& bytes) {
+    const std::string temp = writeTemporaryBeside(path, bytes);
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        std::remove(temp.c_str());
+        fail(path, error);
+    }
+}
+
+std::string backupName(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const auto dot = path.rfind('.');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const bool hasExtension = dot != std::string::npos && dot > nameStart;
+    return (hasExtension ? path.substr(0, dot) : path) + ".bak";
+}
+
+void saveWithBackup(const std::string& path, const std::string& bytes) {
+    struct stat st;
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) fail(path, EISDIR); // only a document is backed up
+    const std::string temp = writeTemporaryBeside(path, bytes);
+    if (exists && std::rename(path.c_str(), backupName(path).c_str()) != 0) {
+        const int error = errno;
+        std::remove(temp.c_str());
+        fail(path, error);
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        std::remove(temp.c_str());
+        fail(path, error);
+    }
+}
+
+namespace {
+std::string writeTemporaryBeside(const std::string& path, const std::string& bytes) {
     std::string temp = folderOf(path) + "/.kreslit-XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0) fail(path, errno);
@@ -50,12 +90,13 @@ void writeFileAtomically(const std::string& path, const std::string& bytes) {
         const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~mask);
         ::chmod(temp.c_str(), mode);
     }
-    if (error == 0 && std::rename(temp.c_str(), path.c_str()) != 0) error = errno;
     if (error != 0) {
         std::remove(temp.c_str());
         fail(path, error);
     }
+    return temp;
 }
+} // namespace
 
 std::string readWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

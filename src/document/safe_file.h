@@ -7,5 +7,14 @@
 // Throws DocumentError naming the file and the reason.
 void writeFileAtomically(const std::string& path, const std::string& bytes);
 
+// Saving a document: the new bytes go to a temporary file in the same folder;
+// only when that succeeded the old file becomes path with the extension ".bak"
+// (replacing an older backup) and the temporary file takes the name. A failed
+// save leaves the document and its backup as they were. Throws DocumentError.
+void saveWithBackup(const std::string& path, const std::string& bytes);
+
+// The backup name of a document: its extension replaced by ".bak".
+std::string backupName(const std::string& path);
+
 // The whole file; throws DocumentError when it cannot be read.
 std::string readWholeFile(const std::string& path);

@@ -79,3 +79,31 @@ TEST_F(SafeFile, AFailedWriteLeavesTheOldFileAndSaysWhy) {
     }
     EXPECT_THROW(readWholeFile((dir / "none.tex").string()), DocumentError);
 }
+
+TEST_F(SafeFile, SavingKeepsThePreviousVersionAsBackup) {
+    const fs::path target = dir / "fig.tex";
+    saveWithBackup(target.string(), "first");
+    EXPECT_FALSE(fs::exists(dir / "fig.bak")); // nothing to back up yet
+    saveWithBackup(target.string(), "second");
+    saveWithBackup(target.string(), "third");
+    EXPECT_EQ(contents(target), "third");
+    EXPECT_EQ(contents(dir / "fig.bak"), "second");
+    EXPECT_EQ(backupName("/a.b/c"), "/a.b/c.bak");
+    EXPECT_EQ(backupName("x.y.tex"), "x.y.bak");
+    EXPECT_EQ(backupName(".hidden"), ".hidden.bak");
+}
+
+TEST_F(SafeFile, AFailedSaveLeavesDocumentAndBackupAsTheyWere) {
+    const fs::path target = dir / "fig.tex";
+    saveWithBackup(target.string(), "first");
+    saveWithBackup(target.string(), "second");
+    // The temporary file cannot be made: the folder is gone.
+    const fs::path gone = dir / "gone" / "fig.tex";
+    EXPECT_THROW(saveWithBackup(gone.string(), "x"), DocumentError);
+    // The last step fails: a folder stands at the name. Backup and folder stay.
+    fs::create_directories(dir / "busy.tex" / "inner");
+    EXPECT_THROW(saveWithBackup((dir / "busy.tex").string(), "x"), DocumentError);
+    EXPECT_EQ(contents(target), "second");
+    EXPECT_EQ(contents(dir / "fig.bak"), "first");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 3);
+}
