@@ -1,0 +1,155 @@
+// The raster canvas every drawing call of a window goes through: pen, brush, font,
+// lines, shapes, text, exclusive-or marks, pixels and path recording over one QImage.
+#pragma once
+
+#include "model/extents.h"
+#include "model/shape.h"
+
+#include <QFont>
+#include <QImage>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QPainter;
+
+// How a pen combines with what is on the image. NotXor draws so that drawing the same
+// thing twice restores the image (interactive marks).
+enum class PenMode { Copy, NotXor, White, Black };
+
+enum class BrushStyle { Solid, Clear, Pattern };
+
+// Point types of a recorded path, as the path's type bytes hold them: the figure in
+// bits 1-2, the close flag in bit 0.
+inline constexpr uint8_t PathMoveTo = 6;
+inline constexpr uint8_t PathLineTo = 2;
+inline constexpr uint8_t PathBezierTo = 4;
+inline constexpr uint8_t PathCloseFigure = 1;
+
+// A recorded path: points with their type bytes; a Bezier segment takes three
+// consecutive points (two control points and the end point).
+struct CanvasPathData {
+    std::vector<TPoint> points;
+    std::vector<uint8_t> types;
+};
+
+// An image with the drawing state of a canvas. Colours are 0x00BBGGRR as in shapes.
+// Rectangles are given as (x1, y1)-(x2, y2) with the right and bottom edges excluded.
+class Canvas {
+public:
+    // A white image of width × height pixels (Format_RGB32).
+    explicit Canvas(int width = 0, int height = 0);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // A new white image of the size; the drawing state is kept.
+    void resize(int width, int height);
+    int width() const;
+    int height() const;
+    // The image as drawn so far (pending painting is finished first).
+    const QImage& image() const;
+    // Bytes the pixels take.
+    size_t memoryBytes() const;
+
+    // Pen.
+    void setPenColor(TColor color);
+    void setPenWidth(int width);
+    void setPenStyle(TPenStyle style);
+    void setPenMode(PenMode mode);
+    TColor penColor() const { return penColor_; }
+    int penWidth() const { return penWidth_; }
+    TPenStyle penStyle() const { return penStyle_; }
+    PenMode penMode() const { return penMode_; }
+
+    // Brush. A colour makes the brush solid.
+    void setBrushColor(TColor color);
+    void setBrushClear();
+    // 8 × 8 pattern: bit x (from the most significant) of rows[y] set draws in
+    // foreground, clear in background.
+    void setBrushPattern(const std::array<uint8_t, 8>& rows, TColor foreground, TColor background);
+    BrushStyle brushStyle() const { return brushStyle_; }
+    TColor brushColor() const { return brushColor_; }
+
+    // Font: face and size, and the colour texts are drawn in.
+    void setFont(const QFont& font);
+    void setFontColor(TColor color);
+    const QFont& font() const { return font_; }
+    TColor fontColor() const { return fontColor_; }
+
+    // Lines with the pen; the last pixel of a line is not drawn, so polylines
+    // drawn with exclusive-or do not touch their joints twice.
+    void moveTo(int x, int y);
+    void lineTo(int x, int y);
+    TPoint penPos() const { return penPos_; }
+    void polyline(const TPoint* points, int count);
+    // Closed figures: outlined with the pen, filled with the brush.
+    void polygon(const TPoint* points, int count);
+    void rectangle(int x1, int y1, int x2, int y2);
+    void ellipse(int x1, int y1, int x2, int y2);
+    // The arc of the ellipse inscribed in the box, counterclockwise on screen from the
+    // ray through (x3, y3) to the ray through (x4, y4); equal rays give the whole ellipse.
+    void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    // Fills with the brush; no outline.
+    void fillRect(int x1, int y1, int x2, int y2);
+    // Text with its top-left corner at (x, y), clipped to the rectangle; a brush that is
+    // not clear fills the rectangle first.
+    void textRect(int x1, int y1, int x2, int y2, int x, int y, const std::string& text);
+    // Size of a text in pixels with the current font.
+    TextSize textExtent(const std::string& text) const;
+    // A dotted frame drawn with exclusive-or: drawing it twice removes it.
+    void focusRect(int x1, int y1, int x2, int y2);
+    // A polyline with a geometric pen of the width in the pen colour and pen mode:
+    // flat or round ends, mitred joints.
+    void geometricPolyline(const TPoint* points, int count, int width, bool flatEndCaps);
+
+    // Pixels; reading outside the image gives -1, writing there does nothing.
+    TColor pixel(int x, int y) const;
+    void setPixel(int x, int y, TColor color);
+
+    // Copies the rectangle (sx, sy)-(sx + w, sy + h) of a source to (dx, dy).
+    void copyRect(int dx, int dy, const QImage& source, int sx, int sy, int w, int h);
+    void copyRect(int dx, int dy, const Canvas& source, int sx, int sy, int w, int h);
+
+    // Path recording: between beginPath and endPath the path calls build a path that is
+    // not drawn until strokePath, fillPath or strokeAndFillPath (which consume it).
+    void beginPath();
+    void pathMoveTo(int x, int y);
+    void pathLineTo(int x, int y);
+    void pathBezierTo(TPoint c1, TPoint c2, TPoint end);
+    void closeFigure();
+    void endPath();
+    // Replaces every Bezier segment of the ended path by line segments.
+    void flattenPath();
+    bool pathOpen() const { return pathOpen_; }
+    // The ended path's points and types.
+    const CanvasPathData& pathData() const { return path_; }
+    void strokePath();
+    void fillPath();
+    void strokeAndFillPath();
+
+private:
+    QPainter& painter() const;
+    void finishPainting() const;
+    void applyPen(QPainter& p) const;
+    void applyBrush(QPainter& p) const;
+    void consumePath();
+
+    mutable QImage image_;
+    mutable std::unique_ptr<QPainter> painter_;
+    TColor penColor_ = 0;
+    int penWidth_ = 1;
+    TPenStyle penStyle_ = psSolid;
+    PenMode penMode_ = PenMode::Copy;
+    BrushStyle brushStyle_ = BrushStyle::Solid;
+    TColor brushColor_ = 0xFFFFFF;
+    QImage brushPattern_;
+    QFont font_;
+    TColor fontColor_ = 0;
+    TPoint penPos_;
+    CanvasPathData path_;
+    bool pathOpen_ = false;
+};
