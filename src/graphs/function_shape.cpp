@@ -1,11 +1,13 @@
 #include "graphs/function_shape.h"
 
 #include "graphs/eval_expr.h"
+#include "graphs/graph_sampler.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <numbers>
 
@@ -52,6 +54,22 @@ void InitFunctionShape(TTShape& s, TPoint topLeft, TPoint bottomRight, TPoint or
     s.Pts[9] = {0, 0};
 }
 
+GraphFrameFields FrameFields(const TTShape& s) {
+    const TPoint* P = s.Pts.data();
+    const auto length = [](int64_t to, int64_t from) { return Saturate(to - from); };
+    return {length(P[1].X, P[0].X), length(P[1].Y, P[0].Y), length(P[2].X, P[0].X),
+            length(P[2].Y, P[0].Y), length(P[3].X, P[2].X), length(P[2].Y, P[4].Y)};
+}
+
+void SetFrameFields(TTShape& s, const GraphFrameFields& f) {
+    // Lengths typed on the domain page can be anything: the corners saturate, never wrap.
+    TPoint* P = s.Pts.data();
+    P[1] = Moved(P[0], f.width, f.height);
+    P[2] = Moved(P[0], f.originX, f.originY);
+    P[3] = Moved(P[2], f.xUnit, 0);
+    P[4] = Moved(P[2], 0, -int64_t{f.yUnit});
+}
+
 std::string RemoveSpaces(const std::string& text) {
     std::string out;
     for (char c : text)
@@ -74,6 +92,32 @@ int serch_eq(const std::string& text) {
         }
     }
     return found;
+}
+
+DefinitionEdits SplitDefinitionEdits(int type, const std::string& Str) {
+    DefinitionEdits out;
+    const std::string text = RemoveSpaces(Str);
+    if (type == ftXofY) {
+        out.xText = text;
+        return out;
+    }
+    if (type != ftParametric && type != ftPolar && type != ftImplicit) {
+        out.yText = text;
+        return out;
+    }
+    size_t start = 0;
+    auto next = [&](std::string& field) {
+        const size_t at = text.find("///", start);
+        if (at == std::string::npos) return false;
+        field = text.substr(start, at - start);
+        start = at + 3;
+        return true;
+    };
+    if (next(out.xText) && next(out.yText) && next(out.range1)) {
+        out.range2 = text.substr(start);
+        out.hasRange = true;
+    }
+    return out;
 }
 
 std::string FunctionDefinition(int type, const std::string& xText, const std::string& yText,
@@ -120,6 +164,25 @@ int CheckImplicitText(const std::string& text, double xlo, double xhi, double yl
             anyEvaluated |= last >= 0;
         }
     return anyEvaluated ? 0 : std::abs(last);
+}
+
+int CheckImplicitDefinition(const std::string& text, const TTShape& s) {
+    const int k = serch_eq(text);
+    if (k <= 0) return 0;
+    // Graph units of the frame's edges; a zero unit (never opened by the window) tests the origin.
+    const double xu = XUnitLength(s), yu = YUnitLength(s);
+    const TPoint* P = s.Pts.data();
+    const auto units = [](double length, double unit) { return unit == 0 ? 0 : length / unit; };
+    const int p = CheckImplicitText(ImplicitFunctionText(text), units(P[0].X - P[2].X, xu),
+                                    units(P[1].X - P[2].X, xu), units(P[2].Y - P[1].Y, yu),
+                                    units(P[2].Y - P[0].Y, yu));
+    if (p == 0) return 0;
+    // Back from "F-(G)" to "F=G": "-(" stands where "=" was, G and the closing parenthesis
+    // moved one place right, and that parenthesis is where the typed text ends.
+    const int length = static_cast<int>(text.size());
+    if (p < k) return p;
+    if (p <= k + 1) return k;
+    return std::min(p - 1, length + 1);
 }
 
 StepCheck CheckStepText(const std::string& text, const TTShape& s) {

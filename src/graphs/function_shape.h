@@ -39,8 +39,30 @@ inline int MakeLineCode(int style, bool spline) { return 2 * style + (spline ? 1
 void InitFunctionShape(TTShape& s, TPoint topLeft, TPoint bottomRight, TPoint origin, int xUnit,
                        int yUnit, bool PixFlg, bool PiyFlg);
 
+// The six lengths the domain page edits, in figure units: the frame's size, the origin
+// measured from the frame's top-left corner, and the unit lengths (y positive when up).
+struct GraphFrameFields {
+    int width = 0, height = 0;
+    int originX = 0, originY = 0;
+    int xUnit = 0, yUnit = 0;
+    friend bool operator==(const GraphFrameFields&, const GraphFrameFields&) = default;
+};
+GraphFrameFields FrameFields(const TTShape& s);
+// Lays out Pts[1..4] from Pts[0] and the six lengths; the domain is left as it is.
+void SetFrameFields(TTShape& s, const GraphFrameFields& f);
+
 // --- Definition texts -----------------------------------------------------------------------
 std::string RemoveSpaces(const std::string& text);
+
+// The texts the dialog's edits and range texts get from a stored definition. Types 0 and 1
+// fill one edit with the whole text. The others split at "///", taking a field only when a
+// further "///" follows it, so the range texts change only for a complete definition.
+struct DefinitionEdits {
+    std::string xText, yText;
+    bool hasRange = false;
+    std::string range1, range2;
+};
+DefinitionEdits SplitDefinitionEdits(int type, const std::string& Str);
 
 // 1-based position of the single "=" outside parentheses; 0 when there is none;
 // minus the position of the second one when there are two or more.
@@ -60,6 +82,11 @@ enum : int { VarX = 1, VarY = 2, VarT = 3 };
 int CheckFuncText(const std::string& text, int variable, double lo, double hi);
 // The same on an 11 × 11 grid over both ranges, ends included.
 int CheckImplicitText(const std::string& text, double xlo, double xhi, double ylo, double yhi);
+
+// The implicit equation F = G tested as F-(G) over the frame in graph units. 0 when accepted,
+// also when the text has no single top-level "=" (nothing is tested then); otherwise the
+// 1-based position in text of the syntax error found.
+int CheckImplicitDefinition(const std::string& text, const TTShape& s);
 
 // The step field of parametric, polar and implicit functions.
 struct StepCheck {

@@ -147,6 +147,70 @@ TEST(FunctionShape, NewShapeLayout) {
     EXPECT_FALSE(AxesWanted(s));
 }
 
+TEST(FunctionShape, FrameFieldsRoundTrip) {
+    GraphLayout l;
+    l.topLeft = {100, 300};
+    l.bottomRight = {1600, 1300};
+    l.origin = {400, 1100};
+    l.xUnit = -150; // x axis pointing left
+    l.yUnit = 250;
+    TTShape s = makeGraph(0, "x", l);
+    const GraphFrameFields f = FrameFields(s);
+    EXPECT_EQ(f, (GraphFrameFields{1500, 1000, 300, 800, -150, 250}));
+
+    TTShape moved = makeGraph(0, "x");
+    moved.Pts[0] = l.topLeft;
+    SetFrameFields(moved, f);
+    for (int i = 0; i <= 4; ++i) EXPECT_EQ(moved.Pts[i], s.Pts[i]) << i;
+    EXPECT_EQ(moved.Pts[5], (TPoint{0, 0})); // the domain is not the frame's business
+}
+
+TEST(FunctionShape, SplitDefinitionEditsTakesOnlyCompleteFields) {
+    struct Case {
+        int type;
+        const char* str;
+        const char* x;
+        const char* y;
+        bool hasRange;
+        const char* r1;
+        const char* r2;
+    };
+    for (const Case c : {
+             Case{ftYofX, "sin (x)", "", "sin(x)", false, "", ""},
+             Case{ftXofY, "y^2", "y^2", "", false, "", ""},
+             Case{7, "x", "", "x", false, "", ""}, // an unknown type reads as y = f(x)
+             Case{ftParametric, "cos(t)///sin(t)///0///2pi", "cos(t)", "sin(t)", true, "0", "2pi"},
+             Case{ftPolar, "///1+cos(t)///-pi///pi", "", "1+cos(t)", true, "-pi", "pi"},
+             Case{ftImplicit, "///x^2+y^2=1///0///", "", "x^2+y^2=1", true, "0", ""},
+             Case{ftParametric, "cos(t)///sin(t)///0", "cos(t)", "sin(t)", false, "", ""},
+             Case{ftParametric, "cos(t)///sin(t)", "cos(t)", "", false, "", ""},
+             Case{ftParametric, "cos(t)", "", "", false, "", ""},
+         }) {
+        const DefinitionEdits e = SplitDefinitionEdits(c.type, c.str);
+        EXPECT_EQ(e.xText, c.x) << c.str;
+        EXPECT_EQ(e.yText, c.y) << c.str;
+        EXPECT_EQ(e.hasRange, c.hasRange) << c.str;
+        EXPECT_EQ(e.range1, c.r1) << c.str;
+        EXPECT_EQ(e.range2, c.r2) << c.str;
+    }
+}
+
+TEST(FunctionShape, CheckImplicitDefinitionPointsIntoTheTypedText) {
+    const TTShape s = makeGraph(4, "");
+    struct Case {
+        const char* text;
+        int expected;
+    };
+    for (const Case c : {Case{"x^2+y^2=1", 0}, Case{"x^2+y^2", 0}, // no "=": not tested
+                         Case{"x=y=)", 0},                         // two: not tested
+                         Case{"x#=y", 2},      // left of "=": the same position
+                         Case{"x=y#", 4},      // right of it: shifted back by one
+                         Case{"x=(", 4},       // a missing operand: the end of the text
+                         Case{"sqrt(x-5)=y", 0}}) { // evaluation errors are no rejection
+        EXPECT_EQ(CheckImplicitDefinition(c.text, s), c.expected) << c.text;
+    }
+}
+
 class AxesTest : public ::testing::Test {
 protected:
     Figure fig;

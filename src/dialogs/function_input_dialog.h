@@ -1,0 +1,164 @@
+// TFuncinput, the modal dialog that edits a function graph (dtFunc): its type, expressions,
+// variable range, step, π units, interpolation, out-of-domain style, frame and axes.
+#pragma once
+
+#include "graphs/function_shape.h"
+#include "model/extents.h"
+#include "model/shape.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QLineF>
+#include <QPoint>
+#include <QRectF>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+// Where the domain page draws the frame picture and places the four frame fields around it.
+struct FrameSchematicLayout {
+    bool valid = false;        // false for a width or height that is not positive: nothing is drawn
+    double m = 0;              // pixels per figure unit
+    QRectF farea;              // the frame
+    QLineF fxjiku, fyjiku;     // x and y axes across the frame
+    QLineF xjiku1, yjiku1;     // the unit ticks
+    QRectF wc1, wc2, hc1, hc2; // marks of the width, origin x, height and origin y
+    QPoint p1xAt, p1yAt, p3xAt, p3yAt; // top-left corners of the fields
+};
+
+// The picture's top-left corner on the page, the longer side it is scaled to, and the size of
+// the fields placed around it.
+inline constexpr int SchematicLeft = 110;
+inline constexpr int SchematicTop = 44;
+inline constexpr int SchematicSide = 200;
+inline constexpr int SchematicFieldWidth = 64;
+inline constexpr int SchematicFieldHeight = 22;
+
+FrameSchematicLayout LayoutFrameSchematic(int width, int height, int yunit, int xunit, int originY,
+                                          int originX);
+
+// The frame, axes, unit ticks and marking ellipses of FrameSchematicLayout, painted.
+class FrameSchematic : public QWidget {
+  public:
+    explicit FrameSchematic(QWidget* parent = nullptr);
+    void setSchematic(const FrameSchematicLayout& layout);
+    const FrameSchematicLayout& schematicLayout() const { return layout_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    FrameSchematicLayout layout_;
+};
+
+// A line edit that reports entering it from another control of the dialog (tab, click,
+// shortcut); regaining focus with the window is no entry.
+class FuncEdit : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+    std::function<void()> onEnter;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+class TFuncinput : public QDialog {
+    Q_OBJECT
+  public:
+    // Language: 0 English, 1 Japanese, fixed for the program's run.
+    explicit TFuncinput(int Language, QWidget* parent = nullptr);
+
+    // What the next opening edits: the window's CShape (a new function shape or a copy of the
+    // one re-edited), whether it is re-edited, the main frame's current colours given to the
+    // shape on OK, and how its extents are measured. The shape must outlive the opening.
+    void setInput(TTShape& CShape, bool reEditing, const AxisColors& currentColors,
+                  const ExtentsContext& extents);
+
+    // Kept between openings; the graph sampler may write the range texts too.
+    std::string RangeText1, RangeText2;
+    std::array<TPoint, 5> SavedFrame{};
+
+    // Event handlers, named after the control and the event.
+    void FormShow();
+    void OKButtonClick();
+    void CancelButtonClick();
+    void yfuncClick();
+    void xfuncClick();
+    void pfuncClick();
+    void kfuncClick();
+    void ifuncClick();
+    void pixbuttonClick();
+    void piybuttonClick();
+    void JIKUButtonClick();
+    void FuncNotebookChange();
+    // Applies the domain page; false when a field was rejected (it has the focus then).
+    bool Button1Click();
+    void Button2Click();
+    void funceditxEnter();
+    void funcedityEnter();
+    // Fills the range fields (and the step) for the checked type from the shape.
+    void set_range();
+    // Writes the six lengths into the domain page's fields and redraws the frame picture.
+    void waku_kaki(int width, int height, int yunit, int xunit, int originY, int originX);
+
+    // The checked type radio as a function type.
+    int checkedType() const;
+
+    // Controls, by the names the handlers use.
+    QTabWidget* FuncNotebook;
+    QGroupBox* functype;
+    QRadioButton *yfunc, *xfunc, *pfunc, *kfunc, *ifunc;
+    QGroupBox* funcbox;
+    FuncEdit *funceditx, *funcedity;
+    QLabel *Labelx, *Labely, *Label4;
+    QGroupBox* var_range;
+    QLineEdit *range1, *range2;
+    QLabel* rangeSeparator;
+    QLabel* Label5;
+    QLineEdit* parstep;
+    QCheckBox *pixbutton, *piybutton;
+    QCheckBox* JIKUButton;
+    QGroupBox* HokanBox;
+    QRadioButton *hokandt, *hokansp;
+    QGroupBox* fsensyu;
+    QRadioButton *ftensen, *fhasen, *ftoumei, *fdashdot, *fdashdotdot;
+    QPushButton *OKButton, *CancelButton;
+    // The domain page.
+    QLineEdit *p1x, *p1y, *p3x, *p3y, *memori_x, *memori_y;
+    QLabel *memoriXLabel, *memoriYLabel;
+    FrameSchematic* frameSchematic;
+    QCheckBox* defxCheck;
+    QPushButton *Button1, *Button2;
+    // The list of functions, constants and operators.
+    std::array<QLabel*, 12> helpLines{};
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    int Language;
+    TTShape* shape = nullptr;
+    bool reEditing = false;
+    AxisColors colors;
+    ExtentsContext extents;
+
+    QString caption(const char* japanese, const char* english) const;
+    void buildFunctionPage(QWidget* page);
+    void buildDomainPage(QWidget* page);
+    void buildHelpPage(QWidget* page);
+    void applyEnglishCaptions();
+    // The common part of the type handlers.
+    void showType(QRadioButton* radio, int type);
+    // Focuses a field and selects the one character at the 1-based position (0: none).
+    void rejectAt(QLineEdit* field, int position);
+};
