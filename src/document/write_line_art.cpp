@@ -108,7 +108,7 @@ void DocumentWriter::writeCircle(const TTShape& s) {
     if (!arc) return; // a flat ellipse draws nothing
     const bool colour = settings().COLORFLG;
     const TPoint p0 = s.Pts[0];
-    const auto [rx, ry, m, o] = *arc;
+    const double rx = arc->rx, ry = arc->ry, m = arc->m, o = arc->o;
     const bool full = o == m;
     const double cx = p0.X - 10.0 * context_.Offset.X;
     const double cy = p0.Y - 10.0 * context_.Offset.Y;
