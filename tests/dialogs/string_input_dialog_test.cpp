@@ -1,5 +1,5 @@
 // The string dialog driven as a user would, on the offscreen platform. The QApplication comes
-// from the environment of this test executable (function_input_dialog_test.cpp).
+// from the environment of this test executable (tests/qt_test_environment.cpp).
 #include "dialogs/string_input_dialog.h"
 
 #include <QApplication>
