@@ -2,6 +2,7 @@
 // Each command is one line in the table below and one file of its own.
 #include "cli/convert_command.h"
 #include "cli/eval_command.h"
+#include "cli/render_command.h"
 
 #include <cstdio>
 #include <string>
@@ -18,6 +19,7 @@ struct Command {
 constexpr Command Commands[] = {
     {"eval", runEvalCommand},
     {"convert", runConvertCommand},
+    {"render", runRenderCommand},
 };
 
 constexpr int UsageError = 2;

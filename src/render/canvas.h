@@ -7,14 +7,17 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QPainter;
+class QPainterPath;
 
 // How a pen combines with what is on the image. NotXor draws so that drawing the same
 // thing twice restores the image (interactive marks).
@@ -39,7 +42,7 @@ struct CanvasPathData {
 // An image with the drawing state of a canvas. Colours are 0x00BBGGRR as in shapes.
 // Rectangles are given as (x1, y1)-(x2, y2) with the right and bottom edges excluded.
 class Canvas {
-public:
+  public:
     // A white image of width × height pixels (Format_RGB32).
     explicit Canvas(int width = 0, int height = 0);
     ~Canvas();
@@ -103,7 +106,7 @@ public:
     // A dotted frame drawn with exclusive-or: drawing it twice removes it.
     void focusRect(int x1, int y1, int x2, int y2);
     // A polyline with a geometric pen of the width in the pen colour and pen mode:
-    // flat or round ends, mitred joints.
+    // flat or round ends, round joints.
     void geometricPolyline(const TPoint* points, int count, int width, bool flatEndCaps);
 
     // Pixels; reading outside the image gives -1, writing there does nothing.
@@ -131,10 +134,13 @@ public:
     void fillPath();
     void strokeAndFillPath();
 
-private:
+  private:
     QPainter& painter() const;
     void finishPainting() const;
-    void applyPen(QPainter& p) const;
+    // asCopy: draw in copy mode whatever the pen mode (exclusive-or composed later).
+    void applyPen(QPainter& p, bool asCopy = false) const;
+    void strokeOutline(QPainter& p, const QPainterPath& path) const;
+    void paintClosed(QRect bounds, const std::function<void(QPainter&, bool asCopy)>& draw);
     void applyBrush(QPainter& p) const;
     void consumePath();
 
@@ -150,6 +156,7 @@ private:
     QFont font_;
     TColor fontColor_ = 0;
     TPoint penPos_;
+    QPoint origin_; // image position of the scratch band being drawn, else (0, 0)
     CanvasPathData path_;
     bool pathOpen_ = false;
 };

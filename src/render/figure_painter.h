@@ -21,7 +21,7 @@ void DrawGrid(Canvas& image, int x1, int y1, int y2, int x2);
 void MakeGridImage(Canvas& IM0, int width, int height);
 
 class FigurePainter {
-public:
+  public:
     // IM is the window's image, IM0 the frame's grid image of the same size.
     FigurePainter(Figure& figure, Canvas& IM, const Canvas& IM0, const DrawingSettings& settings,
                   const ViewState& view);
@@ -47,7 +47,7 @@ public:
     void DrawGrid(int x1, int y1, int y2, int x2);
     void IMtmpClear();
 
-private:
+  private:
     // A shape of the list with the mode the window's state gives it (false: skipped).
     bool modeFor(int number, TDrawMode& mode) const;
     void enableSet();

@@ -30,12 +30,12 @@ struct TPathInfo {
 
 // A bad point index of a TPath, or a stream that does not hold a whole path.
 class EPathError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class TPath {
-public:
+  public:
     TPathInfo PathInfo;
 
     // Replays the points into a new path of the canvas; the path is ended even when
@@ -61,8 +61,8 @@ public:
 
 // Arc and ellipse paths, added to the canvas's open path. Angles are radians,
 // counterclockwise as seen on screen (y grows downward).
-void AddArcSegment(Canvas& canvas, bool moveFirst, double sweep, double start, double ry,
-                   double rx, double cy, double cx);
+void AddArcSegment(Canvas& canvas, bool moveFirst, double sweep, double start, double ry, double rx,
+                   double cy, double cx);
 void AddEllipseArc(Canvas& canvas, double sweep, double start, double ry, double rx, double cy,
                    double cx);
 // The arc of the ellipse inscribed in (x1, y1)-(x2, y2), counterclockwise on screen from the

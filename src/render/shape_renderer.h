@@ -11,10 +11,10 @@
 
 // What the renderer reads of its window.
 struct ViewState {
-    int seido = 10;          // figure units per pixel
-    TPoint CurPt{400, 400};  // cursor, figure units: the free end of rubber bands
-    TPoint Offset{};         // picture origin
-    bool copying = false;    // a copy runs: moved shapes take the copy colour
+    int seido = 10;                // figure units per pixel
+    TPoint CurPt{400, 400};        // cursor, figure units: the free end of rubber bands
+    TPoint Offset{};               // picture origin
+    bool copying = false;          // a copy runs: moved shapes take the copy colour
     bool transformRunning = false; // a move, zoom or rotation runs
     bool rotating = false;
     double RotAngle = 0;
@@ -39,11 +39,13 @@ double PathLength(const TPArray& points);
 void MUDA_TEN_JOKYO(int& count, TPArray& points);
 
 // Pixel of a figure point: each coordinate divided by seido, truncated towards zero.
-inline TPoint UnitToPixel(TPoint p, int seido) { return {p.X / seido, p.Y / seido}; }
+inline TPoint UnitToPixel(TPoint p, int seido) {
+    return {p.X / seido, p.Y / seido};
+}
 
 // Draws shapes on a canvas for one window. Cheap to make; holds references only.
 class ShapeRenderer {
-public:
+  public:
     ShapeRenderer(Canvas& canvas, const DrawingSettings& settings, const ViewState& view);
 
     // Rubber bands write the cursor into the points a shape still lacks, hence TTShape&.
@@ -61,7 +63,7 @@ public:
     const DashPattern& dashPattern() const { return pattern_; }
     bool stroked() const { return stroked_; }
 
-private:
+  private:
     void drawOne(TTShape& shape, TDrawMode mode);
     void fillRubberBand(TTShape& shape, TDrawMode mode);
     void drawSegments(TTShape& shape, TDrawMode mode);
@@ -79,6 +81,9 @@ private:
     // Open polyline through the stroker with the pattern fitted to its length.
     void strokeFitted(const TPArray& points);
     TPoint pixel(TPoint p) const { return UnitToPixel(p, view_.seido); }
+    // A painted shape drawn with exclusive-or goes to the canvas as one figure, fill and
+    // outline together: drawn one after the other, they would cancel where they meet.
+    bool exclusiveOr() const { return canvas_.penMode() == PenMode::NotXor; }
 
     Canvas& canvas_;
     const DrawingSettings& settings_;

@@ -1,0 +1,8 @@
+// kreslit-cli render IN OUT.png [--magnification 1|2|5|10] [--ini FILE | --defaults]:
+// draws a document as a drawing window shows it after opening, and saves the image.
+#pragma once
+
+#include <string>
+#include <vector>
+
+int runRenderCommand(const std::vector<std::string>& args);

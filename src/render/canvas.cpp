@@ -1,0 +1,602 @@
+#include "render/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QString>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <numbers>
+
+namespace {
+
+QColor toQColor(TColor c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+TColor fromRgb(QRgb rgb) {
+    return static_cast<TColor>(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
+}
+
+// The dashes of a one-pixel styled pen, in pixels: the classic raster-display
+// patterns, so that thin dashed lines look like the toolkit's own.
+QList<qreal> thinDashes(TPenStyle style) {
+    switch (style) {
+    case psDash:
+        return {18, 6};
+    case psDot:
+        return {3, 3};
+    case psDashDot:
+        return {9, 6, 3, 6};
+    case psDashDotDot:
+        return {9, 3, 3, 3, 3, 3};
+    default:
+        return {};
+    }
+}
+
+constexpr QRgb InvertMask = 0x00FFFFFF;
+
+// Integer coordinates name pixels, a point standing for its pixel's centre: wide lines
+// centre on their pixels and curves pass through the pixels of their points. Qt puts
+// the pixel of a point right of and below it, so points move by half a pixel, less
+// one step of Qt's fixed-point grid (1/64) so that whole coordinates do not round up.
+constexpr qreal PixelCentre = 0.5 - 1.0 / 64;
+
+// Line points after the last one is dropped: a raster line from a to b stops one pixel
+// short of b, as every line of the canvas does.
+QPainterPath polylinePath(const TPoint* points, int count) {
+    QPainterPath path;
+    path.moveTo(points[0].X, points[0].Y);
+    for (int i = 1; i < count; ++i)
+        path.lineTo(points[i].X, points[i].Y);
+    return path;
+}
+
+} // namespace
+
+Canvas::Canvas(int width, int height) {
+    font_ = QFont();
+    resize(width, height);
+}
+
+Canvas::~Canvas() {
+    finishPainting();
+}
+
+void Canvas::resize(int width, int height) {
+    finishPainting();
+    image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    image_.fill(Qt::white);
+}
+
+int Canvas::width() const {
+    return image_.width();
+}
+int Canvas::height() const {
+    return image_.height();
+}
+
+const QImage& Canvas::image() const {
+    finishPainting();
+    return image_;
+}
+
+size_t Canvas::memoryBytes() const {
+    return static_cast<size_t>(image_.sizeInBytes());
+}
+
+QPainter& Canvas::painter() const {
+    if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
+    return *painter_;
+}
+
+void Canvas::finishPainting() const {
+    painter_.reset();
+}
+
+void Canvas::applyPen(QPainter& p, bool asCopy) const {
+    p.setTransform(QTransform::fromTranslate(PixelCentre - origin_.x(), PixelCentre - origin_.y()));
+    if (penStyle_ == psClear) {
+        p.setPen(Qt::NoPen);
+    } else {
+        QColor color = toQColor(penColor_);
+        if (penMode_ == PenMode::White) color = Qt::white;
+        if (penMode_ == PenMode::Black) color = Qt::black;
+        QPen pen(color);
+        if (penWidth_ <= 1) {
+            // The thin pen: exact pixels, its own dash patterns, no last pixel.
+            pen.setWidth(0);
+            pen.setCapStyle(Qt::FlatCap);
+            const QList<qreal> dashes = thinDashes(penStyle_);
+            if (!dashes.isEmpty()) pen.setDashPattern(dashes);
+        } else {
+            // A wide pen is always solid, with round ends and joints.
+            pen.setWidth(penWidth_);
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+        }
+        p.setPen(pen);
+    }
+    p.setCompositionMode(penMode_ == PenMode::NotXor && !asCopy
+                             ? QPainter::RasterOp_NotSourceXorDestination
+                             : QPainter::CompositionMode_SourceOver);
+}
+
+void Canvas::applyBrush(QPainter& p) const {
+    switch (brushStyle_) {
+    case BrushStyle::Clear:
+        p.setBrush(Qt::NoBrush);
+        break;
+    case BrushStyle::Solid:
+        p.setBrush(toQColor(brushColor_));
+        break;
+    case BrushStyle::Pattern:
+        p.setBrush(QBrush(brushPattern_));
+        break;
+    }
+}
+
+void Canvas::setPenColor(TColor color) {
+    penColor_ = color;
+}
+void Canvas::setPenWidth(int width) {
+    penWidth_ = std::max(width, 1);
+}
+void Canvas::setPenStyle(TPenStyle style) {
+    penStyle_ = style;
+}
+void Canvas::setPenMode(PenMode mode) {
+    penMode_ = mode;
+}
+
+void Canvas::setBrushColor(TColor color) {
+    brushStyle_ = BrushStyle::Solid;
+    brushColor_ = color;
+}
+
+void Canvas::setBrushClear() {
+    brushStyle_ = BrushStyle::Clear;
+}
+
+void Canvas::setBrushPattern(const std::array<uint8_t, 8>& rows, TColor foreground,
+                             TColor background) {
+    brushPattern_ = QImage(8, 8, QImage::Format_RGB32);
+    const QRgb fg = toQColor(foreground).rgb();
+    const QRgb bg = toQColor(background).rgb();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            brushPattern_.setPixel(x, y, (rows[y] >> (7 - x)) & 1 ? fg : bg);
+    brushStyle_ = BrushStyle::Pattern;
+    brushColor_ = foreground;
+}
+
+void Canvas::setFont(const QFont& font) {
+    font_ = font;
+}
+void Canvas::setFontColor(TColor color) {
+    fontColor_ = color;
+}
+
+void Canvas::moveTo(int x, int y) {
+    penPos_ = {x, y};
+}
+
+void Canvas::lineTo(int x, int y) {
+    const TPoint points[2] = {penPos_, {x, y}};
+    polyline(points, 2);
+    penPos_ = {x, y};
+}
+
+void Canvas::polyline(const TPoint* points, int count) {
+    if (count < 2 || penStyle_ == psClear) return;
+    QPainter& p = painter();
+    applyPen(p);
+    p.setBrush(Qt::NoBrush);
+    if (penWidth_ <= 1) {
+        // The thin pen leaves out the last pixel of each line; one path keeps the
+        // pattern running on through the joints.
+        p.drawPath(polylinePath(points, count));
+    } else {
+        QPolygon polygon(count);
+        for (int i = 0; i < count; ++i)
+            polygon.setPoint(i, points[i].X, points[i].Y);
+        p.drawPolyline(polygon);
+    }
+}
+
+void Canvas::strokeOutline(QPainter& p, const QPainterPath& path) const {
+    if (penWidth_ <= 1) {
+        p.drawPath(path);
+        return;
+    }
+    // A wide pen on a small figure overlaps itself; filled with the winding rule the
+    // outline stays solid where Qt's own stroke would leave holes.
+    QPainterPathStroker stroker;
+    stroker.setWidth(penWidth_);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    QPainterPath outline = stroker.createStroke(path);
+    outline.setFillRule(Qt::WindingFill);
+    p.fillPath(outline, p.pen().color());
+}
+
+void Canvas::paintClosed(QRect bounds, const std::function<void(QPainter&, bool)>& draw) {
+    const bool fillAndOutline = brushStyle_ != BrushStyle::Clear && penStyle_ != psClear;
+    if (penMode_ != PenMode::NotXor || !fillAndOutline) {
+        draw(painter(), false);
+        return;
+    }
+    // With exclusive-or the fill and the outline are first drawn together on white and
+    // then combined with the image once, so that the pixels they share are not inverted
+    // twice. Bands keep the scratch image small for large figures at high magnification.
+    constexpr int BandRows = 256;
+    const int margin = penWidth_ + 2;
+    bounds = bounds.adjusted(-margin, -margin, margin, margin) & image_.rect();
+    if (bounds.isEmpty()) return;
+    QPainter& target = painter();
+    for (int top = bounds.top(); top <= bounds.bottom(); top += BandRows) {
+        const int rows = std::min(BandRows, bounds.bottom() - top + 1);
+        QImage band(bounds.width(), rows, QImage::Format_RGB32);
+        band.fill(Qt::white);
+        {
+            QPainter p(&band);
+            origin_ = {bounds.left(), top};
+            draw(p, true);
+            origin_ = {};
+        }
+        target.resetTransform();
+        target.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+        target.drawImage(QPoint(bounds.left(), top), band);
+    }
+}
+
+void Canvas::polygon(const TPoint* points, int count) {
+    if (count < 1) return;
+    QPolygon poly(count);
+    for (int i = 0; i < count; ++i)
+        poly.setPoint(i, points[i].X, points[i].Y);
+    paintClosed(poly.boundingRect(), [&](QPainter& p, bool asCopy) {
+        if (brushStyle_ != BrushStyle::Clear) {
+            applyPen(p, asCopy);
+            p.setPen(Qt::NoPen);
+            applyBrush(p);
+            p.drawPolygon(poly, Qt::OddEvenFill);
+        }
+        if (penStyle_ != psClear && count > 1) {
+            applyPen(p, asCopy);
+            p.setBrush(Qt::NoBrush);
+            QPainterPath path = polylinePath(points, count);
+            path.closeSubpath();
+            strokeOutline(p, path);
+        }
+    });
+}
+
+void Canvas::rectangle(int x1, int y1, int x2, int y2) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    const bool outlined = penStyle_ != psClear;
+    paintClosed(QRect(x1, y1, x2 - x1, y2 - y1), [&](QPainter& p, bool asCopy) {
+        if (brushStyle_ != BrushStyle::Clear) {
+            // Without a pen the fill stops one pixel short of the right and bottom
+            // edges; with a thin pen it fills only what the outline encloses.
+            const int inset = outlined && penWidth_ <= 1 ? 1 : 0;
+            const QRect fill(x1 + inset, y1 + inset, x2 - x1 - 1 - inset, y2 - y1 - 1 - inset);
+            if (fill.width() > 0 && fill.height() > 0) {
+                applyPen(p, asCopy);
+                p.setPen(Qt::NoPen);
+                applyBrush(p);
+                // Whole pixels: Qt fills an integer rectangle exactly without the shift.
+                p.setTransform(QTransform::fromTranslate(-origin_.x(), -origin_.y()));
+                p.drawRect(fill);
+            }
+        }
+        if (outlined && x2 - x1 >= 1 && y2 - y1 >= 1) {
+            applyPen(p, asCopy);
+            p.setBrush(Qt::NoBrush);
+            const int r = x2 - 1, b = y2 - 1;
+            if (penWidth_ <= 1) {
+                QPainterPath path;
+                path.moveTo(x1, y1);
+                path.lineTo(r, y1);
+                path.lineTo(r, b);
+                path.lineTo(x1, b);
+                path.closeSubpath();
+                p.drawPath(path);
+            } else {
+                p.drawRect(QRect(x1, y1, r - x1, b - y1));
+            }
+        }
+    });
+}
+
+void Canvas::ellipse(int x1, int y1, int x2, int y2) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    const QRectF box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    paintClosed(QRect(x1, y1, x2 - x1, y2 - y1), [&](QPainter& p, bool asCopy) {
+        if (brushStyle_ != BrushStyle::Clear) {
+            applyPen(p, asCopy);
+            p.setPen(Qt::NoPen);
+            applyBrush(p);
+            p.drawEllipse(box);
+        }
+        if (penStyle_ != psClear) {
+            applyPen(p, asCopy);
+            p.setBrush(Qt::NoBrush);
+            if (penWidth_ <= 1) {
+                p.drawEllipse(box);
+            } else {
+                // The ring between the box widened and narrowed by half the pen; a pen
+                // wider than the ellipse leaves no hole (a dot becomes a disk).
+                const qreal half = penWidth_ / 2.0;
+                QPainterPath ring;
+                ring.addEllipse(box.adjusted(-half, -half, half, half));
+                const QRectF inner = box.adjusted(half, half, -half, -half);
+                if (inner.width() > 0 && inner.height() > 0) ring.addEllipse(inner);
+                ring.setFillRule(Qt::OddEvenFill);
+                p.fillPath(ring, p.pen().color());
+            }
+        }
+    });
+}
+
+void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    if (penStyle_ == psClear) return;
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    const double rx = std::max((x2 - x1 - 1) / 2.0, 0.0);
+    const double ry = std::max((y2 - y1 - 1) / 2.0, 0.0);
+    const double cx = x1 + rx, cy = y1 + ry;
+    // The ends are rays from the centre; on an ellipse the point a ray meets has the
+    // parametric angle of the ray scaled by the radii.
+    const double start = std::atan2(-(y3 - cy) * rx, (x3 - cx) * ry);
+    const double end = std::atan2(-(y4 - cy) * rx, (x4 - cx) * ry);
+    double sweep = end - start;
+    if (sweep <= 0) sweep += 2 * std::numbers::pi;
+    const QRectF box(x1, y1, 2 * rx, 2 * ry);
+    QPainterPath path;
+    path.arcMoveTo(box, start * 180 / std::numbers::pi);
+    path.arcTo(box, start * 180 / std::numbers::pi, sweep * 180 / std::numbers::pi);
+    QPainter& p = painter();
+    applyPen(p);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+void Canvas::fillRect(int x1, int y1, int x2, int y2) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (brushStyle_ == BrushStyle::Clear || x2 == x1 || y2 == y1) return;
+    QPainter& p = painter();
+    p.resetTransform();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QBrush brush =
+        brushStyle_ == BrushStyle::Pattern ? QBrush(brushPattern_) : QBrush(toQColor(brushColor_));
+    p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), brush);
+}
+
+void Canvas::textRect(int x1, int y1, int x2, int y2, int x, int y, const std::string& text) {
+    const QRect clip(x1, y1, x2 - x1, y2 - y1);
+    if (clip.isEmpty()) return;
+    fillRect(x1, y1, x2, y2);
+    QPainter& p = painter();
+    p.resetTransform();
+    QFont font = font_;
+    // Text drawn with exclusive-or must cover exactly the same pixels both times.
+    if (penMode_ == PenMode::NotXor) font.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(font);
+    p.setPen(toQColor(fontColor_));
+    p.setCompositionMode(penMode_ == PenMode::NotXor ? QPainter::RasterOp_NotSourceXorDestination
+                                                     : QPainter::CompositionMode_SourceOver);
+    p.setClipRect(clip);
+    const QFontMetrics metrics(font, &image_);
+    p.drawText(QPoint(x, y + metrics.ascent()), QString::fromStdString(text));
+    p.setClipping(false);
+}
+
+TextSize Canvas::textExtent(const std::string& text) const {
+    const QFontMetrics metrics(font_, &image_);
+    return {metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
+}
+
+void Canvas::focusRect(int x1, int y1, int x2, int y2) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (x2 - x1 < 1 || y2 - y1 < 1) return;
+    finishPainting();
+    // Every other pixel of the border inverted: a dotted frame that a second call removes.
+    const auto invert = [this](int x, int y) {
+        if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height() || (x + y) % 2 != 0)
+            return;
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        line[x] ^= InvertMask;
+    };
+    const int r = x2 - 1, b = y2 - 1;
+    for (int x = x1; x <= r; ++x) {
+        invert(x, y1);
+        if (b != y1) invert(x, b);
+    }
+    for (int y = y1 + 1; y < b; ++y) {
+        invert(x1, y);
+        if (r != x1) invert(r, y);
+    }
+}
+
+void Canvas::geometricPolyline(const TPoint* points, int count, int width, bool flatEndCaps) {
+    if (count < 2) return;
+    QPainter& p = painter();
+    applyPen(p);
+    QPen pen(toQColor(penColor_), std::max(width, 1), Qt::SolidLine,
+             flatEndCaps ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    QPolygon polygon(count);
+    for (int i = 0; i < count; ++i)
+        polygon.setPoint(i, points[i].X, points[i].Y);
+    p.drawPolyline(polygon);
+}
+
+TColor Canvas::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return -1;
+    finishPainting();
+    return fromRgb(image_.pixel(x, y));
+}
+
+void Canvas::setPixel(int x, int y, TColor color) {
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+    finishPainting();
+    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = toQColor(color).rgb();
+}
+
+void Canvas::copyRect(int dx, int dy, const QImage& source, int sx, int sy, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    if (&source == &image_ && dx == sx && dy == sy) return;
+    if (dx == 0 && dy == 0 && sx == 0 && sy == 0 && source.size() == image_.size() &&
+        w >= image_.width() && h >= image_.height() && source.format() == image_.format()) {
+        // The whole image: share the source's pixels until the next drawing copies them.
+        finishPainting();
+        image_ = source;
+        return;
+    }
+    QPainter& p = painter();
+    p.resetTransform();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(dx, dy), source, QRect(sx, sy, w, h));
+}
+
+void Canvas::copyRect(int dx, int dy, const Canvas& source, int sx, int sy, int w, int h) {
+    copyRect(dx, dy, source.image(), sx, sy, w, h);
+}
+
+void Canvas::beginPath() {
+    path_ = {};
+    pathOpen_ = true;
+}
+
+void Canvas::pathMoveTo(int x, int y) {
+    path_.points.push_back({x, y});
+    path_.types.push_back(PathMoveTo);
+}
+
+void Canvas::pathLineTo(int x, int y) {
+    path_.points.push_back({x, y});
+    path_.types.push_back(PathLineTo);
+}
+
+void Canvas::pathBezierTo(TPoint c1, TPoint c2, TPoint end) {
+    for (TPoint p : {c1, c2, end}) {
+        path_.points.push_back(p);
+        path_.types.push_back(PathBezierTo);
+    }
+}
+
+void Canvas::closeFigure() {
+    if (!path_.types.empty()) path_.types.back() |= PathCloseFigure;
+}
+
+void Canvas::endPath() {
+    pathOpen_ = false;
+}
+
+void Canvas::flattenPath() {
+    // A Bezier becomes chords within a quarter pixel of the curve.
+    constexpr double Tolerance = 0.25;
+    CanvasPathData flat;
+    const auto& pts = path_.points;
+    const auto& types = path_.types;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const uint8_t kind = types[i] & ~PathCloseFigure;
+        if (kind != PathBezierTo || i + 2 >= pts.size() || i == 0) {
+            flat.points.push_back(pts[i]);
+            flat.types.push_back(kind == PathBezierTo ? PathLineTo | (types[i] & PathCloseFigure)
+                                                      : types[i]);
+            continue;
+        }
+        const TPoint p0 = pts[i - 1], p1 = pts[i], p2 = pts[i + 1], p3 = pts[i + 2];
+        const double ddx =
+            std::max(std::abs(p0.X - 2.0 * p1.X + p2.X), std::abs(p1.X - 2.0 * p2.X + p3.X));
+        const double ddy =
+            std::max(std::abs(p0.Y - 2.0 * p1.Y + p2.Y), std::abs(p1.Y - 2.0 * p2.Y + p3.Y));
+        const int n = std::clamp(
+            static_cast<int>(std::ceil(std::sqrt(0.75 * std::hypot(ddx, ddy) / Tolerance))), 1,
+            1000);
+        TPoint last = p0;
+        for (int k = 1; k <= n; ++k) {
+            const double t = double(k) / n, s = 1 - t;
+            const double x =
+                s * s * s * p0.X + 3 * s * s * t * p1.X + 3 * s * t * t * p2.X + t * t * t * p3.X;
+            const double y =
+                s * s * s * p0.Y + 3 * s * s * t * p1.Y + 3 * s * t * t * p2.Y + t * t * t * p3.Y;
+            const TPoint q{static_cast<int32_t>(std::lround(x)),
+                           static_cast<int32_t>(std::lround(y))};
+            if (k < n && q == last) continue;
+            flat.points.push_back(q);
+            flat.types.push_back(PathLineTo);
+            last = q;
+        }
+        flat.types.back() |= types[i + 2] & PathCloseFigure;
+        i += 2;
+    }
+    path_ = std::move(flat);
+}
+
+namespace {
+
+QPainterPath toPainterPath(const CanvasPathData& data) {
+    QPainterPath path;
+    const auto& pts = data.points;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const uint8_t kind = data.types[i] & ~PathCloseFigure;
+        if (kind == PathMoveTo) {
+            path.moveTo(pts[i].X, pts[i].Y);
+        } else if (kind == PathBezierTo && i + 2 < pts.size()) {
+            path.cubicTo(pts[i].X, pts[i].Y, pts[i + 1].X, pts[i + 1].Y, pts[i + 2].X,
+                         pts[i + 2].Y);
+            i += 2;
+        } else {
+            path.lineTo(pts[i].X, pts[i].Y);
+        }
+        if (data.types[i] & PathCloseFigure) path.closeSubpath();
+    }
+    return path;
+}
+
+} // namespace
+
+void Canvas::consumePath() {
+    path_ = {};
+    pathOpen_ = false;
+}
+
+void Canvas::strokePath() {
+    QPainter& p = painter();
+    applyPen(p);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(toPainterPath(path_));
+    consumePath();
+}
+
+void Canvas::fillPath() {
+    QPainter& p = painter();
+    applyPen(p);
+    p.setPen(Qt::NoPen);
+    applyBrush(p);
+    QPainterPath path = toPainterPath(path_);
+    path.setFillRule(Qt::OddEvenFill);
+    p.drawPath(path);
+    consumePath();
+}
+
+void Canvas::strokeAndFillPath() {
+    const CanvasPathData data = path_;
+    fillPath();
+    path_ = data;
+    strokePath();
+}

@@ -1,0 +1,294 @@
+#include "render/path_stroke.h"
+
+#include "model/shape.h"
+
+#include <cassert>
+#include <cmath>
+#include <istream>
+#include <numbers>
+#include <numeric>
+#include <ostream>
+
+namespace {
+
+constexpr double HalfPi = std::numbers::pi / 2;
+
+uint8_t typeByte(const TPointInfo& info) {
+    uint8_t figure = PathMoveTo;
+    if (info.Figure == ptLineTo) figure = PathLineTo;
+    if (info.Figure == ptBezierTo) figure = PathBezierTo;
+    return static_cast<uint8_t>(figure | (info.CloseFigure ? PathCloseFigure : 0));
+}
+
+TFigureType figureOf(uint8_t type) {
+    switch (type & ~PathCloseFigure) {
+    case PathLineTo:
+        return ptLineTo;
+    case PathBezierTo:
+        return ptBezierTo;
+    default:
+        return ptMoveTo;
+    }
+}
+
+// Ends the canvas's path however the replay leaves.
+struct PathEnder {
+    Canvas& canvas;
+    ~PathEnder() { canvas.endPath(); }
+};
+
+void writeInt32(std::ostream& out, int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    const char bytes[4] = {char(u & 0xFF), char((u >> 8) & 0xFF), char((u >> 16) & 0xFF),
+                           char((u >> 24) & 0xFF)};
+    out.write(bytes, 4);
+}
+
+int32_t readInt32(std::istream& in) {
+    unsigned char bytes[4];
+    if (!in.read(reinterpret_cast<char*>(bytes), 4))
+        throw EPathError("TPath.LoadFromStream: the stream ends inside the path");
+    return static_cast<int32_t>(uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 |
+                                uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24);
+}
+
+// A Bezier point of the unit arc turned to angle v, scaled and placed; the small bias
+// keeps halves from rounding outward on both ends alike.
+TPoint placeArcPoint(double a, double b, double v, double rx, double ry, double cx, double cy) {
+    return {RoundEven(cx + rx * (std::cos(v) * a + std::sin(v) * b) - 0.0001),
+            RoundEven(cy + ry * (-std::sin(v) * a + std::cos(v) * b) - 0.0001)};
+}
+
+} // namespace
+
+void TPath::CreatePath(Canvas& canvas) const {
+    canvas.beginPath();
+    PathEnder ender{canvas};
+    const auto& pts = PathInfo.Points;
+    const auto& types = PathInfo.Types;
+    for (int i = 0; i < PathInfo.Count; ++i) {
+        const TFigureType figure = figureOf(types[i]);
+        if (figure == ptBezierTo) {
+            if (i + 2 >= PathInfo.Count)
+                throw EPathError("TPath.CreatePath: a Bezier segment lacks its points");
+            canvas.pathBezierTo(pts[i], pts[i + 1], pts[i + 2]);
+            i += 2;
+        } else if (figure == ptLineTo) {
+            canvas.pathLineTo(pts[i].X, pts[i].Y);
+        } else {
+            canvas.pathMoveTo(pts[i].X, pts[i].Y);
+        }
+        if (types[i] & PathCloseFigure) canvas.closeFigure();
+    }
+}
+
+void TPath::DrawFill(Canvas& canvas) const {
+    CreatePath(canvas);
+    canvas.fillPath();
+}
+
+void TPath::DrawStroke(Canvas& canvas) const {
+    CreatePath(canvas);
+    canvas.strokePath();
+}
+
+void TPath::DrawStrokeAndFill(Canvas& canvas) const {
+    CreatePath(canvas);
+    canvas.strokeAndFillPath();
+}
+
+TPointInfo TPath::GetPoint(int index) const {
+    if (index < 0 || index >= PathInfo.Count)
+        throw EPathError("TPath.GetPoint: Index is Out of Range");
+    const uint8_t type = PathInfo.Types[index];
+    return {PathInfo.Points[index], figureOf(type), (type & PathCloseFigure) != 0};
+}
+
+void TPath::SetPoint(int index, const TPointInfo& info) {
+    if (index < 0 || index >= PathInfo.Count)
+        throw EPathError("TPath.SetPoint: Index is Out of Range");
+    PathInfo.Points[index] = info.Point;
+    PathInfo.Types[index] = typeByte(info);
+}
+
+void TPath::Clear() {
+    PathInfo = {};
+}
+
+void TPath::Add(const TPointInfo& info) {
+    PathInfo.Points.push_back(info.Point);
+    PathInfo.Types.push_back(typeByte(info));
+    ++PathInfo.Count;
+}
+
+void TPath::Assign(const TPath& other) {
+    PathInfo = other.PathInfo;
+}
+
+void TPath::LoadFromCanvas(const Canvas& canvas) {
+    const CanvasPathData& data = canvas.pathData();
+    PathInfo.Points = data.points;
+    PathInfo.Types = data.types;
+    PathInfo.Count = static_cast<int>(data.points.size());
+}
+
+void TPath::LoadFromStream(std::istream& stream) {
+    const int32_t count = readInt32(stream);
+    if (count < 0) throw EPathError("TPath.LoadFromStream: negative point count");
+    TPathInfo info;
+    info.Count = count;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t x = readInt32(stream);
+        const int32_t y = readInt32(stream);
+        info.Points.push_back({x, y});
+    }
+    info.Types.resize(count);
+    if (count > 0 && !stream.read(reinterpret_cast<char*>(info.Types.data()), count))
+        throw EPathError("TPath.LoadFromStream: the stream ends inside the path");
+    PathInfo = std::move(info);
+}
+
+void TPath::SaveToStream(std::ostream& stream) const {
+    writeInt32(stream, PathInfo.Count);
+    for (int i = 0; i < PathInfo.Count; ++i) {
+        writeInt32(stream, PathInfo.Points[i].X);
+        writeInt32(stream, PathInfo.Points[i].Y);
+    }
+    stream.write(reinterpret_cast<const char*>(PathInfo.Types.data()), PathInfo.Count);
+}
+
+void AddArcSegment(Canvas& canvas, bool moveFirst, double sweep, double start, double ry, double rx,
+                   double cy, double cx) {
+    if (sweep == 0) {
+        const TPoint p = placeArcPoint(1, 0, start, rx, ry, cx, cy);
+        if (moveFirst) canvas.pathMoveTo(p.X, p.Y);
+        canvas.pathLineTo(p.X, p.Y);
+        return;
+    }
+    // The unit arc from +u to -u as one cubic, then turned to start + u.
+    const double u = sweep / 2;
+    const double c = std::cos(u), s = std::sin(u);
+    const double w = 4.0 / 3.0 * (1 - c);
+    const double k = s - c * w / s;
+    const double v = start + u;
+    const TPoint p0 = placeArcPoint(c, s, v, rx, ry, cx, cy);
+    const TPoint p1 = placeArcPoint(c + w, k, v, rx, ry, cx, cy);
+    const TPoint p2 = placeArcPoint(c + w, -k, v, rx, ry, cx, cy);
+    const TPoint p3 = placeArcPoint(c, -s, v, rx, ry, cx, cy);
+    if (moveFirst) canvas.pathMoveTo(p0.X, p0.Y);
+    canvas.pathBezierTo(p1, p2, p3);
+}
+
+void AddEllipseArc(Canvas& canvas, double sweep, double start, double ry, double rx, double cy,
+                   double cx) {
+    bool first = true;
+    while (sweep > HalfPi) {
+        AddArcSegment(canvas, first, HalfPi, start, ry, rx, cy, cx);
+        first = false;
+        start += HalfPi;
+        sweep -= HalfPi;
+    }
+    while (sweep < -HalfPi) {
+        AddArcSegment(canvas, first, -HalfPi, start, ry, rx, cy, cx);
+        first = false;
+        start -= HalfPi;
+        sweep += HalfPi;
+    }
+    AddArcSegment(canvas, first, sweep, start, ry, rx, cy, cx);
+}
+
+namespace {
+
+struct ArcBox {
+    double rx, ry, cx, cy;
+};
+
+// Radii and centre of the ellipse inscribed in a box whose right and bottom edges are
+// outside it, as with every box of the canvas.
+ArcBox arcBox(int x1, int y1, int x2, int y2) {
+    const double rx = std::max((std::abs(x2 - x1) - 1) / 2.0, 0.0);
+    const double ry = std::max((std::abs(y2 - y1) - 1) / 2.0, 0.0);
+    return {rx, ry, std::min(x1, x2) + rx, std::min(y1, y2) + ry};
+}
+
+} // namespace
+
+void AddArc(Canvas& canvas, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    const ArcBox b = arcBox(x1, y1, x2, y2);
+    const double start = std::atan2(-(y3 - b.cy) * b.rx, (x3 - b.cx) * b.ry);
+    const double end = std::atan2(-(y4 - b.cy) * b.rx, (x4 - b.cx) * b.ry);
+    double sweep = end - start;
+    if (sweep < 0) sweep += 2 * std::numbers::pi;
+    AddEllipseArc(canvas, sweep, start, b.ry, b.rx, b.cy, b.cx);
+}
+
+void AddEllipse(Canvas& canvas, int x1, int y1, int x2, int y2) {
+    const ArcBox b = arcBox(x1, y1, x2, y2);
+    AddEllipseArc(canvas, 2 * std::numbers::pi, 0, b.ry, b.rx, b.cy, b.cx);
+    canvas.closeFigure();
+}
+
+void StrokePattern(const TPArray& points, Canvas& canvas, bool flatEndCaps,
+                   const DashPattern& pattern, int width) {
+    if (points.empty() || pattern.empty()) return;
+    const double period = std::accumulate(pattern.begin(), pattern.end(), 0.0);
+    assert(period > 0);
+    if (!(period > 0)) return; // a pattern that never advances would never end
+    // Lengths along the polyline at each vertex.
+    std::vector<double> at(points.size(), 0.0);
+    for (size_t i = 1; i < points.size(); ++i)
+        at[i] = at[i - 1] + std::hypot(double(points[i].X) - points[i - 1].X,
+                                       double(points[i].Y) - points[i - 1].Y);
+    const double total = at.back();
+    const auto pointAt = [&](size_t segment, double length) {
+        const TPoint a = points[segment - 1], b = points[segment];
+        const double span = at[segment] - at[segment - 1];
+        const double t = span > 0 ? (length - at[segment - 1]) / span : 0;
+        return TPoint{RoundEven(a.X + (b.X - a.X) * t), RoundEven(a.Y + (b.Y - a.Y) * t)};
+    };
+
+    size_t index = 0;
+    double s = 0;
+    double e = width * pattern[0];
+    size_t segment = 1; // the segment where length s is reached
+    TPArray dash;
+    while (s <= total && points.size() > 1) {
+        while (segment + 1 < points.size() && at[segment] < s)
+            ++segment;
+        dash.clear();
+        dash.push_back(pointAt(segment, s));
+        size_t k = segment;
+        while (k < points.size() && at[k] < e)
+            dash.push_back(points[k++]);
+        if (k < points.size()) dash.push_back(pointAt(k, e));
+        if (dash.size() > 1)
+            canvas.geometricPolyline(dash.data(), int(dash.size()), width, flatEndCaps);
+        if (e >= total) break;
+        // Skip the gap, then the next dash; the pattern wraps around at its end.
+        index = (index + 1) % pattern.size();
+        s = e + width * pattern[index];
+        index = (index + 1) % pattern.size();
+        e = s + width * pattern[index];
+    }
+}
+
+void StrokeFigures(const TPath& path, Canvas& canvas, int width, bool flatEndCaps,
+                   const DashPattern& pattern) {
+    const auto& info = path.PathInfo;
+    TPArray figure;
+    bool closed = false;
+    const auto flush = [&] {
+        if (figure.size() > 1) {
+            if (closed) figure.push_back(figure.front());
+            StrokePattern(figure, canvas, flatEndCaps, pattern, width);
+        }
+        figure.clear();
+        closed = false;
+    };
+    for (int i = 0; i < info.Count; ++i) {
+        if ((info.Types[i] & ~PathCloseFigure) == PathMoveTo) flush();
+        figure.push_back(info.Points[i]);
+        closed = (info.Types[i] & PathCloseFigure) != 0;
+    }
+    flush();
+}

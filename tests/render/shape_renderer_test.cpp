@@ -1,0 +1,345 @@
+// How shapes look on a window's image: pen widths per magnification, dash patterns,
+// draw modes, fills, arcs, strings, graphs, exclusive-or marks and rubber bands.
+#include "graphs/function_shape.h"
+#include "render/shape_renderer.h"
+#include "render_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cmath>
+
+using namespace render_test;
+
+namespace {
+
+class ShapeRendering : public ::testing::Test {
+  protected:
+    // Draws a copy of the shape (rubber bands would change it) at a display scale.
+    ShapeRenderer draw(TTShape shape, TDrawMode mode = dmNormal, int seido = 10) {
+        view.seido = seido;
+        ShapeRenderer renderer(canvas, settings, view);
+        renderer.DrawShape(shape, mode);
+        return renderer;
+    }
+
+    DrawingSettings settings;
+    ViewState view;
+    Canvas canvas{200, 200};
+};
+
+// Pixels to figure units at a display scale.
+TPoint at(int x, int y, int seido) {
+    return {x * seido, y * seido};
+}
+
+} // namespace
+
+TEST_F(ShapeRendering, PenWidthsFollowTheMagnification) {
+    const struct {
+        int magnification;
+        TPenWidth width;
+        int pixels;
+    } cases[] = {
+        {1, pwHOSO, 1}, {10, pwHOSO, 8}, {2, pwFUTO, 4},      {1, pwFUTO, 3},
+        {1, pwCHUU, 2}, {5, pwCHUU, 6},  {10, pwGOKUHOSO, 4},
+    };
+    for (const auto& c : cases) {
+        canvas.resize(200, 200);
+        const int seido = SeidoOf(c.magnification);
+        draw(makeShape(dtLine, {at(20, 100, seido), at(180, 100, seido)}, c.width), dmNormal,
+             seido);
+        EXPECT_EQ(columnInk(canvas, 100), c.pixels)
+            << "x" << c.magnification << " width " << int(c.width);
+    }
+}
+
+TEST_F(ShapeRendering, WideDashedLineIsFittedToBeginAndEndWithADash) {
+    // 100 pixels at x1 with pen width 3: 7 dashes and 6 gaps of 100/13 pixels.
+    DashPattern pattern = MakeDashPattern(psDash, 3, 10);
+    EXPECT_DOUBLE_EQ(pattern[0], 80.0 / 3 / 10);
+    FitDashPattern(pattern, 100, 3);
+    EXPECT_NEAR(pattern[0] * 3, 100.0 / 13, 1e-9);
+    EXPECT_NEAR(pattern[1] * 3, 100.0 / 13, 1e-9);
+
+    const ShapeRenderer r = draw(makeShape(dtLine, {{100, 1000}, {1100, 1000}}, pwFUTO, psDash));
+    EXPECT_TRUE(r.stroked());
+    const auto runs = rowRuns(canvas, 100);
+    ASSERT_EQ(runs.size(), 7u);
+    EXPECT_EQ(runs.front().first, 10);
+    EXPECT_EQ(runs.back().first + runs.back().second, 110);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_NEAR(runs[i].second, 7.69, 1) << "dash " << i;
+        if (i > 0) {
+            EXPECT_NEAR(runs[i].first - (runs[i - 1].first + runs[i - 1].second), 7.69, 1);
+        }
+    }
+}
+
+TEST_F(ShapeRendering, ThinDashedLineUsesTheToolkitPen) {
+    // The toolkit's thin dash (18 on, 6 off), not the stroker's 8-pixel dashes.
+    const ShapeRenderer r = draw(makeShape(dtLine, {{100, 1000}, {1100, 1000}}, pwHOSO, psDash));
+    EXPECT_FALSE(r.stroked());
+    const auto runs = rowRuns(canvas, 100);
+    ASSERT_GE(runs.size(), 3u);
+    EXPECT_EQ(runs[0], (std::pair<int, int>{10, 18}));
+    EXPECT_EQ(runs[1].first, 10 + 18 + 6);
+    // The same line at x10 is 8 pixels wide and goes through the stroker.
+    canvas.resize(200, 200);
+    EXPECT_TRUE(
+        draw(makeShape(dtLine, {{10, 100}, {110, 100}}, pwHOSO, psDash), dmNormal, 1).stroked());
+}
+
+TEST_F(ShapeRendering, DrawModesChooseThePenColour) {
+    settings.SelectColor = 0x0000FF;
+    settings.MoveColor = 0xFF0000;
+    settings.CopyColor = 0xFFFF00;
+    const struct {
+        TDrawMode mode;
+        bool copying;
+        TColor expected;
+    } cases[] = {
+        {dmNormal, false, 0x123456}, {dmDraw, false, 0x123456}, {dmSelect, false, 0x0000FF},
+        {dmMove, false, 0xFF0000},   {dmMove, true, 0xFFFF00},  {dmSolid, false, 0},
+        {dmDumy, false, GrayColor},
+    };
+    for (const auto& c : cases) {
+        canvas.resize(200, 200);
+        view.copying = c.copying;
+        TTShape line = makeShape(dtLine, {{100, 1000}, {1100, 1000}});
+        line.Fcolor = 0x123456;
+        draw(line, c.mode);
+        // Exclusive-or on white leaves the pen colour itself.
+        EXPECT_EQ(canvas.pixel(10, 100), c.expected) << "mode " << int(c.mode);
+    }
+}
+
+TEST_F(ShapeRendering, InvisibleLineShowsOnlyWhenSelectedOrMoved) {
+    const struct {
+        TDrawMode mode;
+        size_t runs; // along the 100-pixel line
+        TColor colour;
+    } cases[] = {
+        {dmNormal, 0, White},
+        {dmSelect, 17, 0x0000FF}, // dotted: 3 on, 3 off
+        {dmMove, 1, 0xFF0000},    // solid
+    };
+    for (const auto& c : cases) {
+        canvas.resize(200, 200);
+        draw(makeShape(dtLine, {{100, 1000}, {1100, 1000}}, pwHOSO, psClear), c.mode);
+        EXPECT_EQ(rowRuns(canvas, 100).size(), c.runs) << "mode " << int(c.mode);
+        EXPECT_EQ(canvas.pixel(10, 100), c.colour) << "mode " << int(c.mode);
+    }
+    // A painted invisible outline stays invisible when selected: the fill shows it.
+    canvas.resize(200, 200);
+    draw(makeShape(dtRectangle, {{500, 500}, {1500, 1500}}, pwHOSO, psClear, PaintDark), dmSelect);
+    EXPECT_EQ(canvas.pixel(100, 100), 0x0000FF);
+}
+
+TEST_F(ShapeRendering, QuarterArcFromThreeOClockToTwelve) {
+    // Centre (100, 100) px, radius 15 px, from straight right to straight up.
+    draw(makeShape(dtCircle, {{1000, 1000}, {1150, 1000}, {1300, 1000}, {1000, 700}}));
+    EXPECT_GT(inkIn(canvas, 114, 98, 117, 101), 0); // starts at 3 o'clock
+    EXPECT_GT(inkIn(canvas, 99, 84, 102, 87), 0);   // ends at 12 o'clock
+    EXPECT_GT(inkIn(canvas, 108, 87, 114, 93), 0);  // 45 degrees, upper right
+    EXPECT_EQ(inkIn(canvas, 80, 95, 96, 120), 0);   // left and lower half: nothing
+    EXPECT_EQ(inkIn(canvas, 95, 104, 120, 120), 0);
+    EXPECT_EQ(canvas.pixel(100, 100), White); // no guide on a finished circle
+}
+
+TEST_F(ShapeRendering, PaintFillsByColourOutputAndMode) {
+    const TColor green = 0x00FF00;
+    const struct {
+        bool colorOutput;
+        int paint;
+        TDrawMode mode;
+        TColor atEven, atOdd; // pixels (100,100) and (101,100)
+    } cases[] = {
+        {false, PaintDark, dmNormal, GrayColor, GrayColor},
+        {false, PaintLight, dmNormal, ButtonFaceColor, ButtonFaceColor},
+        {true, PaintDark, dmNormal, green, green},
+        {true, PaintLight, dmNormal, green, White}, // checkerboard of Bcolor and white
+        {true, PaintWhite, dmNormal, White, White},
+        {false, PaintLight, dmSelect, 0x0000FF, 0x0000FF},
+    };
+    for (const auto& c : cases) {
+        settings.COLORFLG = c.colorOutput;
+        canvas.resize(200, 200);
+        canvas.setBrushColor(0x000000);
+        canvas.fillRect(0, 0, 200, 200); // white paint must cover what lies below
+        TTShape box = makeShape(dtRectangle, {{500, 500}, {1500, 1500}}, pwHOSO, psSolid, c.paint);
+        box.Bcolor = green;
+        draw(box, c.mode);
+        EXPECT_EQ(canvas.pixel(100, 100), c.atEven)
+            << "paint " << c.paint << " colour " << c.colorOutput;
+        EXPECT_EQ(canvas.pixel(101, 100), c.atOdd)
+            << "paint " << c.paint << " colour " << c.colorOutput;
+        EXPECT_EQ(canvas.pixel(49, 100), 0); // outside the box: untouched
+    }
+}
+
+TEST_F(ShapeRendering, StringBoxesByAlignmentAndCodeSixDrawsNothing) {
+    const struct {
+        int code;
+        int x1, y1, x2, y2; // where the text must show, pixels; anchor at (100, 100)
+    } cases[] = {
+        {1, 100, 100, 200, 130}, // anchor top-left
+        {3, 0, 70, 100, 100},    // bottom-right
+        {2, 100, 70, 200, 100},  // bottom-left
+        {6, 0, 0, 0, 0},         // nothing at all
+    };
+    for (const auto& c : cases) {
+        canvas.resize(200, 200);
+        TTShape s = makeShape(dtStr, {{1000, 900}, {1000, 1000}, {c.code, 0}, {0, 0}});
+        s.Str = "Kreslit";
+        draw(s);
+        const int total = inkIn(canvas, 0, 0, 200, 200);
+        if (c.code == 6) {
+            EXPECT_EQ(total, 0);
+            continue;
+        }
+        EXPECT_GT(total, 20) << "code " << c.code;
+        EXPECT_EQ(inkIn(canvas, c.x1, c.y1, c.x2, c.y2), total) << "code " << c.code;
+    }
+}
+
+TEST_F(ShapeRendering, RotatedStringDrawsItsTurnedFrame) {
+    // Pts[0] left of the anchor: the text's up points left, a quarter turn counterclockwise.
+    TTShape s = makeShape(dtStr, {{900, 1000}, {1000, 1000}, {1, 0}, {0, 0}});
+    s.Str = "Kreslit";
+    draw(s);
+    // The text stays upright, right of and below the anchor ...
+    EXPECT_GT(inkIn(canvas, 100, 100, 200, 130), 20);
+    // ... and its box, turned, stands above the anchor, where the text never goes.
+    EXPECT_GT(inkIn(canvas, 98, 30, 130, 98), 20);
+    EXPECT_EQ(inkIn(canvas, 60, 30, 97, 98), 0);
+}
+
+TEST_F(ShapeRendering, ArrowHeadOnlyOnSegmentsWithLength) {
+    draw(makeShape(dtArrow, {{1000, 1000}, {1000, 1000}}));
+    EXPECT_FALSE(anyInk(canvas));
+    draw(makeShape(dtArrow, {{200, 1000}, {1000, 1000}}));
+    // The open head of about 6.7 pixels behind the tip, above and below the shaft.
+    EXPECT_GT(inkIn(canvas, 92, 96, 99, 99), 0);
+    EXPECT_GT(inkIn(canvas, 92, 101, 99, 104), 0);
+}
+
+TEST_F(ShapeRendering, GraphOfYEqualsXRunsAlongTheDiagonal) {
+    TTShape graph;
+    InitFunctionShape(graph, {0, 0}, {2000, 2000}, {1000, 1000}, 100, 100, false, false);
+    graph.Str = "x";
+    graph.PenType = psSolid;
+    graph.PenWidth = pwHOSO;
+    draw(graph);
+    for (int x = 10; x <= 190; x += 20)
+        EXPECT_GT(inkIn(canvas, x - 1, 199 - x, x + 2, 202 - x), 0) << "x " << x;
+    EXPECT_EQ(inkIn(canvas, 40, 40, 60, 60), 0); // the other diagonal stays empty
+}
+
+TEST_F(ShapeRendering, ExclusiveOrDrawnTwiceLeavesTheImage) {
+    const int seidos[] = {10, 2}; // open arrow heads at x1, filled at x5
+    for (int seido : seidos) {
+        auto px = [seido](int x, int y) { return at(x, y, seido); };
+        TTShape str = makeShape(dtStr, {px(20, 150), px(30, 170), {1, 0}, {0, 0}});
+        str.Str = "Move";
+        TTShape graph;
+        InitFunctionShape(graph, px(100, 100), px(190, 190), px(145, 145), 20 * seido, 20 * seido,
+                          false, false);
+        graph.Str = "x^2";
+        const TTShape shapes[] = {
+            makeShape(dtArrow, {px(10, 10), px(90, 50)}, pwFUTO, psDash),
+            makeShape(dtRectangle, {px(20, 20), px(80, 80)}, pwCHUU, psSolid, PaintDark),
+            makeShape(dtCircle, {px(100, 50), px(130, 50), px(130, 50), px(130, 50)}, pwFUTO,
+                      psSolid, PaintLight),
+            makeShape(dtDot, {px(50, 120), px(60, 120)}),
+            makeShape(dtPolygon, {px(10, 100), px(90, 100), px(50, 140)}, pwHOSO, psSolid,
+                      PaintDark),
+            makeShape(dtSpline, {px(100, 120), px(130, 180), px(160, 120)}, pwCHUU, psDot),
+            makeShape(dtPolyline, {px(150, 10), px(190, 10), px(190, 90)}, pwFUTO, psDashDot),
+            str,
+            graph,
+        };
+        for (TDrawMode mode : {dmMove, dmDraw}) {
+            for (const TTShape& shape : shapes) {
+                canvas.resize(200, 200);
+                draw(makeShape(dtLine, {px(0, 100), px(200, 100)}, pwFUTO), dmNormal, seido);
+                const QImage before = canvas.image().copy();
+                TTShape drawn = shape;
+                draw(drawn, mode, seido);
+                EXPECT_NE(canvas.image(), before)
+                    << "kind " << int(shape.Kind) << " mode " << int(mode);
+                draw(drawn, mode, seido);
+                EXPECT_EQ(canvas.image(), before)
+                    << "kind " << int(shape.Kind) << " mode " << int(mode);
+            }
+        }
+    }
+}
+
+TEST_F(ShapeRendering, MovedPaintedShapesShowWholeInTheMoveColour) {
+    // Fill and outline overlap; with exclusive-or they must not cancel where they meet.
+    const struct {
+        TTShape shape;
+        int x1, y1, x2, y2; // pixels that must all take the move colour
+    } cases[] = {
+        {makeShape(dtRectangle, {{200, 200}, {800, 600}}, pwCHUU, psSolid, PaintDark), 20, 20, 81,
+         61},
+        {makeShape(dtRectangle, {{200, 200}, {800, 600}}, pwHOSO, psSolid, PaintLight), 20, 20, 81,
+         61},
+        {makeShape(dtDot, {{1000, 1000}}), 99, 100, 102, 101}, // a small cross at x1
+        {makeShape(dtDot, {{1000, 1000}}, pwHOSO), 98, 99, 103, 102},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        canvas.resize(200, 200);
+        const int seido = i++ == 3 ? 1 : 10; // the last dot at x10, 8 pixels wide
+        TTShape shape = c.shape;
+        if (seido == 1)
+            for (TPoint& p : shape.Pts)
+                p = {p.X / 10, p.Y / 10};
+        draw(shape, dmMove, seido);
+        for (int y = c.y1; y < c.y2; ++y)
+            for (int x = c.x1; x < c.x2; ++x)
+                ASSERT_EQ(canvas.pixel(x, y), settings.MoveColor)
+                    << "case " << i << " at " << x << "," << y;
+    }
+}
+
+TEST_F(ShapeRendering, RubberBandsWriteTheCursorIntoMissingPoints) {
+    view.CurPt = {1500, 700};
+    view.seido = 10;
+    ShapeRenderer renderer(canvas, settings, view);
+    TTShape line = makeShape(dtLine, {{500, 700}});
+    renderer.DrawShape(line, dmDraw);
+    EXPECT_EQ(line.Pts[1], view.CurPt);
+    EXPECT_NE(canvas.pixel(100, 70), White); // the band runs to the cursor
+    // Regular polygons take the cursor in every mode while they lack points.
+    TTShape polyn = makeShape(dtPolyn, {{500, 500}, {900, 500}});
+    polyn.Pts[3] = {5, 0};
+    renderer.DrawShape(polyn, dmNormal);
+    EXPECT_EQ(polyn.Pts[2], view.CurPt);
+    // A finished line keeps its points.
+    TTShape fixed = makeShape(dtLine, {{0, 0}, {100, 100}});
+    renderer.DrawShape(fixed, dmNormal);
+    EXPECT_EQ(fixed.Pts[2], (TPoint{}));
+}
+
+TEST(CollinearPoints, MiddlePointsOnTheLineOfTheirNeighboursGo) {
+    const struct {
+        TPArray in, out;
+    } cases[] = {
+        {{{0, 0}, {1, 1}, {2, 2}, {3, 0}}, {{0, 0}, {2, 2}, {3, 0}}},
+        {{{0, 0}, {2, 0}, {1, 0}, {3, 3}}, {{0, 0}, {1, 0}, {3, 3}}}, // backwards along the line
+        {{{0, 0}, {5, 5}, {5, 5}, {9, 0}}, {{0, 0}, {5, 5}, {9, 0}}}, // a repeated point
+        {{{0, 0}, {1, 1}}, {{0, 0}, {1, 1}}},
+        {{{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {{0, 0}, {3, 0}}},
+    };
+    for (const auto& c : cases) {
+        TPArray points = c.in;
+        int count = static_cast<int>(points.size());
+        MUDA_TEN_JOKYO(count, points);
+        EXPECT_EQ(count, static_cast<int>(c.out.size()));
+        EXPECT_EQ(points, c.out);
+    }
+}
