@@ -50,11 +50,21 @@ constexpr qreal PixelCentre = 0.5 - 1.0 / 64;
 
 // Line points after the last one is dropped: a raster line from a to b stops one pixel
 // short of b, as every line of the canvas does.
-QPainterPath polylinePath(const TPoint* points, int count) {
+// Shapes hold 100 points and repeat the last ones; a repeated point adds nothing to a
+// line but costs Qt's stroker a join each time.
+QPolygon toPolygon(const TPoint* points, int count) {
+    QPolygon polygon;
+    polygon.reserve(count);
+    for (int i = 0; i < count; ++i)
+        if (i == 0 || points[i] != points[i - 1]) polygon.append(QPoint(points[i].X, points[i].Y));
+    return polygon;
+}
+
+QPainterPath polylinePath(const QPolygon& polygon) {
     QPainterPath path;
-    path.moveTo(points[0].X, points[0].Y);
-    for (int i = 1; i < count; ++i)
-        path.lineTo(points[i].X, points[i].Y);
+    path.moveTo(polygon.first());
+    for (int i = 1; i < polygon.size(); ++i)
+        path.lineTo(polygon[i]);
     return path;
 }
 
@@ -198,14 +208,12 @@ void Canvas::polyline(const TPoint* points, int count) {
     QPainter& p = painter();
     applyPen(p);
     p.setBrush(Qt::NoBrush);
+    const QPolygon polygon = toPolygon(points, count);
     if (penWidth_ <= 1) {
         // The thin pen leaves out the last pixel of each line; one path keeps the
         // pattern running on through the joints.
-        p.drawPath(polylinePath(points, count));
+        p.drawPath(polylinePath(polygon));
     } else {
-        QPolygon polygon(count);
-        for (int i = 0; i < count; ++i)
-            polygon.setPoint(i, points[i].X, points[i].Y);
         p.drawPolyline(polygon);
     }
 }
@@ -258,9 +266,7 @@ void Canvas::paintClosed(QRect bounds, const std::function<void(QPainter&, bool)
 
 void Canvas::polygon(const TPoint* points, int count) {
     if (count < 1) return;
-    QPolygon poly(count);
-    for (int i = 0; i < count; ++i)
-        poly.setPoint(i, points[i].X, points[i].Y);
+    const QPolygon poly = toPolygon(points, count);
     paintClosed(poly.boundingRect(), [&](QPainter& p, bool asCopy) {
         if (brushStyle_ != BrushStyle::Clear) {
             applyPen(p, asCopy);
@@ -271,7 +277,7 @@ void Canvas::polygon(const TPoint* points, int count) {
         if (penStyle_ != psClear && count > 1) {
             applyPen(p, asCopy);
             p.setBrush(Qt::NoBrush);
-            QPainterPath path = polylinePath(points, count);
+            QPainterPath path = polylinePath(poly);
             path.closeSubpath();
             strokeOutline(p, path);
         }
@@ -433,14 +439,28 @@ void Canvas::geometricPolyline(const TPoint* points, int count, int width, bool 
     if (count < 2) return;
     QPainter& p = painter();
     applyPen(p);
+    if (count == 2 && flatEndCaps) {
+        // A straight flat-ended piece is the rectangle along it: filled directly, it
+        // skips Qt's stroker, which dominates the time of dashed figures.
+        const double dx = points[1].X - points[0].X, dy = points[1].Y - points[0].Y;
+        const double length = std::hypot(dx, dy);
+        if (length == 0) return;
+        const double nx = -dy / length * std::max(width, 1) / 2,
+                     ny = dx / length * std::max(width, 1) / 2;
+        const QPointF quad[4] = {{points[0].X + nx, points[0].Y + ny},
+                                 {points[1].X + nx, points[1].Y + ny},
+                                 {points[1].X - nx, points[1].Y - ny},
+                                 {points[0].X - nx, points[0].Y - ny}};
+        p.setPen(Qt::NoPen);
+        p.setBrush(toQColor(penColor_));
+        p.drawPolygon(quad, 4);
+        return;
+    }
     QPen pen(toQColor(penColor_), std::max(width, 1), Qt::SolidLine,
              flatEndCaps ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    QPolygon polygon(count);
-    for (int i = 0; i < count; ++i)
-        polygon.setPoint(i, points[i].X, points[i].Y);
-    p.drawPolyline(polygon);
+    p.drawPolyline(toPolygon(points, count));
 }
 
 TColor Canvas::pixel(int x, int y) const {
@@ -460,9 +480,10 @@ void Canvas::copyRect(int dx, int dy, const QImage& source, int sx, int sy, int 
     if (&source == &image_ && dx == sx && dy == sy) return;
     if (dx == 0 && dy == 0 && sx == 0 && sy == 0 && source.size() == image_.size() &&
         w >= image_.width() && h >= image_.height() && source.format() == image_.format()) {
-        // The whole image: share the source's pixels until the next drawing copies them.
+        // The whole image, into the pixels we already have: a fresh buffer would cost
+        // as much again in page faults as the copy itself.
         finishPainting();
-        image_ = source;
+        std::memcpy(image_.bits(), source.constBits(), static_cast<size_t>(source.sizeInBytes()));
         return;
     }
     QPainter& p = painter();
