@@ -99,10 +99,10 @@ Box arrowBox(const TTShape& s, int seido) {
     }
     // Keep horizontal and vertical arrows easy to hit.
     constexpr int thin = 4, margin = 5;
-    if (box.max.Y - box.min.Y <= thin) {
+    if (int64_t{box.max.Y} - box.min.Y <= thin) {
         box.min = Moved(box.min, 0, -margin);
         box.max = Moved(box.max, 0, margin);
-    } else if (box.max.X - box.min.X <= thin) {
+    } else if (int64_t{box.max.X} - box.min.X <= thin) {
         box.min = Moved(box.min, -margin, 0);
         box.max = Moved(box.max, margin, 0);
     }

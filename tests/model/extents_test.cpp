@@ -176,3 +176,10 @@ TEST(Extents, ExtremeCoordinatesSaturateInsteadOfWrapping) {
     EXPECT_EQ(RoundEven(1e300), big);
     EXPECT_EQ(RoundEven(-1e300), INT32_MIN);
 }
+
+TEST(Extents, ArrowsSpanningTheWholeRangeDoNotOverflow) {
+    constexpr int32_t big = INT32_MAX;
+    const Extents e = extentsOf(shape(dtArrow, {{INT32_MIN + 1, 0}, {big, -63}}));
+    EXPECT_EQ(e.max.X, big);
+    EXPECT_LE(e.min.Y, -63);
+}
