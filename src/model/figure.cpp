@@ -194,7 +194,9 @@ TSelect Figure::SimpleAreaSerch(TPoint a1, TPoint a2) {
     for (int i = 1; i <= std::min(SLn, TSelect::Limit); ++i) {
         TPoint lo, hi;
         EntryArea(i, lo, hi);
-        if (hi.X >= a1.X - b && a2.X + b >= lo.X && hi.Y >= a1.Y - b && a2.Y + b >= lo.Y)
+        // 64-bit sums: rectangles may lie at the edge of the coordinate range.
+        if (hi.X >= int64_t{a1.X} - b && int64_t{a2.X} + b >= lo.X && hi.Y >= int64_t{a1.Y} - b &&
+            int64_t{a2.Y} + b >= lo.Y)
             found.insert(i);
     }
     return found;
