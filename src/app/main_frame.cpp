@@ -1,9 +1,200 @@
+// The main frame's creation: layout, settings read at start, English captions, the
+// attribute boxes; what it offers the drawing windows; the Window and Help menus.
 #include "app/main_frame.h"
 
-#include <QMdiArea>
+#include "app/frame_menus.h"
+#include "app/history.h"
+#include "app/window_size.h"
+#include "render/figure_painter.h"
+#include "settings/settings_file.h"
+#include "window/qt_prompter.h"
 
-TMF::TMF(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea(this)) {
-    setWindowTitle("Kreslit");
-    setCentralWidget(mdiArea_);
-    resize(800, 600);
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr const char* FrameCaption = "Kreslit ";
+constexpr const char* Version = "Version4.32a";
+constexpr int StartGridImageSize = 1000;
+constexpr const char* HelpFile = "KRESL.CHM";
+} // namespace
+
+TMF::TMF(const FrameOptions& options, Prompter* prompter, QWidget* parent)
+    : QMainWindow(parent), prompter_(prompter) {
+    if (!prompter_) {
+        ownPrompter_ = std::make_unique<QtPrompter>(this);
+        prompter_ = ownPrompter_.get();
+    }
+    setObjectName("MF");
+    buildMenuBar(*menuBar(), controls_);
+    buildToolPanel();
+    mdiArea_ = new QMdiArea;
+    mdiArea_->setObjectName("MDIArea");
+    buildStatusLine();
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(mdiArea_, 1);
+    layout->addWidget(Panel1);
+    setCentralWidget(central);
+    routeCommands();
+    FormCreate(options);
+}
+
+TMF::~TMF() {
+    // The windows tell the frame when they go; they must go while the frame is whole.
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+        delete sub;
+}
+
+void TMF::FormCreate(const FrameOptions& options) {
+    setAcceptDrops(true);
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) {
+        UpdateMenuItems();
+        if (TForm1* form = activeForm()) form->FormActivate();
+    });
+    setWindowTitle(QString::fromUtf8(FrameCaption) + Version);
+    MakeGridImage(shared_.IM0, StartGridImageSize, StartGridImageSize);
+    placeFrame(options.screen);
+
+    shared_.ExeDir = options.exeDir;
+    shared_.settingsPath = options.settingsPath;
+    // A settings file that can be neither read nor created leaves the start values.
+    loadSettingsAtStart(shared_.settingsPath, shared_.settings, shared_.colors);
+    refreshHistoryMenu();
+
+    if (shared_.settings.Language == 0) englishCaptions();
+    fillAttributeBoxes();
+    controls_.setEnabled(controls_.LabelKyori, true);
+    controls_.setText(controls_.LabelKyori, "");
+    UpdateMenuItems();
+}
+
+void TMF::placeFrame(QSize screen) {
+    if (screen.isEmpty()) {
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        screen = primary ? primary->size() : QSize(1024, 768);
+    }
+    const FramePlacement p = frameSizeRules(screen.width(), screen.height());
+    resize(p.clientWidth, p.clientHeight);
+    move(p.left, p.top);
+}
+
+void TMF::englishCaptions() {
+    untitledBase_ = "KreslitNONAME";
+    englishMenuCaptions(controls_);
+    const struct {
+        QWidget* control;
+        const char* hint;
+    } hints[] = {
+        {controls_.ComboBox2, "LineStyle"},
+        {controls_.ComboBox1, "LineWidth"},
+        {controls_.ComboBox3, "Paint"},
+    };
+    for (const auto& h : hints)
+        h.control->setToolTip(h.hint);
+    controls_.ESCButton->setText("ESC");
+    controls_.ESCButton->setToolTip("Cancel");
+    QFont small = controls_.Label1->font();
+    small.setPointSize(7);
+    controls_.Label1->setText("Dist.");
+    controls_.Label2->setText("Angle");
+    controls_.Label1->setFont(small);
+    controls_.Label2->setFont(small);
+}
+
+void TMF::FormShow(const std::string& file) {
+    if (!file.empty())
+        CreateMDIChildRead(file);
+    else
+        FileNewItemClick();
+}
+
+TForm1* TMF::activeForm() const {
+    if (forms_.empty()) return nullptr;
+    if (QMdiSubWindow* sub = mdiArea_->currentSubWindow()) {
+        auto* form = qobject_cast<TForm1*>(sub->widget());
+        if (std::find(forms_.begin(), forms_.end(), form) != forms_.end()) return form;
+    }
+    return forms_.back();
+}
+
+QMdiSubWindow* TMF::subWindowOf(TForm1& form) const {
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+        if (sub->widget() == &form) return sub;
+    return nullptr;
+}
+
+QSize TMF::childArea() const {
+    return mdiArea_->size();
+}
+
+void TMF::HistoryPush(const std::string& path) {
+    ::HistoryPush(shared_.settings.History, path);
+    refreshHistoryMenu();
+}
+
+void TMF::refreshHistoryMenu() {
+    for (int k = 0; k < HistorySize; ++k)
+        if (QAction* a = controls_.item(HistoryItems[k]))
+            a->setText(QString::fromStdString(HistoryCaption(k, shared_.settings.History[k])));
+}
+
+void TMF::UpdateMenuItems() {
+    const bool any = !forms_.empty();
+    for (const char* name : {"FileCloseItem", "FileSaveItem", "FileSaveAsItem", "KInsert1", "Edit1",
+                             "shapemainmenu", "WindowCascadeItem", "WindowTileItem",
+                             "WindowArrangeItem", "WindowMinimizeItem", "TeXPreview"})
+        controls_.setItemEnabled(name, any);
+}
+
+void TMF::formDestroyed(TForm1& form) {
+    std::erase(forms_, &form);
+}
+
+void TMF::WindowCascadeItemClick() {
+    mdiArea_->cascadeSubWindows();
+}
+
+void TMF::WindowTileItemClick() {
+    mdiArea_->tileSubWindows();
+}
+
+void TMF::WindowArrangeItemClick() {
+    // Minimizing again lays the minimized windows out along the bottom edge.
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+        if (sub->isMinimized()) sub->showMinimized();
+}
+
+void TMF::WindowMinimizeItemClick() {
+    const auto subs = mdiArea_->subWindowList();
+    for (auto it = subs.rbegin(); it != subs.rend(); ++it)
+        (*it)->showMinimized();
+}
+
+void TMF::KreslHelpClick() {
+    const QString help = QString::fromStdString(shared_.ExeDir) + "/" + HelpFile;
+    if (QFileInfo::exists(help)) QDesktopServices::openUrl(QUrl::fromLocalFile(help));
+}
+
+void TMF::HelpAboutItemClick() {
+    const bool english = shared_.settings.Language == 0;
+    const QString text = QString("Kreslit") + (english ? " is a FreeSoft." : "はフリーソフトです") +
+                         "\nfor Linux\n" + Version;
+    QMessageBox::about(this, "Kreslit", text);
 }

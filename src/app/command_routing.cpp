@@ -1,0 +1,147 @@
+// Routing of the frame's menu items and tool buttons.
+#include "app/command_routing.h"
+
+#include "app/main_frame.h"
+
+#include <QAbstractButton>
+#include <QAction>
+
+namespace {
+
+template <void (TMF::*Command)()> void onFrame(TMF& frame) {
+    (frame.*Command)();
+}
+
+// Commands of the active window; with no window open they do nothing.
+template <auto Command> void onWindow(TMF& frame) {
+    if (TForm1* form = frame.activeForm()) (form->*Command)();
+}
+
+template <int K> void openHistory(TMF& frame) {
+    frame.OpenF1Click(K);
+}
+
+template <int Message> void armTool(TMF& frame) {
+    frame.ToolButtonClick(Message);
+}
+
+const CommandRoute Routes[] = {
+    // File
+    {"FileNewItem", onFrame<&TMF::FileNewItemClick>},
+    {"FileOpenItem", onFrame<&TMF::FileOpenItemClick>},
+    {"KInsert1", onFrame<&TMF::KInsert1Click>},
+    {"FileSaveItem", onFrame<&TMF::FileSaveItemClick>},
+    {"FileSaveAsItem", onFrame<&TMF::FileSaveAsItemClick>},
+    {"TeXPDF", nullptr},
+    {"TeXEPS", nullptr},
+    {"TeXBitmap", nullptr},
+    {"FileCloseItem", onFrame<&TMF::FileCloseItemClick>},
+    {"delhlist", onFrame<&TMF::delhlistClick>},
+    {"FileExitItem", onFrame<&TMF::FileExitItemClick>},
+    {"N8", openHistory<0>},
+    {"N21", openHistory<1>},
+    {"N31", openHistory<2>},
+    {"N41", openHistory<3>},
+    {"N51", openHistory<4>},
+    {"N61", openHistory<5>},
+    {"N71", openHistory<6>},
+    {"N81", openHistory<7>},
+    {"N91", openHistory<8>},
+    {"N01", openHistory<9>},
+    // Edit
+    {"DelLast1", nullptr},
+    {"seledit", nullptr},
+    {"ClipCopy", nullptr},
+    {"ClipPaste", nullptr},
+    {"delsel", nullptr},
+    {"revive", nullptr},
+    {"Clear1", nullptr},
+    {"Zoommain", nullptr},
+    {"zoom2", nullptr},
+    {"m_r", nullptr},
+    {"m_l", nullptr},
+    {"m_u", nullptr},
+    {"m_d", nullptr},
+    {"movemain", nullptr},
+    {"RM0", nullptr},
+    {"RM1", nullptr},
+    {"RM2", nullptr},
+    {"RM3", nullptr},
+    {"copymain", nullptr},
+    {"reditmain", nullptr},
+    {"addarrow_s", nullptr},
+    {"addarrow_e", nullptr},
+    {"delarrow", nullptr},
+    {"pack1", nullptr},
+    {"UnPack1", nullptr},
+    {"MidPoint", nullptr},
+    {"TriPoint", nullptr},
+    {"overbrace", nullptr},
+    {"underbrace", nullptr},
+    {"ToPolyLine", nullptr},
+    {"SetCrossP", nullptr},
+    // Display
+    {"Disp1", onWindow<&TForm1::Disp1Click>},
+    {"Disp2", onWindow<&TForm1::Disp2Click>},
+    {"Disp5", onWindow<&TForm1::Disp5Click>},
+    {"Disp10", onWindow<&TForm1::Disp10Click>},
+    // Shapes
+    {"zline", nullptr},
+    {"zarrow", nullptr},
+    {"zbox", nullptr},
+    {"zcircle", nullptr},
+    {"zellipse", nullptr},
+    {"zpolygon", nullptr},
+    {"zdot", nullptr},
+    {"zstr", nullptr},
+    {"zfunc", nullptr},
+    {"zshasen", nullptr},
+    {"spline", nullptr},
+    {"polyline", nullptr},
+    {"Polyn", nullptr},
+    {"VALarge", nullptr},
+    {"VAMiddle", nullptr},
+    {"VASmall", nullptr},
+    {"ALarge", nullptr},
+    {"AMiddle", nullptr},
+    {"ASmall", nullptr},
+    // Window, Option, Help
+    {"WindowCascadeItem", onFrame<&TMF::WindowCascadeItemClick>},
+    {"WindowTileItem", onFrame<&TMF::WindowTileItemClick>},
+    {"WindowArrangeItem", onFrame<&TMF::WindowArrangeItemClick>},
+    {"WindowMinimizeItem", onFrame<&TMF::WindowMinimizeItemClick>},
+    {"settei", nullptr},
+    {"TeXPreview", nullptr},
+    {"KreslHelp", onFrame<&TMF::KreslHelpClick>},
+    {"HelpAboutItem", onFrame<&TMF::HelpAboutItemClick>},
+    // Tool panel: the prompt of the tool, then the tool in the window.
+    {"LineButton", armTool<5>},
+    {"CircleButton", armTool<28>},
+    {"RectangleButton", armTool<11>},
+    {"EllipseButton", armTool<28>},
+    {"PolygonButton", armTool<16>},
+    {"DotButton", armTool<19>},
+    {"ArrowButton", armTool<5>},
+    {"StrButton", armTool<4>},
+    {"FuncButton", armTool<29>},
+    {"ShasenButton", armTool<18>},
+    {"ESCButton", nullptr},
+};
+
+} // namespace
+
+std::span<const CommandRoute> commandRoutes() {
+    return Routes;
+}
+
+void TMF::routeCommands() {
+    for (const CommandRoute& route : Routes) {
+        if (!route.run) continue;
+        const auto run = route.run;
+        if (QAction* action = controls_.item(route.item)) {
+            connect(action, &QAction::triggered, this, [this, run] { run(*this); });
+        } else if (auto* button = findChild<QAbstractButton*>(route.item)) {
+            connect(button, &QAbstractButton::clicked, this, [this, run] { run(*this); });
+        }
+    }
+}

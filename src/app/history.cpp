@@ -1,0 +1,33 @@
+// Recent-file list operations.
+#include "app/history.h"
+
+void HistoryClear(History& history) {
+    history.fill({});
+}
+
+int HistoryFind(const History& history, const std::string& path) {
+    for (int k = 0; k < HistorySize; ++k)
+        if (history[k] == path) return k;
+    return -1;
+}
+
+void HistoryPush(History& history, const std::string& path) {
+    int k = HistoryFind(history, path);
+    if (k < 0) k = HistorySize - 1;
+    for (int j = k - 1; j >= 0; --j)
+        history[j + 1] = history[j];
+    history[0] = path;
+}
+
+void HistoryAppend(History& history, const std::string& path) {
+    for (auto& entry : history) {
+        if (entry.find_first_not_of(' ') == std::string::npos) {
+            entry = path;
+            return;
+        }
+    }
+}
+
+std::string HistoryCaption(int k, const std::string& path) {
+    return "&" + std::to_string(k) + ":" + path;
+}

@@ -1,0 +1,18 @@
+// The editor's command line, `kreslit [FILE] [--ini FILE]`, and the folder of the program
+// file, beside which a portable settings file may live.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct StartOptions {
+    std::string file;        // opened at start; empty: a new untitled window
+    std::string iniOverride; // --ini FILE
+};
+
+// False with a message when the arguments are not understood.
+bool parseCommandLine(const std::vector<std::string>& args, StartOptions& options,
+                      std::string& error);
+
+// The folder of the running program (from /proc/self/exe).
+std::string executableDir();

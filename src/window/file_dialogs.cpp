@@ -1,0 +1,78 @@
+// Document dialogs and file-command texts.
+#include "window/file_dialogs.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+FileDialogRequest dialogRequest(const Settings& settings, const char* filter) {
+    FileDialogRequest r;
+    r.filter = settings.Filter.empty() ? filter : settings.Filter;
+    r.defaultExt = settings.DefaultExt.empty() ? DocumentExtension : settings.DefaultExt;
+    r.initialDir = settings.InitialDir;
+    return r;
+}
+} // namespace
+
+FileDialogRequest openDialogRequest(const Settings& settings) {
+    return dialogRequest(settings, OpenDialogFilter);
+}
+
+FileDialogRequest saveDialogRequest(const Settings& settings) {
+    return dialogRequest(settings, SaveDialogFilter);
+}
+
+std::string fileNameOnly(const std::string& path) {
+    return fs::path(path).filename().string();
+}
+
+std::string folderOf(const std::string& path) {
+    return fs::path(path).parent_path().string();
+}
+
+std::string withExtension(const std::string& path, const std::string& extension) {
+    return fs::path(path).replace_extension(extension).string();
+}
+
+bool samePath(const std::string& a, const std::string& b) {
+    std::error_code ea, eb;
+    const fs::path ca = fs::weakly_canonical(fs::absolute(a), ea);
+    const fs::path cb = fs::weakly_canonical(fs::absolute(b), eb);
+    if (ea || eb) return fs::absolute(a).lexically_normal() == fs::absolute(b).lexically_normal();
+    return ca == cb;
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code e;
+    return !path.empty() && fs::is_regular_file(path, e);
+}
+
+std::string missingFileText(const std::string& path, int language) {
+    return (language == 0 ? "File not exist. \n" : "ファイルがありません\n") + fileNameOnly(path);
+}
+
+std::string partialReadText(const std::string& path, int line, const std::string& reason,
+                            int language) {
+    const std::string n = std::to_string(line);
+    if (language == 0)
+        return path + "\nReading stopped at line " + n + ": " + reason +
+               "\nThe shapes read before that line are shown. Saving asks for a file name, so "
+               "that the document is not replaced by the shorter figure unasked.";
+    return path + "\n" + n + " 行目で読み込みを中止しました: " + reason +
+           "\nそこまでに読めた図形を表示します。保存するときはファイル名を尋ねます"
+           "(短くなった図形で元の文書を黙って置き換えないため)。";
+}
+
+std::string replaceShorterText(const std::string& path, int line, const std::string& reason,
+                               int language) {
+    const std::string n = std::to_string(line);
+    if (language == 0)
+        return path + " was read only up to line " + n + " (" + reason +
+               ").\nSaving under this name loses the shapes after that line.\n"
+               "Replace it with the shorter figure?";
+    return path + " は " + n + " 行目までしか読めませんでした(" + reason +
+           ")。\nこの名前で保存すると、それより後の図形は失われます。\n"
+           "短くなった図形で置き換えますか？";
+}

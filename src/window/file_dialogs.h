@@ -1,0 +1,35 @@
+// The open and save dialogs of documents: their default filters and extension, which the
+// settings file may replace, and the texts of the file commands' messages.
+#pragma once
+
+#include "settings/settings.h"
+#include "window/prompter.h"
+
+#include <string>
+
+inline constexpr const char* OpenDialogFilter = "すべてのﾌｧｲﾙ (*.*)|*.*|TeX(*.tex)|*.tex";
+inline constexpr const char* SaveDialogFilter =
+    "TeXファイル(*.tex)|*.tex|すべてのファイル(*.*)|*.*";
+inline constexpr const char* DocumentExtension = "tex";
+
+FileDialogRequest openDialogRequest(const Settings& settings);
+FileDialogRequest saveDialogRequest(const Settings& settings);
+
+// The name without its folder.
+std::string fileNameOnly(const std::string& path);
+// The folder of a path; empty for a bare name.
+std::string folderOf(const std::string& path);
+// path with its extension (if any) replaced by extension (with its dot).
+std::string withExtension(const std::string& path, const std::string& extension);
+// Both name the same file (after resolving ".", ".." and links where they exist).
+bool samePath(const std::string& a, const std::string& b);
+bool fileExists(const std::string& path);
+
+// The information box of a missing document.
+std::string missingFileText(const std::string& path, int language);
+// A document read only up to a line: what the user is told when it opens.
+std::string partialReadText(const std::string& path, int line, const std::string& reason,
+                            int language);
+// The question before a partly read document is replaced by the shorter figure.
+std::string replaceShorterText(const std::string& path, int line, const std::string& reason,
+                               int language);

@@ -1,0 +1,76 @@
+// What a drawing window needs of the main frame: its controls (menu items, status labels,
+// attribute boxes, tool buttons, swatches), the shared state and the frame's services.
+#pragma once
+
+#include "window/prompter.h"
+#include "window/shared_state.h"
+
+#include <QSize>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ColorSwatch;
+class QAbstractButton;
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QWidget;
+class TForm1;
+
+// The frame's controls a window reads and switches. Any of them may be missing (a window
+// tested alone); switching a missing control does nothing.
+struct FrameControls {
+    std::map<std::string, QAction*, std::less<>> items; // menu items and submenus by name
+    std::map<std::string, QMenu*, std::less<>> menus;   // File1, Edit1, Disp, shapemainmenu, ...
+
+    QLabel* Label1 = nullptr; // "距離" / "Dist."
+    QLabel* Label2 = nullptr; // "角度" / "Angle"
+    QLabel* Label3 = nullptr; // message line
+    QLabel* Label4 = nullptr; // offsets or ratios
+    QLabel* LabelKyori = nullptr;
+    QLabel* LabelKakudo = nullptr;
+    QLabel* LabelCurX = nullptr;
+    QComboBox* ComboBox1 = nullptr; // line width
+    QComboBox* ComboBox2 = nullptr; // line type
+    QComboBox* ComboBox3 = nullptr; // paint
+    QAbstractButton* ESCButton = nullptr;
+    std::vector<QAbstractButton*> toolButtons; // the ten shape tools
+    QWidget* SpeedPanel = nullptr;
+    ColorSwatch* Shape1 = nullptr;
+    ColorSwatch* Shape2 = nullptr;
+
+    QAction* item(std::string_view name) const;
+    void setItemEnabled(std::string_view name, bool on) const;
+    void setItemChecked(std::string_view name, bool on) const;
+    // Every item of a menu, submenus included as items.
+    void menu_on_off(std::string_view menu, bool on) const;
+
+    void setText(QLabel* label, const std::string& text) const;
+    void setVisible(QWidget* control, bool on) const;
+    void setEnabled(QWidget* control, bool on) const;
+};
+
+class FrameLink {
+  public:
+    virtual ~FrameLink() = default;
+
+    virtual SharedState& shared() = 0;
+    virtual FrameControls& controls() = 0;
+    virtual Prompter& prompter() = 0;
+
+    // Puts a document at the top of the recent files and shows the list in the File menu.
+    virtual void HistoryPush(const std::string& path) = 0;
+    // Enables the commands that need a drawing window exactly when one exists.
+    virtual void UpdateMenuItems() = 0;
+    // A drawing window is going away; the frame stops routing commands to it.
+    virtual void formDestroyed(TForm1& form) = 0;
+    // A new untitled window (the New command).
+    virtual void FileNewItemClick() = 0;
+    // The frame's client area less its status line: the size of a new window.
+    virtual QSize childArea() const = 0;
+};

@@ -1,0 +1,26 @@
+// The Prompter of the running editor: QMessageBox titled "Kreslit" and QFileDialog.
+#pragma once
+
+#include "window/prompter.h"
+
+#include <QString>
+
+class QWidget;
+
+class QtPrompter : public Prompter {
+  public:
+    explicit QtPrompter(QWidget* parent) : parent_(parent) {}
+
+    Answer askYesNoCancel(const std::string& text) override;
+    Answer askYesNo(const std::string& text) override;
+    void inform(const std::string& text, MessageKind kind) override;
+    std::optional<std::string> chooseFileToOpen(const FileDialogRequest& request) override;
+    std::optional<std::string> chooseFileToSave(const FileDialogRequest& request) override;
+
+  private:
+    std::optional<std::string> runFileDialog(const FileDialogRequest& request, bool save);
+    QWidget* parent_;
+};
+
+// A "Description|*.a;*.b|..." filter as QFileDialog takes it: "Description (*.a *.b);;...".
+QString qtFileFilter(const std::string& filter);

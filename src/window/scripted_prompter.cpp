@@ -1,0 +1,48 @@
+// Scripted answers for tests of windows and the frame.
+#include "window/scripted_prompter.h"
+
+#include <algorithm>
+
+Answer ScriptedPrompter::nextAnswer(Answer unscripted) {
+    if (answers.empty()) return unscripted;
+    const Answer a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+std::optional<std::string> ScriptedPrompter::nextFile() {
+    if (files.empty()) return std::nullopt;
+    auto f = files.front();
+    files.pop_front();
+    return f;
+}
+
+Answer ScriptedPrompter::askYesNoCancel(const std::string& text) {
+    shown.push_back({Shown::YesNoCancel, text, MessageKind::Information, {}});
+    return nextAnswer(Answer::Cancel);
+}
+
+Answer ScriptedPrompter::askYesNo(const std::string& text) {
+    shown.push_back({Shown::YesNo, text, MessageKind::Information, {}});
+    const Answer a = nextAnswer(Answer::No);
+    return a == Answer::Yes ? Answer::Yes : Answer::No;
+}
+
+void ScriptedPrompter::inform(const std::string& text, MessageKind kind) {
+    shown.push_back({Shown::Message, text, kind, {}});
+}
+
+std::optional<std::string> ScriptedPrompter::chooseFileToOpen(const FileDialogRequest& request) {
+    shown.push_back({Shown::OpenDialog, {}, MessageKind::Information, request});
+    return nextFile();
+}
+
+std::optional<std::string> ScriptedPrompter::chooseFileToSave(const FileDialogRequest& request) {
+    shown.push_back({Shown::SaveDialog, {}, MessageKind::Information, request});
+    return nextFile();
+}
+
+int ScriptedPrompter::count(Shown::Kind kind) const {
+    return static_cast<int>(std::count_if(shown.begin(), shown.end(),
+                                          [kind](const Shown& s) { return s.kind == kind; }));
+}

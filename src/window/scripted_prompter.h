@@ -1,0 +1,35 @@
+// A Prompter for tests: answers and file choices come from queues, and everything shown
+// is recorded. Unscripted questions answer Cancel (No for Yes/No), dialogs are cancelled.
+#pragma once
+
+#include "window/prompter.h"
+
+#include <deque>
+#include <vector>
+
+class ScriptedPrompter : public Prompter {
+  public:
+    struct Shown {
+        enum Kind { YesNoCancel, YesNo, Message, OpenDialog, SaveDialog } kind;
+        std::string text; // question or message
+        MessageKind messageKind = MessageKind::Information;
+        FileDialogRequest request; // of a file dialog
+    };
+
+    std::deque<Answer> answers;
+    std::deque<std::optional<std::string>> files; // nothing = the dialog is cancelled
+    std::vector<Shown> shown;
+
+    Answer askYesNoCancel(const std::string& text) override;
+    Answer askYesNo(const std::string& text) override;
+    void inform(const std::string& text, MessageKind kind) override;
+    std::optional<std::string> chooseFileToOpen(const FileDialogRequest& request) override;
+    std::optional<std::string> chooseFileToSave(const FileDialogRequest& request) override;
+
+    // How many of the shown items are of the kind.
+    int count(Shown::Kind kind) const;
+
+  private:
+    Answer nextAnswer(Answer unscripted);
+    std::optional<std::string> nextFile();
+};

@@ -1,0 +1,18 @@
+// Scroll rules of a drawing window.
+#include "window/scrolling.h"
+
+#include <algorithm>
+
+int scrollPositionToShow(int coordinate, int seido, int position, int extent) {
+    const long long low = static_cast<long long>(position) * seido;
+    const long long high = static_cast<long long>(position + extent) * seido;
+    if (coordinate >= low && coordinate <= high) return position;
+    return std::max((coordinate / seido - ScrollIntoViewMargin) / ScrollGrain * ScrollGrain, 0);
+}
+
+int scrollPositionAwayFromEdge(int px, int position, int extent) {
+    if (px < position || px > position + extent) return position;
+    if (px - position > extent - CursorEdgeMargin) return position + CursorEdgeMargin;
+    if (px - position < CursorEdgeMargin) return std::max(position - CursorEdgeMargin, 0);
+    return position;
+}

@@ -1,0 +1,22 @@
+// The frame's shape clipboard: a shape list whose entries own their records and chains,
+// shared by every drawing window; the system clipboard is not used.
+#pragma once
+
+#include "model/shape_list.h"
+
+class ShapeClipboard {
+  public:
+    ShapeClipboard() = default;
+    ~ShapeClipboard() { ClearClipB(); }
+    ShapeClipboard(const ShapeClipboard&) = delete;
+    ShapeClipboard& operator=(const ShapeClipboard&) = delete;
+
+    TList& list() { return list_; }
+    int count() const { return list_.Count(); }
+    bool empty() const { return list_.Count() == 0; }
+    // Releases every entry with its chain.
+    void ClearClipB();
+
+  private:
+    TList list_;
+};

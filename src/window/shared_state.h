@@ -1,0 +1,28 @@
+// What the frame owns and every drawing window shares: the settings, the colour table,
+// the grid background image, the shape clipboard and the flags of closing the program.
+#pragma once
+
+#include "colors/color_table.h"
+#include "render/canvas.h"
+#include "settings/settings.h"
+#include "window/shape_clipboard.h"
+
+#include <string>
+
+// Closing the program closes the windows one by one; these tell the frame how each went.
+struct CloseFlags {
+    bool AppClosing = false;     // the frame is closing
+    bool ChildDestroyed = false; // a drawing window has been destroyed
+    bool CloseAborted = false;   // the user cancelled a close
+    bool ChildClosing = false;   // a window accepted to close
+};
+
+struct SharedState {
+    Settings settings;
+    TexColorTable colors;
+    Canvas IM0; // white with the grid, the size of the window drawn last
+    ShapeClipboard clipboard;
+    CloseFlags closeFlags;
+    std::string ExeDir;       // folder of the program file
+    std::string settingsPath; // the settings file read at start and written at exit
+};

@@ -1,0 +1,190 @@
+// TForm1, one drawing window: its figure, cursor, magnification and off-screen image,
+// and the operations of its state, repaint, commands, closing, status line and files.
+#pragma once
+
+#include "model/figure.h"
+#include "render/canvas.h"
+#include "render/figure_painter.h"
+#include "render/shape_renderer.h"
+#include "window/frame_link.h"
+
+#include <QWidget>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class ImageView;
+class QAction;
+class QMdiSubWindow;
+class QMenu;
+class QScrollArea;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TForm1(FrameLink& frame, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // ---- State and lifecycle (form_state.cpp)
+    void FormCreate();
+    void FormCreate2();
+    void FormActivate();
+    void keyctrl_on();
+    void keyctrl_off();
+    void ApplicationActivate();
+    std::string Caption() const;
+    void setCaption(const std::string& caption);
+    int language() const;
+    // The renderer's view of the window, brought up to date with the fields.
+    ViewState& view();
+    FigurePainter painter();
+    ShapeRenderer renderer();
+    // Recreates the frame's grid image when another window left it at another size.
+    void ensureGridImage();
+
+    // ---- Magnification (magnification.cpp)
+    void Disp1Click();
+    void Disp2Click();
+    void Disp5Click();
+    void Disp10Click();
+    void Disp12510Click(int N);
+    void SCrBarSet(TPoint p);
+
+    // ---- Repaint (repaint.cpp)
+    void FormPaint();
+    void FormPaint2();
+    void SBResize();
+
+    // ---- Command availability (command_availability.cpp)
+    void Panel1Enabled(bool tf);
+    void editmenuset2(bool tf);
+    void editmenuset();
+    void EnableSet();
+    void EnableSet0();
+    // The selection is exactly the current shape.
+    bool singleSelection() const;
+
+    // ---- Closing (closing.cpp)
+    // True when the window may go; false keeps it (and stops a running exit).
+    bool FormClose();
+    void FormDestroy();
+
+    // ---- Popup menus (popup_menus.cpp)
+    QMenu* PopupMenu1 = nullptr; // select mode
+    QMenu* PopupMenu2 = nullptr; // a transform runs
+    QMenu* PopupMenu3 = nullptr; // drawing with points, mouse mode
+    QAction* popupItem(std::string_view name) const;
+
+    // ---- Cursor and status line (cursor_status.cpp)
+    void DrawCur(int mode);
+    void label3set(int DelP, int DelNum);
+    void labelkakukyori(const std::string& angle, const std::string& distance,
+                        const std::string& offsets);
+    std::string Kyori(TPoint P1, TPoint P2) const;
+    double Kyori2(TPoint P1, TPoint P2) const;
+    void setMCur(int x, int y);
+    void CurPtset(const TTShape& shape);
+
+    // ---- Files (window_files.cpp)
+    void New1Click();
+    void Open1Click();
+    void OpenF1Click(const std::string& historyCaption);
+    // Replaces the figure by a document; without a name the open dialog asks for one.
+    // False when nothing was opened.
+    bool OpenSub(std::optional<std::string> name);
+    void KInsert1Click();
+    // True when the figure was written.
+    bool Save1Click();
+    bool SaveAs1Click();
+    void EXit1Click();
+
+    // ---- The figure: SList, DelList, SLn, DelNum, DelP, oldDelP, DelFlg, REditNum,
+    // CShape, ssel, selA1, selA2.
+    Figure figure;
+    TTShape* PShape = nullptr;
+
+    TPoint CurPt{400, 400};
+    TPoint CurMPt, oldCurPt, oldoldCurPt, oldCurMPt;
+    TPoint Offset;
+    int SEIDO = 10;
+    int IMWC = 1000;
+    int IMHC = 1000;
+    TPtList seigyo{};
+    int seigyon = 0;
+    TSelect sselc;
+    int cmcount = 0;
+    bool MoveFlg = false;
+    bool Copyflg = false;
+    bool Rotflg = false;
+    bool ZoomMflg = false;
+    bool PixFlg = false;
+    bool PiyFlg = false;
+    TPoint OrgSize;
+    TDiagPat DiagPat = dpNONE;
+    int DiagSomitsu = 0;
+    TPenWidth DiagPenWidth = pwFUTO;
+    uint8_t DiagPenType = psSolid;
+    bool DiagWAKU = false;
+    std::string TpicFName;
+    std::string TpicBmpFName;
+    bool TpicModified = false;
+    bool DblClickflg = false;
+    bool keymodeflg = false;
+    bool Drawingflg = false;
+    bool Popupflg = false;
+    bool MouseModeflg = false;
+    bool OnSelectflg = false;
+    int PolyHen = 0;
+    // Transforms: the turn of a rotation, the ratios and centre of a zoom.
+    double RotAngle = 0;
+    double ZoomRatioX = 1;
+    double ZoomRatioY = 1;
+    TPoint ZoomCenter;
+    // Keys reach the keyboard machine (keyctrl_on) or not (keyctrl_off).
+    bool KeyPreview = false;
+
+    // A document the reader stopped on part-way: the next save must not replace it
+    // with the shorter figure unasked.
+    struct PartialRead {
+        std::string path;
+        int line = 0;
+        std::string reason;
+    };
+    std::optional<PartialRead> partialRead;
+
+    // ---- Controls
+    QScrollArea* ScrollBox1 = nullptr;
+    ImageView* IMView = nullptr; // shows IM
+    Canvas IM;
+    Canvas IMtmp;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // form_state.cpp
+    void resetShapeBeingDrawn();
+    QMdiSubWindow* subWindow() const;
+    // popup_menus.cpp
+    void createPopupMenus();
+    void englishPopupCaptions();
+    // cursor_status.cpp
+    void toggleCrossHair();
+    // closing.cpp
+    void endInputInProgress();
+    // window_files.cpp
+    bool readDocumentInto(const std::string& path, bool replace);
+    bool writeDocumentTo(const std::string& path);
+    FileDialogRequest openRequest() const;
+    FileDialogRequest saveRequest() const;
+
+    FrameLink& frame_;
+    FrameControls& controls_;
+    SharedState& shared_;
+    ViewState view_;
+    std::map<std::string, QAction*, std::less<>> popupItems_;
+    bool destroyed_ = false;
+};

@@ -1,0 +1,220 @@
+// The window side of the file commands: open, insert, save with a backup, save under
+// another name. Read and write errors are shown with the file name; the window keeps
+// what it had.
+#include "window/tform1.h"
+
+#include "document/document_error.h"
+#include "document/reader.h"
+#include "document/safe_file.h"
+#include "document/text_encoding.h"
+#include "document/write_graph.h"
+#include "document/writer.h"
+#include "window/file_dialogs.h"
+#include "window/msg_table.h"
+
+#include <QMdiSubWindow>
+
+namespace {
+
+// An error text that names the file once.
+std::string errorText(const std::string& path, const std::exception& e) {
+    const std::string what = e.what();
+    return what.find(path) != std::string::npos ? what : path + "\n" + what;
+}
+
+std::string colorProblemsText(const ColorProblems& problems, int language) {
+    std::string text =
+        language == 0 ? "User colours that could not be registered" : "登録できなかったUserColor";
+    const struct {
+        ColorProblem::Kind kind;
+        const char* english;
+        const char* japanese;
+    } groups[] = {
+        {ColorProblem::NameCollision, "Registered under the same name", "同じ色名の登録があるもの"},
+        {ColorProblem::NoSpace, "No free user colour", "空きが無いため登録できなかったもの"},
+    };
+    for (const auto& group : groups) {
+        const auto lines = problems.lines(group.kind);
+        if (lines.empty()) continue;
+        text += "\n";
+        text += language == 0 ? group.english : group.japanese;
+        for (const auto& line : lines)
+            text += "\n  " + line;
+    }
+    return text;
+}
+
+} // namespace
+
+FileDialogRequest TForm1::openRequest() const {
+    return openDialogRequest(shared_.settings);
+}
+
+FileDialogRequest TForm1::saveRequest() const {
+    return saveDialogRequest(shared_.settings);
+}
+
+bool TForm1::readDocumentInto(const std::string& path, bool replace) {
+    // A replacing read goes into a figure of its own, so that a file that cannot be read
+    // leaves the window's figure as it was.
+    Figure fresh;
+    fresh.extents = figure.extents;
+    Figure& target = replace ? fresh : figure;
+    ColorProblems problems;
+    ReadOutcome outcome;
+    try {
+        outcome = ReadDocument(path, target, shared_.colors, problems,
+                               {shared_.settings.UTF8FLG, SEIDO, figure.extents.measureText});
+    } catch (const DocumentError& e) {
+        frame_.prompter().inform(errorText(path, e), MessageKind::Error);
+        return false;
+    }
+    if (replace) {
+        figure.clear_slist_dellist();
+        std::swap(figure.SList, fresh.SList);
+        std::swap(figure.DelList, fresh.DelList);
+        figure.SLn = fresh.SLn;
+        figure.DelNum = fresh.DelNum;
+        partialRead.reset();
+    }
+    if (!outcome.complete) {
+        if (replace) partialRead = PartialRead{path, outcome.line, outcome.reason};
+        frame_.prompter().inform(partialReadText(path, outcome.line, outcome.reason, language()),
+                                 MessageKind::Error);
+    }
+    if (!problems.empty()) frame_.prompter().inform(colorProblemsText(problems, language()));
+    return true;
+}
+
+bool TForm1::writeDocumentTo(const std::string& path) {
+    try {
+        std::string bytes;
+        try {
+            WriterContext context = documentWriterContext(shared_.settings, shared_.colors);
+            context.Offset = Offset;
+            bytes = encodeDocumentText(DocumentText(figure, context), shared_.settings.UTF8FLG);
+        } catch (const DocumentError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw DocumentError(path + ": " + e.what());
+        }
+        saveWithBackup(path, bytes);
+    } catch (const DocumentError& e) {
+        frame_.prompter().inform(errorText(path, e), MessageKind::Error);
+        return false;
+    }
+    return true;
+}
+
+void TForm1::New1Click() {
+    frame_.FileNewItemClick();
+}
+
+void TForm1::Open1Click() {
+    OpenSub(std::nullopt);
+}
+
+void TForm1::OpenF1Click(const std::string& historyCaption) {
+    // A history caption is "&k:" followed by the path.
+    OpenSub(historyCaption.starts_with('&')
+                ? historyCaption.substr(std::min<size_t>(3, historyCaption.size()))
+                : historyCaption);
+}
+
+bool TForm1::OpenSub(std::optional<std::string> name) {
+    if (TpicModified) {
+        switch (frame_.prompter().askYesNoCancel(Msg(MsgAskSave, language()))) {
+        case Answer::Yes:
+            // An unsaved figure is never dropped for another document.
+            if (!Save1Click()) return false;
+            break;
+        case Answer::No:
+            break; // the figure is replaced once the new one has been read
+        case Answer::Cancel:
+            return false;
+        }
+    }
+    figure.ssel.clear();
+
+    bool opened = false;
+    while (true) {
+        if (!name) {
+            name = frame_.prompter().chooseFileToOpen(openRequest());
+            if (!name) break;
+        }
+        if (fileExists(*name)) {
+            if (readDocumentInto(*name, true)) {
+                if (QMdiSubWindow* sub = subWindow()) sub->showMaximized();
+                TpicFName = *name;
+                TpicBmpFName = withExtension(*name, ".bmp");
+                setCaption(*name);
+                TpicModified = false;
+                figure.DelNum = 0;
+                frame_.HistoryPush(*name);
+                opened = true;
+            }
+            break;
+        }
+        frame_.prompter().inform(Msg(MsgFileMissing, language()));
+        name.reset();
+    }
+
+    keyctrl_on();
+    EnableSet();
+    FormPaint();
+    return opened;
+}
+
+void TForm1::KInsert1Click() {
+    if (const auto file = frame_.prompter().chooseFileToOpen(openRequest())) {
+        if (readDocumentInto(*file, false)) TpicModified = true;
+    }
+    FormPaint();
+    keyctrl_on();
+    EnableSet();
+}
+
+bool TForm1::Save1Click() {
+    if (TpicFName.empty()) return SaveAs1Click();
+    // A partly read document is only replaced when the user says so, by name.
+    if (partialRead && samePath(TpicFName, partialRead->path)) return SaveAs1Click();
+    const bool saved = writeDocumentTo(TpicFName);
+    if (saved) {
+        frame_.HistoryPush(TpicFName);
+        TpicModified = false;
+    }
+    keyctrl_on();
+    return saved;
+}
+
+bool TForm1::SaveAs1Click() {
+    FileDialogRequest request = saveRequest();
+    request.fileName = TpicFName;
+    if (!TpicFName.empty()) request.initialDir = folderOf(TpicFName);
+    bool saved = false;
+    if (const auto chosen = frame_.prompter().chooseFileToSave(request)) {
+        const bool replacesPartial = partialRead && samePath(*chosen, partialRead->path);
+        const bool confirmed =
+            !replacesPartial ||
+            frame_.prompter().askYesNo(replaceShorterText(partialRead->path, partialRead->line,
+                                                          partialRead->reason, language())) ==
+                Answer::Yes;
+        if (confirmed && writeDocumentTo(*chosen)) {
+            TpicFName = *chosen;
+            setCaption(fileNameOnly(*chosen));
+            frame_.HistoryPush(TpicFName);
+            TpicModified = false;
+            partialRead.reset();
+            saved = true;
+        }
+    }
+    keyctrl_on();
+    return saved;
+}
+
+void TForm1::EXit1Click() {
+    if (QMdiSubWindow* sub = subWindow())
+        sub->close();
+    else
+        close();
+}

@@ -1,0 +1,234 @@
+// Documents through the frame and its windows: new, open, insert, save with a backup,
+// save as, read and write failures, the recent files, and a document read only part-way.
+#include "frame_fixture.h"
+
+#include "document/safe_file.h"
+
+#include <QAction>
+
+#include <fstream>
+
+#include <unistd.h>
+
+namespace frame_test {
+namespace {
+
+using Files = FrameTest;
+using Shown = ScriptedPrompter::Shown;
+
+std::string historyCaption(TMF& f, int k) {
+    static const char* const items[] = {"N8",  "N21", "N31", "N41", "N51",
+                                        "N61", "N71", "N81", "N91", "N01"};
+    return f.controls().item(items[k])->text().toStdString();
+}
+
+TEST_F(Files, UntitledWindowsTakeTheFirstFreeNumber) {
+    start();
+    for (int i = 0; i < 3; ++i)
+        frame->FileNewItemClick();
+    TForm1* second = frame->forms()[1];
+    ASSERT_EQ(second->Caption(), "Kreslit無題2");
+    ASSERT_TRUE(frame->closeForm(*second));
+    frame->FileNewItemClick();
+    EXPECT_EQ(frame->activeForm()->Caption(), "Kreslit無題2");
+    EXPECT_EQ(frame->forms().size(), 3u);
+}
+
+TEST_F(Files, SavingTwiceKeepsTheFirstVersionAsBackup) {
+    start();
+    frame->FileNewItemClick();
+    TForm1& w = *frame->activeForm();
+    addLine(w, {0, 0}, {200, 0});
+    prompter.files.push_back(path("fig.tex"));
+    frame->controls().item("FileSaveItem")->trigger(); // untitled: asks for a name
+    EXPECT_EQ(prompter.count(Shown::SaveDialog), 1);
+    EXPECT_EQ(prompter.shown.back().request.defaultExt, "tex");
+    EXPECT_EQ(w.Caption(), "fig.tex"); // Save As shows the name without folder
+    EXPECT_EQ(w.TpicFName, path("fig.tex"));
+    EXPECT_FALSE(w.TpicModified);
+    const std::string first = readFile(path("fig.tex"));
+    EXPECT_FALSE(std::filesystem::exists(path("fig.bak")));
+
+    addLine(w, {0, 200}, {200, 200});
+    frame->controls().item("FileSaveItem")->trigger();
+    EXPECT_EQ(prompter.count(Shown::SaveDialog), 1); // named now: no dialog
+    EXPECT_EQ(readFile(path("fig.bak")), first);
+    EXPECT_NE(readFile(path("fig.tex")), first);
+    EXPECT_EQ(historyCaption(*frame, 0), "&0:" + path("fig.tex"));
+    EXPECT_EQ(historyCaption(*frame, 1), "&1:");
+}
+
+TEST_F(Files, OpenShowsTheFullPathAndInsertAppends) {
+    start();
+    const std::string two = writeDocument("two.tex", 2);
+    const std::string three = writeDocument("three.tex", 3);
+    ASSERT_TRUE(frame->CreateMDIChildRead(two));
+    TForm1& w = *frame->activeForm();
+    EXPECT_EQ(w.Caption(), two);
+    EXPECT_EQ(w.figure.SLn, 2);
+    EXPECT_FALSE(w.TpicModified);
+    EXPECT_EQ(w.TpicBmpFName, path("two.bmp"));
+    EXPECT_EQ(w.figure.GSList(2)->Pts[1], (TPoint{400, 0}));
+
+    prompter.files.push_back(three);
+    frame->controls().item("KInsert1")->trigger();
+    EXPECT_EQ(w.figure.SLn, 5);
+    EXPECT_TRUE(w.TpicModified);
+    EXPECT_EQ(w.figure.GSList(5)->Pts[1], (TPoint{600, 0}));
+    EXPECT_EQ(w.TpicFName, two); // inserting keeps the window's own document
+    EXPECT_TRUE(frame->controls().item("TeXPDF")->isEnabled());
+}
+
+TEST_F(Files, OpeningAgainMovesTheEntryToTheTop) {
+    start();
+    std::vector<std::string> docs;
+    for (int i = 0; i < 11; ++i)
+        docs.push_back(writeDocument("d" + std::to_string(i) + ".tex", 1));
+    // Saving pushed each; the eleventh dropped the first.
+    EXPECT_EQ(historyCaption(*frame, 0), "&0:" + docs[10]);
+    EXPECT_EQ(historyCaption(*frame, 9), "&9:" + docs[1]);
+    frame->controls().item("N81")->trigger(); // entry 7: d3
+    EXPECT_EQ(frame->activeForm()->TpicFName, docs[3]);
+    EXPECT_EQ(historyCaption(*frame, 0), "&0:" + docs[3]);
+    EXPECT_EQ(historyCaption(*frame, 1), "&1:" + docs[10]);
+    EXPECT_EQ(historyCaption(*frame, 9), "&9:" + docs[1]);
+
+    std::filesystem::remove(docs[10]);
+    const size_t windows = frame->forms().size();
+    frame->controls().item("N21")->trigger(); // the deleted file
+    EXPECT_EQ(frame->forms().size(), windows);
+    ASSERT_EQ(prompter.shown.back().kind, Shown::Message);
+    EXPECT_EQ(prompter.shown.back().text, "ファイルがありません\nd10.tex");
+
+    frame->controls().item("delhlist")->trigger();
+    EXPECT_EQ(historyCaption(*frame, 0), "&0:");
+}
+
+TEST_F(Files, MissingFileAtStartOpensNoWindow) {
+    start();
+    frame->FormShow(path("absent.tex"));
+    EXPECT_TRUE(frame->forms().empty());
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text, "ファイルがありません\nabsent.tex");
+}
+
+TEST_F(Files, FailedSaveKeepsTheWindowAndNamesTheFile) {
+    start();
+    frame->FileNewItemClick();
+    TForm1& w = *frame->activeForm();
+    addLine(w, {0, 0}, {200, 0});
+    const std::string caption = w.Caption();
+    const std::string target = path("no-such-folder/fig.tex");
+    prompter.files.push_back(target);
+    EXPECT_FALSE(w.SaveAs1Click());
+    EXPECT_TRUE(w.TpicModified);
+    EXPECT_EQ(w.TpicFName, "");
+    EXPECT_EQ(w.Caption(), caption);
+    EXPECT_EQ(w.figure.SLn, 1);
+    ASSERT_EQ(prompter.shown.back().kind, Shown::Message);
+    EXPECT_EQ(prompter.shown.back().messageKind, MessageKind::Error);
+    EXPECT_NE(prompter.shown.back().text.find(target), std::string::npos);
+    EXPECT_EQ(historyCaption(*frame, 0), "&0:");
+}
+
+TEST_F(Files, OpenAsksAgainForAMissingDocument) {
+    start();
+    const std::string doc = writeDocument("fig.tex", 2);
+    ASSERT_TRUE(frame->CreateMDIChildRead(doc));
+    TForm1& w = *frame->activeForm();
+    std::filesystem::create_directories(path("folder.tex")); // not a document
+    prompter.files.push_back(path("folder.tex"));
+    EXPECT_FALSE(w.OpenSub(std::nullopt));
+    EXPECT_EQ(prompter.count(Shown::OpenDialog), 2); // the second one was cancelled
+    EXPECT_EQ(w.figure.SLn, 2);
+    EXPECT_EQ(w.TpicFName, doc);
+}
+
+TEST_F(Files, UnreadableDocumentKeepsWhatTheWindowHad) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permissions";
+    start();
+    const std::string doc = writeDocument("fig.tex", 2);
+    const std::string locked = writeDocument("locked.tex", 1);
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    ASSERT_TRUE(frame->CreateMDIChildRead(doc));
+    TForm1& w = *frame->activeForm();
+    EXPECT_FALSE(w.OpenSub(locked));
+    EXPECT_EQ(w.figure.SLn, 2);
+    EXPECT_EQ(w.TpicFName, doc);
+    EXPECT_EQ(w.Caption(), doc);
+    ASSERT_EQ(prompter.shown.back().kind, Shown::Message);
+    EXPECT_EQ(prompter.shown.back().messageKind, MessageKind::Error);
+    EXPECT_NE(prompter.shown.back().text.find(locked), std::string::npos);
+
+    // A new window for such a file is not left behind empty.
+    const size_t windows = frame->forms().size();
+    EXPECT_TRUE(frame->CreateMDIChildRead(locked));
+    EXPECT_EQ(frame->forms().size(), windows);
+}
+
+// A document whose second shape has a point count beyond 32 bits: the reader keeps the first.
+std::string writePartialDocument(const std::string& whole, const std::string& target) {
+    std::string text = readFile(whole);
+    const auto second = text.find("% LINE", text.find("% LINE") + 1);
+    const auto numbers = text.find('\n', second) + 1;
+    text.replace(text.find(' ', numbers) + 1, 1, "99999999999");
+    std::ofstream(target, std::ios::binary) << text;
+    return text;
+}
+
+TEST_F(Files, PartlyReadDocumentIsNotReplacedUnasked) {
+    start();
+    const std::string whole = writeDocument("whole.tex", 3);
+    const std::string partial = path("partial.tex");
+    const std::string original = writePartialDocument(whole, partial);
+    prompter.shown.clear();
+
+    ASSERT_TRUE(frame->CreateMDIChildRead(partial));
+    TForm1& w = *frame->activeForm();
+    EXPECT_EQ(w.figure.SLn, 1);
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_NE(prompter.shown[0].text.find(partial), std::string::npos);
+    EXPECT_NE(prompter.shown[0].text.find("malformed number"), std::string::npos);
+    ASSERT_TRUE(w.partialRead);
+    const std::string line = std::to_string(w.partialRead->line);
+    EXPECT_NE(prompter.shown[0].text.find(line), std::string::npos);
+
+    // Save goes through Save As, prefilled; the original name needs a Yes naming the loss.
+    prompter.files.push_back(partial);
+    prompter.answers.push_back(Answer::No);
+    EXPECT_FALSE(w.Save1Click());
+    ASSERT_EQ(prompter.count(Shown::SaveDialog), 1);
+    EXPECT_EQ(prompter.shown[1].request.fileName, partial);
+    ASSERT_EQ(prompter.shown[2].kind, Shown::YesNo);
+    EXPECT_NE(prompter.shown[2].text.find("は " + line + " 行目までしか読めませんでした"),
+              std::string::npos);
+    EXPECT_EQ(readFile(partial), original);
+
+    // Another name: saved there without a question; the original stays as it is.
+    w.TpicModified = true;
+    prompter.files.push_back(path("copy.tex"));
+    EXPECT_TRUE(w.Save1Click());
+    EXPECT_EQ(prompter.count(Shown::YesNo), 1);
+    EXPECT_EQ(readFile(partial), original);
+    EXPECT_FALSE(w.partialRead);
+}
+
+TEST_F(Files, PartlyReadDocumentIsReplacedAfterYes) {
+    start();
+    const std::string partial = path("partial.tex");
+    const std::string original = writePartialDocument(writeDocument("whole.tex", 3), partial);
+    ASSERT_TRUE(frame->CreateMDIChildRead(partial));
+    prompter.shown.clear();
+    TForm1& w = *frame->activeForm();
+    prompter.files.push_back(partial);
+    prompter.answers.push_back(Answer::Yes);
+    EXPECT_TRUE(w.Save1Click());
+    EXPECT_EQ(readFile(backupName(partial)), original);
+    EXPECT_NE(readFile(partial), original);
+    EXPECT_FALSE(w.partialRead);
+    EXPECT_TRUE(w.Save1Click()); // a complete document now: saved in place
+    EXPECT_EQ(prompter.count(Shown::SaveDialog), 1);
+}
+
+} // namespace
+} // namespace frame_test

@@ -1,0 +1,72 @@
+// The frame fixture: a settings file and documents in a folder of each test's own.
+#include "frame_fixture.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <fstream>
+#include <sstream>
+
+namespace frame_test {
+
+void FrameTest::SetUp() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir = std::filesystem::temp_directory_path() / "kreslit-app-tests" /
+          (std::string(info->test_suite_name()) + "." + info->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    settingsFile = (dir / "kreslit.ini").string();
+}
+
+void FrameTest::TearDown() {
+    frame.reset();
+    std::filesystem::remove_all(dir);
+}
+
+void FrameTest::writeSettings(const std::string& text) {
+    std::ofstream(settingsFile) << text;
+}
+
+void FrameTest::start() {
+    FrameOptions options;
+    options.exeDir = dir.string();
+    options.settingsPath = settingsFile;
+    options.screen = QSize(1280, 1024);
+    frame = std::make_unique<TMF>(options, &prompter);
+    frame->show();
+    processEvents();
+}
+
+void FrameTest::addLine(TForm1& form, TPoint a, TPoint b) {
+    TTShape line = form.figure.CShape;
+    line.Kind = dtLine;
+    line.PtCount = 2;
+    line.Pts[0] = a;
+    line.Pts[1] = b;
+    ASSERT_TRUE(form.figure.insCS(form.figure.SLn + 1, line));
+    form.TpicModified = true;
+}
+
+std::string FrameTest::writeDocument(const std::string& name, int n) {
+    TForm1* form = frame->CreateMDIChild("writer");
+    for (int i = 0; i < n; ++i)
+        addLine(*form, {0, 0}, {200 * (i + 1), 0});
+    prompter.files.push_back(path(name));
+    EXPECT_TRUE(form->SaveAs1Click());
+    EXPECT_TRUE(frame->closeForm(*form));
+    return path(name);
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void FrameTest::processEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace frame_test

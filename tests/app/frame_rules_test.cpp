@@ -1,0 +1,106 @@
+// Rules of the frame that need no window: size by screen, the command line, the recent
+// files, and the routing table covering every menu item and tool button.
+#include "app/command_routing.h"
+#include "app/frame_menus.h"
+#include "app/history.h"
+#include "app/startup.h"
+#include "app/window_size.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+TEST(FrameSize, ByScreenSize) {
+    const struct {
+        int w, h;
+        FramePlacement expected;
+    } cases[] = {
+        {1024, 768, {760, 500, 132, 104}},  {640, 480, {610, 410, 15, 5}},
+        {1920, 1080, {900, 650, 510, 185}}, {1100, 800, {760, 500, 170, 120}},
+        {1101, 801, {900, 650, 100, 45}},
+    };
+    for (const auto& c : cases) {
+        const FramePlacement p = frameSizeRules(c.w, c.h);
+        EXPECT_EQ(p.clientWidth, c.expected.clientWidth) << c.w;
+        EXPECT_EQ(p.clientHeight, c.expected.clientHeight) << c.h;
+        EXPECT_EQ(p.left, c.expected.left) << c.w;
+        EXPECT_EQ(p.top, c.expected.top) << c.h;
+    }
+}
+
+TEST(CommandLine, FileAndSettingsOverride) {
+    StartOptions o;
+    std::string error;
+    ASSERT_TRUE(parseCommandLine({"fig.tex", "--ini", "/tmp/k.ini", "second.tex"}, o, error));
+    EXPECT_EQ(o.file, "fig.tex");
+    EXPECT_EQ(o.iniOverride, "/tmp/k.ini");
+
+    StartOptions p;
+    ASSERT_TRUE(parseCommandLine({"--ini=/x.ini"}, p, error));
+    EXPECT_EQ(p.file, "");
+    EXPECT_EQ(p.iniOverride, "/x.ini");
+
+    StartOptions q;
+    EXPECT_FALSE(parseCommandLine({"--ini"}, q, error));
+    EXPECT_FALSE(parseCommandLine({"--verbose"}, q, error));
+    EXPECT_NE(error.find("--verbose"), std::string::npos);
+}
+
+TEST(HistoryList, PushMovesToTopAndDropsTheOldest) {
+    History h;
+    for (int i = 0; i < 10; ++i)
+        HistoryPush(h, "f" + std::to_string(i));
+    EXPECT_EQ(h[0], "f9");
+    EXPECT_EQ(h[9], "f0");
+
+    HistoryPush(h, "f5"); // already listed: to the top, no duplicate
+    EXPECT_EQ(h[0], "f5");
+    EXPECT_EQ(h[1], "f9");
+    EXPECT_EQ(h[5], "f4");
+    EXPECT_EQ(h[6], "f3");
+    EXPECT_EQ(std::count(h.begin(), h.end(), "f5"), 1);
+
+    HistoryPush(h, "new"); // an eleventh file pushes out the oldest
+    EXPECT_EQ(h[0], "new");
+    EXPECT_EQ(HistoryFind(h, "f0"), -1);
+    EXPECT_EQ(HistoryFind(h, "f1"), 9);
+}
+
+TEST(HistoryList, AppendFillsTheFirstBlankEntry) {
+    History h;
+    h[0] = "a";
+    h[1] = "  ";
+    HistoryAppend(h, "b");
+    EXPECT_EQ(h[1], "b");
+    HistoryClear(h);
+    EXPECT_EQ(HistoryFind(h, "a"), -1);
+    for (auto& e : h)
+        e = "x";
+    HistoryAppend(h, "c");
+    EXPECT_EQ(HistoryFind(h, "c"), -1);
+    EXPECT_EQ(HistoryCaption(3, "/d/f.tex"), "&3:/d/f.tex");
+}
+
+TEST(Routing, EveryMenuItemAndToolButtonHasItsEntry) {
+    const auto routes = commandRoutes();
+    auto routed = [&](std::string_view name) {
+        return std::count_if(routes.begin(), routes.end(),
+                             [&](const CommandRoute& r) { return name == r.item; });
+    };
+    for (const MenuEntry& e : menuEntries()) {
+        const std::string_view name = e.name;
+        if (name == "-") continue;
+        const bool isMenu = std::any_of(menuEntries().begin(), menuEntries().end(),
+                                        [&](const MenuEntry& m) { return name == m.parent; });
+        EXPECT_EQ(routed(name), isMenu ? 0 : 1) << name;
+    }
+    for (const char* button :
+         {"LineButton", "CircleButton", "RectangleButton", "EllipseButton", "PolygonButton",
+          "DotButton", "ArrowButton", "StrButton", "FuncButton", "ShasenButton", "ESCButton"})
+        EXPECT_EQ(routed(button), 1) << button;
+}
+
+} // namespace

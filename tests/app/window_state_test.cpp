@@ -1,0 +1,209 @@
+// A drawing window inside the frame: magnification and scrolling, which commands each
+// state allows, the cursor and the status line.
+#include "frame_fixture.h"
+
+#include "window/color_swatch.h"
+#include "window/image_view.h"
+#include "window/status_text.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace frame_test {
+namespace {
+
+using WindowState = FrameTest;
+
+bool enabled(TMF& f, const char* item) {
+    return f.controls().item(item)->isEnabled();
+}
+
+TEST_F(WindowState, NewWindowFollowsTheMagnificationSetting) {
+    writeSettings("[General]\nMagnification=5\n");
+    start();
+    frame->FileNewItemClick();
+    TForm1& w = *frame->activeForm();
+    EXPECT_EQ(w.SEIDO, 2);
+    EXPECT_EQ(w.IMWC, 5000);
+    EXPECT_EQ(w.IMHC, 5000);
+    EXPECT_EQ(w.IM.width(), 5000);
+    EXPECT_EQ(w.ScrollBox1->horizontalScrollBar()->singleStep(), 50);
+    EXPECT_TRUE(frame->controls().item("Disp5")->isChecked());
+    EXPECT_FALSE(frame->controls().item("Disp1")->isChecked());
+    EXPECT_EQ(w.CurPt, (TPoint{400, 400}));
+}
+
+TEST_F(WindowState, MagnificationCycleKeepsThePictureSize) {
+    start();
+    frame->FileNewItemClick();
+    TForm1& w = *frame->activeForm();
+    ASSERT_EQ(w.IMWC, 1000);
+    frame->controls().item("Disp10")->trigger(); // through the routing table
+    EXPECT_EQ(w.SEIDO, 1);
+    EXPECT_EQ(w.IMWC, 10000);
+    EXPECT_EQ(frame->shared().IM0.width(), 10000);
+    EXPECT_EQ(w.ScrollBox1->verticalScrollBar()->singleStep(), 100);
+    frame->controls().item("Disp1")->trigger();
+    EXPECT_EQ(w.SEIDO, 10);
+    EXPECT_EQ(w.IMWC, 1000);
+    EXPECT_EQ(w.IMHC, 1000);
+    EXPECT_EQ(w.IMView->width(), 1000);
+    EXPECT_EQ(w.ScrollBox1->horizontalScrollBar()->singleStep(), 10);
+}
+
+TEST_F(WindowState, ScrollBringsTheCursorIntoView) {
+    start();
+    frame->FileNewItemClick();
+    TForm1& w = *frame->activeForm();
+    w.Disp10Click();
+    QScrollBar* h = w.ScrollBox1->horizontalScrollBar();
+    ASSERT_LT(w.ScrollBox1->viewport()->width(), 1000);
+    EXPECT_EQ(h->value(), 0); // (400, 400) is in view
+    w.CurPt = {9000, 400};
+    w.SCrBarSet(w.CurPt);
+    EXPECT_EQ(h->value(), 8880); // 120 pixels from the left edge
+    EXPECT_EQ(w.ScrollBox1->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(WindowState, EmptyFigureDisablesOutputAndEditCommands) {
+    start();
+    for (const char* item : {"FileSaveItem", "KInsert1", "FileCloseItem", "Edit1"})
+        EXPECT_FALSE(enabled(*frame, item)) << item;
+    frame->FileNewItemClick();
+    TForm1& w = *frame->activeForm();
+    for (const char* item : {"FileSaveItem", "KInsert1", "FileCloseItem", "Edit1"})
+        EXPECT_TRUE(enabled(*frame, item)) << item;
+    for (const char* item : {"TeXPDF", "TeXEPS", "TeXBitmap", "zoom2", "DelLast1", "seledit"})
+        EXPECT_FALSE(enabled(*frame, item)) << item;
+
+    addLine(w, {0, 0}, {400, 0});
+    w.EnableSet();
+    for (const char* item : {"TeXPDF", "TeXEPS", "TeXBitmap", "zoom2", "DelLast1", "seledit"})
+        EXPECT_TRUE(enabled(*frame, item)) << item;
+    EXPECT_FALSE(enabled(*frame, "movemain"));
+    EXPECT_FALSE(enabled(*frame, "ClipPaste"));
+}
+
+TEST_F(WindowState, SelectModeKeepsTheAttributeBoxes) {
+    start();
+    frame->FileNewItemClick();
+    TForm1& w = *frame->activeForm();
+    addLine(w, {0, 0}, {400, 0});
+    addLine(w, {0, 200}, {400, 200});
+    w.figure.DelFlg = true;
+    w.figure.DelP = 1;
+    w.figure.ssel.insert(1);
+    w.FormPaint();
+    const FrameControls& c = frame->controls();
+    EXPECT_TRUE(c.ComboBox1->isEnabled());
+    EXPECT_TRUE(c.ComboBox3->isEnabled());
+    EXPECT_TRUE(c.ESCButton->isEnabled());
+    for (QAbstractButton* b : c.toolButtons)
+        EXPECT_FALSE(b->isEnabled());
+    EXPECT_FALSE(enabled(*frame, "zline"));
+    EXPECT_FALSE(enabled(*frame, "FileSaveItem")); // the File menu waits for select mode to end
+    EXPECT_TRUE(enabled(*frame, "movemain"));
+    EXPECT_TRUE(enabled(*frame, "ToPolyLine")); // exactly the current shape
+    EXPECT_FALSE(enabled(*frame, "seledit"));
+    EXPECT_FALSE(c.Label1->isVisibleTo(frame.get()));
+    EXPECT_EQ(c.Label3->text().toStdString(), Label3SelectText(1, 0, 1));
+
+    w.figure.ssel.insert(2); // two shapes: no longer a single one
+    w.EnableSet();
+    EXPECT_FALSE(enabled(*frame, "ToPolyLine"));
+    EXPECT_FALSE(w.popupItem("CrossPointM")->isEnabled());
+
+    w.figure.ssel.clear(); // nothing selected: the whole Edit menu but revive and delete
+    w.EnableSet();
+    EXPECT_FALSE(enabled(*frame, "movemain"));
+    EXPECT_FALSE(enabled(*frame, "DelLast1"));
+    EXPECT_TRUE(enabled(*frame, "delsel"));
+    EXPECT_FALSE(enabled(*frame, "revive"));
+}
+
+TEST_F(WindowState, CursorTogglesAndTheStatusLineFollows) {
+    start();
+    frame->FileNewItemClick();
+    TForm1& w = *frame->activeForm();
+    const FrameControls& c = frame->controls();
+    EXPECT_EQ(c.LabelCurX->text(), "(40.0,40.0)");
+    const QImage withCursor = w.IM.image().copy();
+    w.DrawCur(2);
+    const QImage without = w.IM.image().copy();
+    EXPECT_NE(withCursor, without);
+    w.DrawCur(2);
+    EXPECT_EQ(w.IM.image(), withCursor); // drawing it twice leaves the image unchanged
+
+    w.figure.CShape.Kind = dtLine;
+    w.figure.CShape.PtCount = 1;
+    w.figure.CShape.Pts[0] = {0, 0};
+    w.DrawCur(2);
+    w.CurPt = {200, 0};
+    w.DrawCur(2);
+    EXPECT_EQ(c.Label4->text(), "dx=20.0dy=0.0");
+    EXPECT_EQ(c.LabelKakudo->text(), "0");
+    EXPECT_EQ(c.LabelKyori->text(), "0.200inch");
+    EXPECT_EQ(c.Label3->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(w.Kyori({0, 0}, {200, 0}), "0.200inch");
+}
+
+TEST_F(WindowState, CursorNearTheRightEdgeScrolls) {
+    start();
+    frame->FileNewItemClick();
+    TForm1& w = *frame->activeForm();
+    w.Disp10Click();
+    const int width = w.ScrollBox1->viewport()->width();
+    w.CurPt = {(width - 20) * w.SEIDO, 400};
+    w.DrawCur(0);
+    EXPECT_EQ(w.ScrollBox1->horizontalScrollBar()->value(), 40);
+}
+
+TEST_F(WindowState, NewShapesTakeTheSwatchColours) {
+    start();
+    frame->controls().Shape1->setColor(0x0000FF, "Red");
+    frame->FileNewItemClick();
+    TForm1& w = *frame->activeForm();
+    EXPECT_FALSE(frame->controls().Shape1->isVisibleTo(frame.get())); // no colour output
+    frame->shared().settings.COLORFLG = true;
+    w.FormActivate();
+    EXPECT_TRUE(frame->controls().Shape1->isVisibleTo(frame.get()));
+    EXPECT_TRUE(frame->controls().Shape2->isVisibleTo(frame.get()));
+    EXPECT_EQ(w.figure.CShape.Fcolorname, "Red");
+    EXPECT_EQ(w.figure.CShape.Fcolor, 0x0000FF);
+    EXPECT_EQ(w.figure.CShape.Bcolorname, "White");
+    EXPECT_EQ(w.figure.CShape.PenWidth, pwHOSO);
+    EXPECT_EQ(w.figure.CShape.Paint, NoPaint);
+}
+
+TEST_F(WindowState, AttributeBoxKeysStayWithinTheItems) {
+    start();
+    QComboBox* box = frame->controls().ComboBox1;
+    box->setCurrentIndex(0);
+    EXPECT_TRUE(frame->ComboBoxKeyDown(box, 38)); // Up at the first item
+    EXPECT_EQ(box->currentIndex(), 0);
+    box->setCurrentIndex(box->count() - 1);
+    EXPECT_TRUE(frame->ComboBoxKeyDown(box, 40)); // Down at the empty last item
+    EXPECT_EQ(box->currentIndex(), box->count() - 1);
+    EXPECT_TRUE(box->itemText(box->count() - 1).isEmpty());
+    EXPECT_FALSE(frame->ComboBoxKeyDown(box, 13));
+}
+
+TEST_F(WindowState, CommandsWithoutAWindowDoNothing) {
+    start();
+    ASSERT_EQ(frame->activeForm(), nullptr);
+    frame->controls().item("Disp2")->setEnabled(true);
+    frame->controls().item("Disp2")->trigger();
+    frame->controls().toolButtons[0]->click();
+    EXPECT_EQ(frame->controls().Label3->text(), "");
+    frame->FileNewItemClick();
+    frame->controls().toolButtons[0]->click(); // the line tool prompts for its start point
+    EXPECT_EQ(frame->controls().Label3->text().toStdString(),
+              "始点をEnterで指定(終了 Shift+Enter)");
+}
+
+} // namespace
+} // namespace frame_test

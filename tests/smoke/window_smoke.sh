@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The editor in a real X server: it starts, shows its window, draws something worth a
+# screenshot, and quits at Ctrl+Q without a question when nothing was changed.
+# Usage: window_smoke.sh KRESLIT_BINARY [SCREENSHOT.png]
+set -euo pipefail
+
+kreslit=${1:?usage: window_smoke.sh KRESLIT_BINARY [SCREENSHOT.png]}
+work=$(mktemp -d)
+shot=${2:-$work/screen.png}
+xvfb_pid=""
+kreslit_pid=""
+
+cleanup() {
+    [[ -n $kreslit_pid ]] && kill "$kreslit_pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "window_smoke: $*" >&2
+    exit 1
+}
+
+for tool in Xvfb xdotool import; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/deps installs it)"
+done
+
+# A free display: no lock file and no socket.
+display=""
+for n in $(seq 90 190); do
+    if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then
+        display=":$n"
+        break
+    fi
+done
+[[ -n $display ]] || fail "no free X display between :90 and :190"
+
+# Without -noreset the server resets whenever its last client leaves.
+Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+ini=$work/kreslit.ini
+"$kreslit" --ini "$ini" >"$work/kreslit.log" 2>&1 &
+kreslit_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name Kreslit | head -n 1) ||
+    fail "no window named Kreslit appeared"
+sleep 1 # let the first paint reach the server
+
+import -window root "$shot"
+size=$(stat -c %s "$shot")
+(( size > 5000 )) || fail "screenshot of $size bytes: nothing was drawn"
+colours=$(identify -format '%k' "$shot")
+(( colours > 8 )) || fail "screenshot has only $colours colours"
+[[ -f $ini ]] || fail "the settings file was not written at start"
+
+xdotool windowfocus --sync "$window"
+# XTEST keys go to the focused window and do not fail when it goes away at once.
+xdotool key ctrl+q
+
+for _ in $(seq 100); do
+    kill -0 "$kreslit_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$kreslit_pid" 2>/dev/null; then
+    fail "kreslit did not exit within 10 s of Ctrl+Q (a question on an unchanged figure?)"
+fi
+wait "$kreslit_pid" || fail "kreslit exited with status $?"
+kreslit_pid=""
+grep -q '^Language=' "$ini" || fail "the settings file was not written at exit"
+echo "window_smoke: window shown, screenshot $size bytes with $colours colours, clean exit"
