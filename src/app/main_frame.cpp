@@ -108,6 +108,7 @@ void TMF::englishCaptions() {
     };
     for (const auto& h : hints)
         h.control->setToolTip(h.hint);
+    englishToolHints();
     controls_.ESCButton->setText("ESC");
     controls_.ESCButton->setToolTip("Cancel");
     QFont small = controls_.Label1->font();

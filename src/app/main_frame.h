@@ -91,6 +91,7 @@ class TMF : public QMainWindow, public FrameLink {
     void buildToolPanel();
     void buildStatusLine();
     void englishCaptions();
+    void englishToolHints();
     void fillAttributeBoxes();
     void routeCommands();
     void placeFrame(QSize screen);

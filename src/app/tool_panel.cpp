@@ -189,9 +189,11 @@ void TMF::fillAttributeBoxes() {
         f.box->setMaxVisibleItems(f.box->count());
         f.box->setCurrentIndex(f.selected);
     }
-    if (row == 0)
-        for (size_t i = 0; i < controls_.toolButtons.size(); ++i)
-            controls_.toolButtons[i]->setToolTip(ToolButtons[i].englishHint);
+}
+
+void TMF::englishToolHints() {
+    for (size_t i = 0; i < controls_.toolButtons.size(); ++i)
+        controls_.toolButtons[i]->setToolTip(ToolButtons[i].englishHint);
 }
 
 void TMF::ToolButtonClick(int message) {

@@ -28,7 +28,7 @@ bool TForm1::FormClose() {
         return true;
     }
     const std::string question = Msg(MsgAskSave, language()) + "\n[ " + Caption() + " ]";
-    switch (frame_.prompter().askYesNoCancel(question)) {
+    switch (prompter_.askYesNoCancel(question)) {
     case Answer::Yes:
         SaveAs1Click();
         if (!TpicModified) {

@@ -21,11 +21,14 @@ constexpr TColor White = 0xFFFFFF;
 } // namespace
 
 TForm1::TForm1(FrameLink& frame, QWidget* parent)
-    : QWidget(parent), frame_(frame), controls_(frame.controls()), shared_(frame.shared()) {
+    : QWidget(parent), frame_(frame), controls_(frame.controls()), shared_(frame.shared()),
+      prompter_(*this, frame.prompter()) {
     setObjectName("Form1");
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName("ScrollBox1");
     ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->horizontalScrollBar()->setSingleStep(StartScrollStep);
+    ScrollBox1->verticalScrollBar()->setSingleStep(StartScrollStep);
     ScrollBox1->installEventFilter(this);
     IMView = new ImageView(IM);
     ScrollBox1->setWidget(IMView);

@@ -3,6 +3,11 @@
 
 #include <algorithm>
 
+void ScriptedPrompter::record(Shown s) {
+    shown.push_back(std::move(s));
+    if (whenShown) whenShown(shown.back());
+}
+
 Answer ScriptedPrompter::nextAnswer(Answer unscripted) {
     if (answers.empty()) return unscripted;
     const Answer a = answers.front();
@@ -18,27 +23,27 @@ std::optional<std::string> ScriptedPrompter::nextFile() {
 }
 
 Answer ScriptedPrompter::askYesNoCancel(const std::string& text) {
-    shown.push_back({Shown::YesNoCancel, text, MessageKind::Information, {}});
+    record({Shown::YesNoCancel, text, MessageKind::Information, {}});
     return nextAnswer(Answer::Cancel);
 }
 
 Answer ScriptedPrompter::askYesNo(const std::string& text) {
-    shown.push_back({Shown::YesNo, text, MessageKind::Information, {}});
+    record({Shown::YesNo, text, MessageKind::Information, {}});
     const Answer a = nextAnswer(Answer::No);
     return a == Answer::Yes ? Answer::Yes : Answer::No;
 }
 
 void ScriptedPrompter::inform(const std::string& text, MessageKind kind) {
-    shown.push_back({Shown::Message, text, kind, {}});
+    record({Shown::Message, text, kind, {}});
 }
 
 std::optional<std::string> ScriptedPrompter::chooseFileToOpen(const FileDialogRequest& request) {
-    shown.push_back({Shown::OpenDialog, {}, MessageKind::Information, request});
+    record({Shown::OpenDialog, {}, MessageKind::Information, request});
     return nextFile();
 }
 
 std::optional<std::string> ScriptedPrompter::chooseFileToSave(const FileDialogRequest& request) {
-    shown.push_back({Shown::SaveDialog, {}, MessageKind::Information, request});
+    record({Shown::SaveDialog, {}, MessageKind::Information, request});
     return nextFile();
 }
 

@@ -5,6 +5,7 @@
 #include "window/prompter.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 class ScriptedPrompter : public Prompter {
@@ -19,6 +20,8 @@ class ScriptedPrompter : public Prompter {
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> files; // nothing = the dialog is cancelled
     std::vector<Shown> shown;
+    // Called as each item is shown, before it is answered.
+    std::function<void(const Shown&)> whenShown;
 
     Answer askYesNoCancel(const std::string& text) override;
     Answer askYesNo(const std::string& text) override;
@@ -30,6 +33,7 @@ class ScriptedPrompter : public Prompter {
     int count(Shown::Kind kind) const;
 
   private:
+    void record(Shown s);
     Answer nextAnswer(Answer unscripted);
     std::optional<std::string> nextFile();
 };

@@ -7,6 +7,7 @@
 #include "render/figure_painter.h"
 #include "render/shape_renderer.h"
 #include "window/frame_link.h"
+#include "window/keyctrl_guard.h"
 
 #include <QWidget>
 
@@ -184,6 +185,7 @@ class TForm1 : public QWidget {
     FrameLink& frame_;
     FrameControls& controls_;
     SharedState& shared_;
+    GuardedPrompter<TForm1> prompter_;
     ViewState view_;
     std::map<std::string, QAction*, std::less<>> popupItems_;
     bool destroyed_ = false;

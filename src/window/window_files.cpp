@@ -66,7 +66,7 @@ bool TForm1::readDocumentInto(const std::string& path, bool replace) {
         outcome = ReadDocument(path, target, shared_.colors, problems,
                                {shared_.settings.UTF8FLG, SEIDO, figure.extents.measureText});
     } catch (const DocumentError& e) {
-        frame_.prompter().inform(errorText(path, e), MessageKind::Error);
+        prompter_.inform(errorText(path, e), MessageKind::Error);
         return false;
     }
     if (replace) {
@@ -79,10 +79,10 @@ bool TForm1::readDocumentInto(const std::string& path, bool replace) {
     }
     if (!outcome.complete) {
         if (replace) partialRead = PartialRead{path, outcome.line, outcome.reason};
-        frame_.prompter().inform(partialReadText(path, outcome.line, outcome.reason, language()),
-                                 MessageKind::Error);
+        prompter_.inform(partialReadText(path, outcome.line, outcome.reason, language()),
+                         MessageKind::Error);
     }
-    if (!problems.empty()) frame_.prompter().inform(colorProblemsText(problems, language()));
+    if (!problems.empty()) prompter_.inform(colorProblemsText(problems, language()));
     return true;
 }
 
@@ -100,7 +100,7 @@ bool TForm1::writeDocumentTo(const std::string& path) {
         }
         saveWithBackup(path, bytes);
     } catch (const DocumentError& e) {
-        frame_.prompter().inform(errorText(path, e), MessageKind::Error);
+        prompter_.inform(errorText(path, e), MessageKind::Error);
         return false;
     }
     return true;
@@ -123,7 +123,7 @@ void TForm1::OpenF1Click(const std::string& historyCaption) {
 
 bool TForm1::OpenSub(std::optional<std::string> name) {
     if (TpicModified) {
-        switch (frame_.prompter().askYesNoCancel(Msg(MsgAskSave, language()))) {
+        switch (prompter_.askYesNoCancel(Msg(MsgAskSave, language()))) {
         case Answer::Yes:
             // An unsaved figure is never dropped for another document.
             if (!Save1Click()) return false;
@@ -139,7 +139,7 @@ bool TForm1::OpenSub(std::optional<std::string> name) {
     bool opened = false;
     while (true) {
         if (!name) {
-            name = frame_.prompter().chooseFileToOpen(openRequest());
+            name = prompter_.chooseFileToOpen(openRequest());
             if (!name) break;
         }
         if (fileExists(*name)) {
@@ -155,7 +155,7 @@ bool TForm1::OpenSub(std::optional<std::string> name) {
             }
             break;
         }
-        frame_.prompter().inform(Msg(MsgFileMissing, language()));
+        prompter_.inform(Msg(MsgFileMissing, language()));
         name.reset();
     }
 
@@ -166,7 +166,7 @@ bool TForm1::OpenSub(std::optional<std::string> name) {
 }
 
 void TForm1::KInsert1Click() {
-    if (const auto file = frame_.prompter().chooseFileToOpen(openRequest())) {
+    if (const auto file = prompter_.chooseFileToOpen(openRequest())) {
         if (readDocumentInto(*file, false)) TpicModified = true;
     }
     FormPaint();
@@ -192,13 +192,12 @@ bool TForm1::SaveAs1Click() {
     request.fileName = TpicFName;
     if (!TpicFName.empty()) request.initialDir = folderOf(TpicFName);
     bool saved = false;
-    if (const auto chosen = frame_.prompter().chooseFileToSave(request)) {
+    if (const auto chosen = prompter_.chooseFileToSave(request)) {
         const bool replacesPartial = partialRead && samePath(*chosen, partialRead->path);
         const bool confirmed =
             !replacesPartial ||
-            frame_.prompter().askYesNo(replaceShorterText(partialRead->path, partialRead->line,
-                                                          partialRead->reason, language())) ==
-                Answer::Yes;
+            prompter_.askYesNo(replaceShorterText(partialRead->path, partialRead->line,
+                                                  partialRead->reason, language())) == Answer::Yes;
         if (confirmed && writeDocumentTo(*chosen)) {
             TpicFName = *chosen;
             setCaption(fileNameOnly(*chosen));

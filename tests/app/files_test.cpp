@@ -40,7 +40,12 @@ TEST_F(Files, SavingTwiceKeepsTheFirstVersionAsBackup) {
     TForm1& w = *frame->activeForm();
     addLine(w, {0, 0}, {200, 0});
     prompter.files.push_back(path("fig.tex"));
+    bool keysWhileAsked = true;
+    prompter.whenShown = [&](const Shown&) { keysWhileAsked = w.KeyPreview; };
     frame->controls().item("FileSaveItem")->trigger(); // untitled: asks for a name
+    EXPECT_FALSE(keysWhileAsked); // no key reaches the window while a dialog is up
+    EXPECT_TRUE(w.KeyPreview);
+    prompter.whenShown = nullptr;
     EXPECT_EQ(prompter.count(Shown::SaveDialog), 1);
     EXPECT_EQ(prompter.shown.back().request.defaultExt, "tex");
     EXPECT_EQ(w.Caption(), "fig.tex"); // Save As shows the name without folder
