@@ -126,6 +126,9 @@ const CommandRoute Routes[] = {
     {"FuncButton", armTool<29>},
     {"ShasenButton", armTool<18>},
     {"ESCButton", nullptr},
+    // The colour swatches choose colours on mouse-up.
+    {"Shape1", nullptr},
+    {"Shape2", nullptr},
 };
 
 } // namespace

@@ -60,13 +60,18 @@ TMF::~TMF() {
     // The windows tell the frame when they go; they must go while the frame is whole.
     for (QMdiSubWindow* sub : mdiArea_->subWindowList())
         delete sub;
+    // Nothing of the frame may run while its widgets are taken down.
+    disconnect(mdiArea_, nullptr, this, nullptr);
 }
 
 void TMF::FormCreate(const FrameOptions& options) {
     setAcceptDrops(true);
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) {
         UpdateMenuItems();
-        if (TForm1* form = activeForm()) form->FormActivate();
+        if (TForm1* form = activeForm()) {
+            form->FormActivate();
+            form->EnableSet();
+        }
     });
     setWindowTitle(QString::fromUtf8(FrameCaption) + Version);
     MakeGridImage(shared_.IM0, StartGridImageSize, StartGridImageSize);
@@ -129,8 +134,10 @@ void TMF::FormShow(const std::string& file) {
 TForm1* TMF::activeForm() const {
     if (forms_.empty()) return nullptr;
     if (QMdiSubWindow* sub = mdiArea_->currentSubWindow()) {
-        auto* form = qobject_cast<TForm1*>(sub->widget());
-        if (std::find(forms_.begin(), forms_.end(), form) != forms_.end()) return form;
+        // Compared by address only: the current window may be one being destroyed.
+        const QWidget* current = sub->widget();
+        for (TForm1* form : forms_)
+            if (static_cast<const QWidget*>(form) == current) return form;
     }
     return forms_.back();
 }
@@ -166,6 +173,7 @@ void TMF::UpdateMenuItems() {
 
 void TMF::formDestroyed(TForm1& form) {
     std::erase(forms_, &form);
+    if (TForm1* next = activeForm()) next->EnableSet();
 }
 
 void TMF::WindowCascadeItemClick() {

@@ -46,7 +46,7 @@ class TMF : public QMainWindow, public FrameLink {
     void FormShow(const std::string& file);
 
     // The drawing window commands go to; nullptr when none is open.
-    TForm1* activeForm() const;
+    TForm1* activeForm() const override;
     const std::vector<TForm1*>& forms() const { return forms_; }
     std::string untitledName() const { return untitledBase_; }
 

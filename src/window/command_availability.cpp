@@ -76,7 +76,15 @@ void TForm1::editmenuset() {
         controls_.setItemEnabled(name, shapes);
 }
 
+bool TForm1::drivesFrame() const {
+    const TForm1* active = frame_.activeForm();
+    return !active || active == this;
+}
+
 void TForm1::EnableSet() {
+    // Only the active window sets the frame's commands; another one repainting (tiled,
+    // resized) must not change them.
+    if (!drivesFrame()) return;
     bool v;
     if (figure.DelFlg) {
         controls_.menu_on_off("File1", false);
@@ -99,6 +107,7 @@ void TForm1::EnableSet() {
 }
 
 void TForm1::EnableSet0() {
+    if (!drivesFrame()) return;
     controls_.menu_on_off("File1", true);
     for (QLabel* l : {controls_.Label1, controls_.Label2, controls_.Label3, controls_.LabelKyori,
                       controls_.LabelKakudo})

@@ -67,7 +67,10 @@ class FrameLink {
     virtual void HistoryPush(const std::string& path) = 0;
     // Enables the commands that need a drawing window exactly when one exists.
     virtual void UpdateMenuItems() = 0;
-    // A drawing window is going away; the frame stops routing commands to it.
+    // The window commands go to; nullptr when none is open.
+    virtual TForm1* activeForm() const = 0;
+    // A drawing window is going away; the frame stops routing commands to it and lets
+    // the window that remains active set the commands again.
     virtual void formDestroyed(TForm1& form) = 0;
     // A new untitled window (the New command).
     virtual void FileNewItemClick() = 0;

@@ -66,6 +66,8 @@ class TForm1 : public QWidget {
     void EnableSet0();
     // The selection is exactly the current shape.
     bool singleSelection() const;
+    // This window is the one the frame's commands follow.
+    bool drivesFrame() const;
 
     // ---- Closing (closing.cpp)
     // True when the window may go; false keeps it (and stops a running exit).

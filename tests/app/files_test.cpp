@@ -5,6 +5,10 @@
 #include "document/safe_file.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 
 #include <fstream>
 
@@ -107,6 +111,29 @@ TEST_F(Files, OpeningAgainMovesTheEntryToTheTop) {
 
     frame->controls().item("delhlist")->trigger();
     EXPECT_EQ(historyCaption(*frame, 0), "&0:");
+}
+
+TEST_F(Files, CommandLineAndDroppedDocumentsOpenInWindows) {
+    start();
+    const std::string a = writeDocument("a.tex", 1);
+    const std::string b = writeDocument("b.tex", 2);
+    frame->FormShow(a);
+    ASSERT_EQ(frame->forms().size(), 1u);
+    EXPECT_EQ(frame->activeForm()->Caption(), a);
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(b)),
+                  QUrl::fromLocalFile(QString::fromStdString(path("absent.tex")))});
+    // Qt delivers a drop to the widget that accepted the drag as it entered.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame.get(), &drop);
+    ASSERT_EQ(frame->forms().size(), 2u);
+    EXPECT_EQ(frame->forms()[1]->Caption(), b);
+    EXPECT_EQ(frame->forms()[1]->figure.SLn, 2);
+    EXPECT_EQ(prompter.shown.back().text, "ファイルがありません\nabsent.tex");
 }
 
 TEST_F(Files, MissingFileAtStartOpensNoWindow) {

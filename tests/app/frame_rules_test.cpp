@@ -97,9 +97,9 @@ TEST(Routing, EveryMenuItemAndToolButtonHasItsEntry) {
                                         [&](const MenuEntry& m) { return name == m.parent; });
         EXPECT_EQ(routed(name), isMenu ? 0 : 1) << name;
     }
-    for (const char* button :
-         {"LineButton", "CircleButton", "RectangleButton", "EllipseButton", "PolygonButton",
-          "DotButton", "ArrowButton", "StrButton", "FuncButton", "ShasenButton", "ESCButton"})
+    for (const char* button : {"LineButton", "CircleButton", "RectangleButton", "EllipseButton",
+                               "PolygonButton", "DotButton", "ArrowButton", "StrButton",
+                               "FuncButton", "ShasenButton", "ESCButton", "Shape1", "Shape2"})
         EXPECT_EQ(routed(button), 1) << button;
 }
 

@@ -125,6 +125,32 @@ TEST_F(WindowState, SelectModeKeepsTheAttributeBoxes) {
     EXPECT_FALSE(enabled(*frame, "revive"));
 }
 
+TEST_F(WindowState, OnlyTheActiveWindowSetsTheCommands) {
+    start();
+    frame->FileNewItemClick();
+    TForm1& drawn = *frame->activeForm();
+    addLine(drawn, {0, 0}, {400, 0});
+    drawn.EnableSet();
+    ASSERT_TRUE(enabled(*frame, "TeXPDF"));
+    frame->FileNewItemClick();
+    TForm1& empty = *frame->activeForm();
+    ASSERT_NE(&empty, &drawn);
+    EXPECT_FALSE(enabled(*frame, "TeXPDF"));
+    drawn.FormPaint(); // repainting in the background
+    EXPECT_FALSE(enabled(*frame, "TeXPDF"));
+
+    ASSERT_TRUE(frame->closeForm(empty));
+    EXPECT_EQ(frame->activeForm(), &drawn);
+    EXPECT_TRUE(enabled(*frame, "TeXPDF"));
+    EXPECT_TRUE(frame->controls().toolButtons[0]->isEnabled());
+    EXPECT_TRUE(enabled(*frame, "FileSaveItem"));
+
+    prompter.answers.push_back(Answer::No); // not saved
+    ASSERT_TRUE(frame->closeForm(drawn));   // the last one: the tools go with it
+    EXPECT_FALSE(frame->controls().toolButtons[0]->isEnabled());
+    EXPECT_FALSE(enabled(*frame, "FileSaveItem"));
+}
+
 TEST_F(WindowState, CursorTogglesAndTheStatusLineFollows) {
     start();
     frame->FileNewItemClick();
