@@ -7,8 +7,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -99,10 +97,23 @@ std::string writeTemporaryBeside(const std::string& path, const std::string& byt
 } // namespace
 
 std::string readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) fail(path, errno ? errno : ENOENT);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) fail(path, EIO);
-    return content.str();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) fail(path, errno);
+    std::string content;
+    char buffer[65536];
+    // An error part-way (EIO, a folder at the name) must not pass as a shorter file.
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            content.append(buffer, static_cast<size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            const int error = errno;
+            ::close(fd);
+            fail(path, error);
+        }
+    }
+    ::close(fd);
+    return content;
 }

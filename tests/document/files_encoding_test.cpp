@@ -78,6 +78,7 @@ TEST_F(SafeFile, AFailedWriteLeavesTheOldFileAndSaysWhy) {
         EXPECT_NE(std::string(e.what()).find("b.tex"), std::string::npos);
     }
     EXPECT_THROW(readWholeFile((dir / "none.tex").string()), DocumentError);
+    EXPECT_THROW(readWholeFile(dir.string()), DocumentError); // a folder reads with an error
 }
 
 TEST_F(SafeFile, SavingKeepsThePreviousVersionAsBackup) {
