@@ -103,6 +103,12 @@ class TForm1 : public QWidget {
     bool SaveAs1Click();
     void EXit1Click();
 
+    // ---- Keyboard machine (keyboard*.cpp): every input path ends in FormKeyDown.
+
+    // ---- Selection and edit commands (selection*.cpp)
+
+    // ---- Mouse input, popup menus and tool buttons (mouse*.cpp)
+
     // ---- The figure: SList, DelList, SLn, DelNum, DelP, oldDelP, DelFlg, REditNum,
     // CShape, ssel, selA1, selA2.
     Figure figure;
