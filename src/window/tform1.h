@@ -7,6 +7,7 @@
 #include "render/figure_painter.h"
 #include "render/shape_renderer.h"
 #include "window/frame_link.h"
+#include "window/key_codes.h"
 #include "window/keyctrl_guard.h"
 
 #include <QWidget>
@@ -104,6 +105,8 @@ class TForm1 : public QWidget {
     void EXit1Click();
 
     // ---- Keyboard machine (keyboard*.cpp): every input path ends in FormKeyDown.
+    // Key is set to 0 when consumed; Shift, Ctrl and Alt combinations are left alone.
+    void FormKeyDown(uint16_t& Key, TShiftState Shift);
 
     // ---- Selection and edit commands (selection*.cpp)
 
