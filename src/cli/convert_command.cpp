@@ -1,12 +1,11 @@
 #include "cli/convert_command.h"
 
+#include "cli/cli_document.h"
 #include "cli/cli_settings.h"
 #include "cli/gui_session.h"
 #include "document/document_error.h"
-#include "document/reader.h"
 #include "document/write_graph.h"
 #include "document/writer.h"
-#include "render/text_metrics.h"
 
 #include <cstdio>
 
@@ -51,19 +50,13 @@ int runConvertCommand(const std::vector<std::string>& arguments) {
     const std::string& out = args[1];
 
     GuiSession gui; // string extents are measured with the canvas font
-    const int seido = SeidoOf(loaded.settings.Magnification);
     Figure figure;
-    figure.extents = {seido, canvasTextMeasure(seido)};
     ColorProblems problems;
+    if (!readFigureForCommand("convert", in, SeidoOf(loaded.settings.Magnification), loaded,
+                              figure, problems))
+        return Failed;
+    if (!problems.empty()) reportColorProblems(problems);
     try {
-        const ReadOutcome outcome =
-            ReadDocument(in, figure, loaded.colors, problems,
-                         {loaded.settings.UTF8FLG, seido, figure.extents.measureText});
-        if (!outcome.complete) {
-            std::fprintf(stderr, "%s:%d: %s\n", in.c_str(), outcome.line, outcome.reason.c_str());
-            return Failed;
-        }
-        if (!problems.empty()) reportColorProblems(problems);
         WriteDocument(out, figure, documentWriterContext(loaded.settings, loaded.colors));
     } catch (const DocumentError& e) {
         std::fprintf(stderr, "kreslit-cli convert: %s\n", e.what());

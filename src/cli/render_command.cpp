@@ -1,13 +1,11 @@
 #include "cli/render_command.h"
 
+#include "cli/cli_document.h"
 #include "cli/cli_settings.h"
 #include "cli/gui_session.h"
-#include "document/document_error.h"
-#include "document/reader.h"
 #include "render/canvas.h"
 #include "render/figure_painter.h"
 #include "render/shape_renderer.h"
-#include "render/text_metrics.h"
 
 #include <QSaveFile>
 #include <QString>
@@ -69,20 +67,8 @@ int runRenderCommand(const std::vector<std::string>& arguments) {
     GuiSession gui; // text is measured and drawn with the canvas font
     const int seido = SeidoOf(magnification);
     Figure figure;
-    figure.extents = {seido, canvasTextMeasure(seido)};
     ColorProblems problems;
-    try {
-        const ReadOutcome outcome =
-            ReadDocument(in, figure, loaded.colors, problems,
-                         {loaded.settings.UTF8FLG, seido, figure.extents.measureText});
-        if (!outcome.complete) {
-            std::fprintf(stderr, "%s:%d: %s\n", in.c_str(), outcome.line, outcome.reason.c_str());
-            return Failed;
-        }
-    } catch (const DocumentError& e) {
-        std::fprintf(stderr, "kreslit-cli render: %s\n", e.what());
-        return Failed;
-    }
+    if (!readFigureForCommand("render", in, seido, loaded, figure, problems)) return Failed;
 
     // The grid image serves as the picture itself: the redraw's copy of the grid then
     // costs nothing, and the largest picture needs one image of memory, not two.

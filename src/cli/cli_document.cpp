@@ -1,0 +1,25 @@
+#include "cli/cli_document.h"
+
+#include "document/document_error.h"
+#include "document/reader.h"
+#include "render/text_metrics.h"
+
+#include <cstdio>
+
+bool readFigureForCommand(const std::string& command, const std::string& in, int seido,
+                          CliSettings& loaded, Figure& figure, ColorProblems& problems) {
+    figure.extents = {seido, canvasTextMeasure(seido)};
+    try {
+        const ReadOutcome outcome =
+            ReadDocument(in, figure, loaded.colors, problems,
+                         {loaded.settings.UTF8FLG, seido, figure.extents.measureText});
+        if (!outcome.complete) {
+            std::fprintf(stderr, "%s:%d: %s\n", in.c_str(), outcome.line, outcome.reason.c_str());
+            return false;
+        }
+    } catch (const DocumentError& e) {
+        std::fprintf(stderr, "kreslit-cli %s: %s\n", command.c_str(), e.what());
+        return false;
+    }
+    return true;
+}

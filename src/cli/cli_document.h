@@ -1,0 +1,15 @@
+// Reading a document for a command as a drawing window at a display scale would:
+// the settings' encoding, the canvas font's text sizes, old documents scaled by SEIDO.
+#pragma once
+
+#include "cli/cli_settings.h"
+#include "colors/user_colors.h"
+#include "model/figure.h"
+
+#include <string>
+
+// Fills figure from the document in. On failure prints "IN:LINE: reason" or the file
+// error, prefixed by the command's name where it has none, and returns false.
+// Needs a GuiSession for the text sizes.
+bool readFigureForCommand(const std::string& command, const std::string& in, int seido,
+                          CliSettings& loaded, Figure& figure, ColorProblems& problems);
