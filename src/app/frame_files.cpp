@@ -4,6 +4,7 @@
 
 #include "app/history.h"
 #include "window/file_dialogs.h"
+#include "window/key_translation.h"
 
 #include <QDropEvent>
 #include <QMdiArea>
@@ -20,6 +21,7 @@ constexpr int MaxUntitled = 100;
 TForm1* TMF::CreateMDIChild(const std::string& caption) {
     auto* form = new TForm1(*this);
     forms_.push_back(form);
+    installKeyInput(*form);
     form->setCaption(caption);
     QMdiSubWindow* sub = mdiArea_->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);

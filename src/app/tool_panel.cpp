@@ -3,6 +3,7 @@
 #include "app/main_frame.h"
 
 #include "window/color_swatch.h"
+#include "window/key_translation.h"
 #include "window/msg_table.h"
 
 #include <QButtonGroup>
@@ -19,10 +20,6 @@ namespace {
 
 constexpr int PanelHeight = 37;
 constexpr int IconSize = 24;
-constexpr int VK_RETURN = 13;
-constexpr int VK_ESCAPE = 27;
-constexpr int VK_UP = 38;
-constexpr int VK_DOWN = 40;
 
 // A small picture of what the tool draws.
 QIcon toolIcon(TDrawingTool kind) {
@@ -140,6 +137,12 @@ void TMF::buildToolPanel() {
     group->addButton(esc);
     panel->addWidget(esc);
     controls_.ESCButton = esc;
+    // The ESC button is the Esc key of the active window.
+    connect(esc, &QAbstractButton::clicked, this, [this] {
+        if (TForm1* form = activeForm()) form->ESCDrawClick();
+    });
+    // Keys the frame gets (none of its boxes holding them) go to the active window.
+    forwardKeys(*this, [this] { return activeForm(); });
 
     controls_.ComboBox2 = attributeBox("ComboBox2", "線種変更 Ctrl-T", panel);
     controls_.ComboBox1 = attributeBox("ComboBox1", "太さ変更 Ctrl-W", panel);
@@ -202,7 +205,11 @@ void TMF::ToolButtonClick(int message) {
 }
 
 void TMF::ComboBoxChange(QComboBox* box) {
-    // Applying the value to the window's shapes comes with the attribute commands.
+    if (TForm1* form = activeForm()) {
+        if (box == controls_.ComboBox1) form->ComboBox1Change();
+        if (box == controls_.ComboBox2) form->ComboBox2Change();
+        if (box == controls_.ComboBox3) form->ComboBox3Change();
+    }
     QComboBox* next = box == controls_.ComboBox1 ? controls_.ComboBox2 : controls_.ComboBox1;
     // Disabling the box that took the focus moves the focus on; the frame takes it.
     next->setFocus();

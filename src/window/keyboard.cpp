@@ -1,15 +1,71 @@
 // The keyboard machine's entry: the pre-filter every key passes, the choice of state,
-// and the cursor steps and snaps shared by the states.
+// the cursor steps and snaps shared by the states, and the transform state.
 #include "window/tform1.h"
 
+#include "window/msg_table.h"
+
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 
 namespace {
+
+// One grid pitch is this many screen pixels.
+constexpr int GridPixels = 20;
+// Nothing counts as near beyond this squared distance.
+constexpr double FarAway = 1e10;
+
 bool anyHasFocus(const FrameControls& c) {
     for (QComboBox* box : {c.ComboBox1, c.ComboBox2, c.ComboBox3})
         if (box && box->hasFocus()) return true;
     return false;
 }
+
+bool isArrow(uint16_t key) {
+    return key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN;
+}
+
+// The control points a shape offers to the nearest-point snap.
+template <class Visit> void controlPoints(const TTShape& s, Visit visit) {
+    switch (s.Kind) {
+    case dtLine:
+    case dtCircle:
+    case dtEllipse:
+    case dtDot:
+    case dtPolygon:
+    case dtArrow:
+    case dtMLine:
+    case dtSpline:
+    case dtSpline2:
+    case dtPolyline:
+    case dtPoly5:
+        for (int i = 0; i < std::min<int>(s.PtCount, PointsPerShape); ++i) visit(s.Pts[i]);
+        break;
+    case dtRectangle:
+        visit(s.Pts[0]);
+        visit(s.Pts[1]);
+        visit(TPoint{s.Pts[0].X, s.Pts[1].Y});
+        visit(TPoint{s.Pts[1].X, s.Pts[0].Y});
+        break;
+    case dtPolyn: {
+        TPtList vertices{};
+        const int n = s.Pts[3].X;
+        setpoly(n, vertices, s.Pts[2], s.Pts[1], s.Pts[0]);
+        for (int i = 0; i < std::clamp(n, 0, PointsPerShape); ++i) visit(vertices[i]);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// A pack chain is searched from its last member back to its head.
+template <class Visit> void chainPoints(const TTShape* s, Visit& visit) {
+    if (s == nullptr) return;
+    chainPoints(s->Next, visit);
+    controlPoints(*s, visit);
+}
+
 } // namespace
 
 void TForm1::FormKeyDown(uint16_t& Key, TShiftState Shift) {
@@ -31,5 +87,140 @@ void TForm1::FormKeyDown(uint16_t& Key, TShiftState Shift) {
     }
     const uint16_t key = Key;
     Key = 0;
-    (void)key;
+    if (MoveFlg || ZoomMflg || Rotflg)
+        keyTransform(key, Shift);
+    else if (figure.DelFlg)
+        keySelect(key, Shift);
+    else
+        keyDraw(key, Shift);
+}
+
+void TForm1::sendKey(uint16_t key, TShiftState shift) {
+    FormKeyDown(key, shift);
+}
+
+bool TForm1::CursorStep(uint16_t key, TShiftState shift, bool transformBounds) {
+    const int step = exactly(shift, ssShift)           ? SEIDO
+                     : exactly(shift, ssShift | ssCtrl) ? 1
+                                                        : GridPixels * SEIDO;
+    const int maxX = ((transformBounds ? IM.width() : IMWC) - 1) * SEIDO;
+    const int maxY = ((transformBounds ? IM.height() : IMHC) - 1) * SEIDO;
+    // 64 bits: a step from the edge of the coordinate range must not wrap.
+    int64_t x = CurPt.X;
+    int64_t y = CurPt.Y;
+    switch (key) {
+    case VK_LEFT:
+        x -= step;
+        break;
+    case VK_RIGHT:
+        x += step;
+        break;
+    case VK_UP:
+        y -= step;
+        break;
+    case VK_DOWN:
+        y += step;
+        break;
+    default:
+        return false;
+    }
+    if (x != CurPt.X && (x < int64_t{Offset.X} * SEIDO || x > maxX)) return false;
+    if (y != CurPt.Y && (y < int64_t{Offset.Y} * SEIDO || y > maxY)) return false;
+    CurPt = {static_cast<int>(x), static_cast<int>(y)};
+    return true;
+}
+
+void TForm1::SnapToGrid() {
+    const int s = SEIDO;
+    const auto snap = [s](int v, int offset) {
+        return s * GridPixels * ((v + GridPixels / 2 * s - offset * s) / (GridPixels * s)) +
+               offset * s;
+    };
+    CurPt = {snap(CurPt.X, Offset.X), snap(CurPt.Y, Offset.Y)};
+}
+
+void TForm1::SnapToNearestPoint() {
+    double best = FarAway;
+    TPoint found = CurPt;
+    auto visit = [&](TPoint p) {
+        const double d = Kyori2(CurPt, p);
+        if (d < best) {
+            best = d;
+            found = p;
+        }
+    };
+    for (int i = 1; i <= figure.SLn; ++i) chainPoints(figure.GSList(i), visit);
+    chainPoints(&figure.CShape, visit);
+    for (int i = 0; i < std::clamp(seigyon, 0, PointsPerShape); ++i) visit(seigyo[i]);
+    CurPt = found;
+}
+
+// ---- Transform state: a move, copy, zoom or rotation preview runs.
+
+void TForm1::applyTransformPreview() {
+    if (MoveFlg) {
+        Movesub(true);
+        return;
+    }
+    // The zoom and rotation steps come with their commands; until then the preview is only
+    // the cursor and the frame, put back as they were.
+    DrawCur(0);
+    painter().DrawFocusR();
+}
+
+void TForm1::keyTransform(uint16_t key, TShiftState shift) {
+    const bool snap = key == VK_SPACE && (exactly(shift, ssShift) || exactly(shift, ssCtrl));
+    if (key == VK_RETURN || key == VK_ESCAPE || isArrow(key) || snap) {
+        painter().DrawFocusR();
+        DrawCur(0);
+        oldCurPt = CurPt;
+        DelMoveBlue();
+    }
+    if (key == VK_RETURN) {
+        BackupFree();
+        figure.RecomputeExtents(0);
+        figure.UpdateSelArea();
+        MoveFlg = ZoomMflg = Copyflg = Rotflg = false;
+        label3set(figure.DelP, figure.DelNum);
+        painter().SaiByouga();
+        painter().DrawFocusR();
+        figure.CShape.PtCount = 0;
+        figure.CShape.Kind = dtNon;
+        TpicModified = true;
+        MouseModeflg = false;
+        seigyon = 0;
+        return;
+    }
+    if (key == VK_ESCAPE) {
+        if (Copyflg) {
+            for (int i = 0; i < cmcount; ++i) figure.Del_SListN(figure.SLn);
+            figure.DelP = figure.oldDelP;
+            figure.ssel = sselc;
+        } else {
+            BackupRestore(figure.ssel);
+        }
+        BackupFree();
+        figure.RecomputeExtents(0);
+        label3set(figure.DelP, figure.DelNum);
+        Copyflg = MoveFlg = ZoomMflg = Rotflg = Popupflg = false;
+        figure.UpdateSelArea();
+        painter().SaiByouga();
+        painter().DrawFocusR();
+        figure.CShape.PtCount = 0;
+        figure.CShape.Kind = dtNon;
+        return;
+    }
+    if (snap) {
+        if (exactly(shift, ssShift))
+            SnapToGrid();
+        else
+            SnapToNearestPoint();
+    } else if (isArrow(key)) {
+        CursorStep(key, shift, true);
+    } else {
+        return;
+    }
+    keymodeflg = true;
+    MouseModeflg = false;
+    applyTransformPreview();
 }

@@ -12,13 +12,20 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ImageView;
 class QAction;
+class QComboBox;
+class QDialog;
+class TFuncinput;
+class TStrInputForm;
 class QMdiSubWindow;
 class QMenu;
 class QScrollArea;
@@ -107,10 +114,55 @@ class TForm1 : public QWidget {
     // ---- Keyboard machine (keyboard*.cpp): every input path ends in FormKeyDown.
     // Key is set to 0 when consumed; Shift, Ctrl and Alt combinations are left alone.
     void FormKeyDown(uint16_t& Key, TShiftState Shift);
+    // A key the machine, a menu command or the mouse sends (FormKeyDown with a copy).
+    void sendKey(uint16_t key, TShiftState shift = 0);
+    // An arrow key's step; false when the move would leave the picture (the cursor stays).
+    bool CursorStep(uint16_t key, TShiftState shift, bool transformBounds);
+    void SnapToGrid();
+    void SnapToNearestPoint();
+    // The string dialog on CShape (a new string at the cursor or the one re-edited).
+    void StrInput();
+    // The window's string and function dialogs (made on first use, kept between openings);
+    // they are shown through showModal.
+    TStrInputForm& strInputForm();
+    TFuncinput& funcInputForm();
 
     // ---- Selection and edit commands (selection*.cpp)
+    void selectset(const TSelect& set, bool plusflg = false);
+    void selShapeSet(const TSelect& set);
+    void seleditClick();
+    void upClick();
+    void downClick();
+    void DelLast1Click();
+    void Clear1Click();
+    void delselClick();
+    void delClick();
+    void reviveClick();
+    void K4Click();
+    void reditClick();
+    void reditmainClick();
+    void moveClick();
+    void ScopyClick();
+    void ESCDrawClick();
+    void Movesub(bool iflg);
+    void DelMoveBlue();
+    // The shape backup that lets a move, zoom, rotation or re-edit be cancelled: one
+    // entry per shape of the list while a cancellable command runs.
+    bool BackupStart();
+    void BackupSave(const TSelect& set);
+    void BackupRestore(const TSelect& set);
+    void BackupFree();
+    bool backupAlive() const { return backupAlive_; }
+    static void CopyShapeDeep(TTShape& dst, const TTShape& src);
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ComboBox3Change();
+    void initShape(TTShape& shape);
+    void TSInit(TTShape& shape, TDrawingTool kind);
 
     // ---- Mouse input, popup menus and tool buttons (mouse*.cpp)
+    // Runs a modal dialog; tests replace it to fill in and close the dialog offscreen.
+    std::function<void(QDialog&)> showModal;
 
     // ---- The figure: SList, DelList, SLn, DelNum, DelP, oldDelP, DelFlg, REditNum,
     // CShape, ssel, selA1, selA2.
@@ -192,6 +244,36 @@ class TForm1 : public QWidget {
     bool writeDocumentTo(const std::string& path);
     FileDialogRequest openRequest() const;
     FileDialogRequest saveRequest() const;
+
+    // keyboard*.cpp
+    void keyTransform(uint16_t key, TShiftState shift);
+    void keySelect(uint16_t key, TShiftState shift);
+    void keyDraw(uint16_t key, TShiftState shift);
+    void startMoveOrCopy(bool copy);
+    void reEdit();
+    // These return true when the key ends there (a synthesized key took over).
+    bool toolKey(uint16_t key, TShiftState shift);
+    bool drawEnter(TShiftState shift);
+    void drawFinish(TShiftState shift);
+    bool drawBackspace();
+    bool drawEsc(TShiftState shift);
+    bool functionSequence(TShiftState shift);
+    void regularPolygonStep();
+    void stringStart();
+    void previewToggle();
+    // Adds CShape (insCS2) and, after a re-edit, returns to the selection state.
+    void enterShape();
+    void clearLabel3();
+    void cycleBox(QComboBox* box, void (TForm1::*change)());
+    void applyTransformPreview();
+    // Children of the window, which owns them.
+    TStrInputForm* strInputForm_ = nullptr;
+    TFuncinput* funcInputForm_ = nullptr;
+    // showModal when set, else the dialog's own event loop.
+    int runDialog(QDialog& dialog);
+    // selection*.cpp
+    std::vector<std::unique_ptr<TTShape, void (*)(TTShape*)>> backup_;
+    bool backupAlive_ = false;
 
     FrameLink& frame_;
     FrameControls& controls_;

@@ -1,0 +1,29 @@
+// The Qt edge of the keyboard machine: a Qt key event becomes a key code and a modifier set.
+#pragma once
+
+#include "window/key_codes.h"
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QKeyEvent;
+
+struct TranslatedKey {
+    uint16_t key = 0;
+    TShiftState shift = 0;
+};
+
+// The key the machine knows for a Qt key press; nothing for keys it has no code for.
+// Letters become their upper-case codes whatever the layout's case.
+std::optional<TranslatedKey> translateKey(const QKeyEvent& event);
+
+class QObject;
+class TForm1;
+
+// Key presses reaching watched go to the keyboard machine of the window target names (none:
+// the key goes on as usual), while that window takes keys (KeyPreview). A key the machine
+// consumed stops there.
+void forwardKeys(QObject& watched, std::function<TForm1*()> target);
+// A window's own widgets: the window, its scroll box with its viewport, and the image.
+void installKeyInput(TForm1& form);

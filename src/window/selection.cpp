@@ -1,0 +1,299 @@
+// The selection and the edit commands: selecting and showing a selection's attributes,
+// z-order, deleting the last shape, clearing, the menu and popup wrappers, and the move step.
+#include "window/tform1.h"
+
+#include "window/color_swatch.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+
+namespace {
+
+// Line type to its item in the box, which lists Normal, Dashed, Dotted, Nothing, DashDot,
+// DashDotDot.
+constexpr int PenTypeItem[] = {0, 1, 2, 4, 5, 3};
+// The empty last item of each box stands for mixed values.
+constexpr int MixedWidthItem = 4;
+constexpr int MixedTypeItem = 6;
+constexpr int MixedPaintItem = 4;
+
+TSelect unite(const TSelect& a, const TSelect& b) {
+    TSelect u = a;
+    for (int i = 0; i <= TSelect::Limit; ++i)
+        if (b.contains(i)) u.insert(i);
+    return u;
+}
+
+void setItem(QComboBox* box, int index) {
+    if (box) box->setCurrentIndex(index);
+}
+
+// How many of a shape's points a move shifts: the slots after the last vertex of polygons
+// and polylines repeat a vertex; the codes of regular polygons, strings and graphs stay.
+int movedPoints(const TTShape& s) {
+    switch (s.Kind) {
+    case dtPolygon:
+    case dtPolyline:
+        return PointsPerShape;
+    case dtPolyn:
+        return s.PtCount - 1;
+    case dtStr:
+        return 2;
+    case dtFunc:
+        return 7;
+    default:
+        return s.PtCount;
+    }
+}
+
+bool overlaps(TPoint a1, TPoint a2, TPoint b1, TPoint b2) {
+    return a1.X <= b2.X && b1.X <= a2.X && a1.Y <= b2.Y && b1.Y <= a2.Y;
+}
+
+} // namespace
+
+void TForm1::selectset(const TSelect& set, bool plusflg) {
+    Figure& f = figure;
+    if (set.empty()) {
+        OnSelectflg = false;
+        ESCDrawClick();
+        return;
+    }
+    int first = 1;
+    while (!set.contains(first) && first < f.SLn) ++first;
+    if (!f.DelFlg) seleditClick();
+    const TTShape* shown = f.GSList(first);
+    if (shown) {
+        setItem(controls_.ComboBox1, shown->PenWidth);
+        setItem(controls_.ComboBox3, shown->Paint);
+        if (controls_.Shape1) controls_.Shape1->setColor(shown->Fcolor, shown->Fcolorname);
+        if (controls_.Shape2) controls_.Shape2->setColor(shown->Bcolor, shown->Bcolorname);
+        if (shown->PenType < std::size(PenTypeItem))
+            setItem(controls_.ComboBox2, PenTypeItem[shown->PenType]);
+    }
+    painter().DrawFocusR();
+    if (plusflg) {
+        f.ssel = unite(f.ssel, set);
+        sselc.clear();
+    } else {
+        sselc = f.ssel;
+        f.ssel = set;
+    }
+    f.DelP = first;
+    label3set(f.DelP, f.DelNum);
+    if (shown) {
+        const TColor none = shared_.colors.Colorname2Tcolor("None");
+        for (int i = 1; i <= std::min(f.SLn, TSelect::Limit); ++i) {
+            if (!f.ssel.contains(i)) continue;
+            for (const TTShape* s = f.GSList(i); s != nullptr; s = s->Next) {
+                if (s->Fcolorname != shown->Fcolorname && controls_.Shape1)
+                    controls_.Shape1->setColor(none, "None");
+                if (s->Bcolorname != shown->Bcolorname && controls_.Shape2)
+                    controls_.Shape2->setColor(none, "None");
+                if (s->PenWidth != shown->PenWidth) setItem(controls_.ComboBox1, MixedWidthItem);
+                if (s->PenType != shown->PenType) setItem(controls_.ComboBox2, MixedTypeItem);
+                if (s->Paint != shown->Paint) setItem(controls_.ComboBox3, MixedPaintItem);
+            }
+        }
+    }
+    f.UpdateSelArea();
+    painter().Saibyouga3(unite(sselc, f.ssel));
+    painter().DrawFocusR();
+    OnSelectflg = false;
+}
+
+void TForm1::selShapeSet(const TSelect& set) {
+    Figure& f = figure;
+    DrawCur(0);
+    initShape(f.CShape);
+    f.RecomputeExtents(0);
+    f.DelFlg = true;
+    if (f.SLn <= 0) {
+        f.DelP = 0;
+        f.ssel.clear();
+    } else {
+        for (int i = std::min(f.SLn, TSelect::Limit); i >= 1; --i)
+            if (set.contains(i)) {
+                f.DelP = i;
+                break;
+            }
+        f.ssel = set;
+    }
+    f.UpdateSelArea();
+    if (f.DelP > 0) {
+        painter().selAreaSaibyouga();
+        painter().DrawFocusR();
+        selectset(f.ssel, false);
+    }
+    EnableSet();
+    if (controls_.ESCButton) controls_.ESCButton->setChecked(false);
+}
+
+void TForm1::seleditClick() {
+    TSelect first;
+    first.insert(1);
+    selShapeSet(first);
+}
+
+void TForm1::upClick() {
+    Figure& f = figure;
+    painter().DrawFocusR();
+    const int last = f.SLn;
+    int moved = 0;
+    for (int j = 1; j <= std::min(last, TSelect::Limit); ++j)
+        if (f.ssel.contains(j) && f.SList->MoveItem(j - moved, last)) ++moved;
+    f.DelP = f.SLn;
+    f.ssel.clear();
+    for (int i = f.SLn - moved + 1; i <= f.SLn; ++i) f.ssel.insert(i);
+    TpicModified = true;
+    f.UpdateSelArea();
+    painter().selAreaSaibyouga();
+    painter().DrawFocusR();
+    label3set(f.DelP, f.DelNum);
+    Popupflg = false;
+}
+
+void TForm1::downClick() {
+    Figure& f = figure;
+    painter().DrawFocusR();
+    int moved = 0;
+    for (int n = std::min(f.SLn, TSelect::Limit); n >= 1; --n)
+        // The shapes already moved to the front push this one up by their number.
+        if (f.ssel.contains(n) && f.SList->MoveItem(n + moved, 1)) ++moved;
+    f.DelP = std::min(f.SLn, 1); // no current shape in an empty list
+    f.ssel.clear();
+    for (int i = 1; i <= moved; ++i) f.ssel.insert(i);
+    TpicModified = true;
+    f.UpdateSelArea();
+    painter().selAreaSaibyouga();
+    painter().DrawFocusR();
+    label3set(f.DelP, f.DelNum);
+    Popupflg = false;
+}
+
+void TForm1::DelLast1Click() {
+    initShape(figure.CShape);
+    if (figure.HitotsuModoru()) {
+        EnableSet();
+        TpicModified = true;
+    }
+    painter().SaiByouga();
+    DrawCur(0);
+}
+
+void TForm1::Clear1Click() {
+    Figure& f = figure;
+    const bool hadShapes = f.SLn > 0;
+    f.clearAll();
+    f.DelP = 0;
+    TTShape& cs = f.CShape;
+    cs.PtCount = 0;
+    cs.Kind = dtNon;
+    cs.PenType = psSolid;
+    cs.PenWidth = pwHOSO;
+    cs.Paint = NoPaint;
+    if (controls_.ESCButton) controls_.ESCButton->setChecked(true);
+    setItem(controls_.ComboBox2, 0);
+    setItem(controls_.ComboBox1, pwHOSO);
+    setItem(controls_.ComboBox3, NoPaint);
+    if (hadShapes) TpicModified = true;
+    painter().SaiByouga();
+    DrawCur(0);
+}
+
+void TForm1::delselClick() {
+    sendKey(VK_DELETE);
+}
+
+void TForm1::delClick() {
+    sendKey(VK_DELETE);
+    Popupflg = false;
+}
+
+void TForm1::reviveClick() {
+    sendKey(VK_INSERT);
+}
+
+void TForm1::K4Click() {
+    sendKey(VK_ESCAPE);
+    Popupflg = false;
+}
+
+void TForm1::reditClick() {
+    sendKey('E');
+    Popupflg = false;
+}
+
+void TForm1::reditmainClick() {
+    sendKey('E');
+}
+
+void TForm1::moveClick() {
+    sendKey('M');
+    setMCur(CurPt.X, CurPt.Y);
+    Popupflg = false;
+}
+
+void TForm1::ScopyClick() {
+    sendKey('C');
+    Popupflg = false;
+}
+
+void TForm1::ESCDrawClick() {
+    sendKey(VK_ESCAPE);
+}
+
+void TForm1::Movesub(bool iflg) {
+    Figure& f = figure;
+    DrawCur(iflg ? 1 : 0);
+    const TPoint d{CurPt.X - oldCurPt.X, CurPt.Y - oldCurPt.Y};
+    const auto shift = [d](TPoint& p) { p = {p.X + d.X, p.Y + d.Y}; };
+    const int last = std::min(f.SLn, TSelect::Limit);
+    for (int i = 1; i <= last; ++i) {
+        if (!f.ssel.contains(i)) continue;
+        for (TTShape* s = f.GSList(i); s != nullptr; s = s->Next) {
+            for (int k = 0; k < std::clamp(movedPoints(*s), 0, PointsPerShape); ++k)
+                shift(s->Pts[k]);
+            shift(s->AreaMin);
+            shift(s->AreaMax);
+        }
+    }
+    shift(f.selA1);
+    shift(f.selA2);
+    ShapeRenderer r = renderer();
+    for (int i = 1; i <= last; ++i)
+        if (f.ssel.contains(i)) r.DrawShapeM(*f.GSList(i), dmMove, 1.0);
+    painter().DrawFocusR();
+}
+
+void TForm1::DelMoveBlue() {
+    Figure& f = figure;
+    const int last = std::min(f.SLn, TSelect::Limit);
+    ShapeRenderer r = renderer();
+    for (int i = 1; i <= last; ++i) {
+        if (!f.ssel.contains(i)) continue;
+        for (TTShape* s = f.GSList(i); s != nullptr; s = s->Next)
+            if (s->Kind != dtStr) r.DrawShapeMM(*s, dmMove, false, 1.0);
+    }
+    // Text does not undo under exclusive-or: its area is cleared and what lay under it drawn.
+    TSelect under;
+    for (int i = 1; i <= last; ++i) {
+        if (!f.ssel.contains(i)) continue;
+        bool hasText = false;
+        for (const TTShape* s = f.GSList(i); s != nullptr; s = s->Next) hasText |= s->Kind == dtStr;
+        if (!hasText) continue;
+        f.RecomputeExtents(i);
+        for (const TTShape* s = f.GSList(i); s != nullptr; s = s->Next) {
+            if (s->Kind != dtStr) continue;
+            painter().AreaClear(s->AreaMin, s->AreaMax);
+            for (int j = 1; j <= last; ++j) {
+                if (f.ssel.contains(j)) continue;
+                TPoint lo, hi;
+                f.EntryArea(j, lo, hi);
+                if (overlaps(lo, hi, s->AreaMin, s->AreaMax)) under.insert(j);
+            }
+        }
+    }
+    for (int j = 1; j <= std::min(f.SLn, TSelect::Limit); ++j)
+        if (under.contains(j)) r.DrawShapeM(*f.GSList(j), dmNormal, 1.0);
+}

@@ -1,0 +1,93 @@
+// A long run of random keys over every state, with the dialogs and questions answered at
+// random: the lists stay consistent and nothing crashes or hangs.
+#include "keyboard_fixture.h"
+
+#include "dialogs/function_input_dialog.h"
+#include "dialogs/string_input_dialog.h"
+
+#include <QLineEdit>
+
+#include <random>
+
+namespace keyboard_test {
+namespace {
+
+struct Press {
+    uint16_t key;
+    TShiftState shift;
+};
+
+TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
+    std::mt19937 random(20240613);
+    const std::vector<Press> presses = {
+        {VK_LEFT, 0},      {VK_RIGHT, 0},     {VK_UP, 0},         {VK_DOWN, 0},
+        {VK_RIGHT, ssShift}, {VK_RETURN, 0},  {VK_RETURN, 0},     {VK_RETURN, ssShift},
+        {VK_ESCAPE, 0},    {VK_BACK, 0},      {VK_SPACE, 0},      {VK_SPACE, ssShift},
+        {VK_SPACE, ssCtrl}, {VK_HOME, 0},     {VK_INSERT, 0},     {VK_DELETE, 0},
+        {'B', 0},          {'C', 0},          {'E', 0},           {'D', 0},
+        {'F', 0},          {'L', 0},          {'V', 0},           {'P', 0},
+        {'S', 0},          {'M', 0},          {'R', 0},           {'Z', 0},
+        {'F', ssCtrl},     {'T', ssCtrl},     {'W', ssCtrl},      {'P', ssCtrl},
+    };
+    form->showModal = [&](QDialog& d) {
+        const bool ok = random() % 3 != 0;
+        if (auto* s = dynamic_cast<TStrInputForm*>(&d)) {
+            s->show();
+            s->edit->setText(ok ? "a" : "");
+            s->OKButtonClick();
+        } else if (auto* f = dynamic_cast<TFuncinput*>(&d)) {
+            f->show();
+            f->funcedity->setText("x");
+            if (ok)
+                f->OKButtonClick();
+            else
+                f->CancelButtonClick();
+        }
+    };
+    prompter.whenShown = [&](const ScriptedPrompter::Shown&) {
+        prompter.answers.push_back(random() % 2 ? Answer::Yes : Answer::No);
+    };
+    std::string last;
+    for (int i = 0; i < 4000; ++i) {
+        const unsigned pick = random() % 100;
+        last = "pick " + std::to_string(pick) + " DelFlg " + std::to_string(fig().DelFlg) + " SLn " + std::to_string(fig().SLn) + " DelP " + std::to_string(fig().DelP) + " kind " + std::to_string(cs().Kind) + " move " + std::to_string(form->MoveFlg) + " redit " + std::to_string(fig().REditNum);
+        if (pick < 3)
+            form->seleditClick();
+        else if (pick < 4 && fig().DelFlg && !form->MoveFlg)
+            form->upClick();
+        else if (pick < 5 && fig().DelFlg && !form->MoveFlg)
+            form->downClick();
+        else if (pick < 6 && !form->MoveFlg && fig().SLn > 12)
+            form->Clear1Click();
+        else if (pick < 7 && !fig().DelFlg && cs().PtCount == 0)
+            form->DelLast1Click();
+        else {
+            const Press p = presses[random() % presses.size()];
+            last += " key " + std::to_string(p.key) + "/" + std::to_string(p.shift);
+            key(p.key, p.shift);
+        }
+        ASSERT_EQ(fig().SLn, fig().SList->Count()) << "key " << i;
+        ASSERT_EQ(fig().DelNum, fig().DelList->Count()) << "key " << i;
+        // 0 is no shape: the selection of an emptied list.
+        for (int n = 1; n <= TSelect::Limit; ++n) {
+            if (fig().ssel.contains(n)) {
+                ASSERT_LE(n, std::min(fig().SLn, TSelect::Limit)) << "key " << i;
+            }
+        }
+        if (fig().DelFlg) {
+            ASSERT_GE(fig().DelP, 0);
+            ASSERT_LE(fig().DelP, fig().SLn) << last;
+        }
+        ASSERT_GE(cs().PtCount, 0);
+        ASSERT_LE(cs().PtCount, PointsPerShape);
+        ASSERT_TRUE(form->KeyPreview) << "keys left off after key " << i;
+    }
+    // Every shape of the list is a shape the editor can draw and write.
+    for (int n = 1; n <= fig().SLn; ++n) {
+        const TTShape& s = *fig().GSList(n);
+        EXPECT_LE(s.PtCount, PointsPerShape);
+    }
+}
+
+} // namespace
+} // namespace keyboard_test
