@@ -14,6 +14,8 @@
 
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 namespace {
 
 // An error text that names the file once.
@@ -166,8 +168,19 @@ bool TForm1::OpenSub(std::optional<std::string> name) {
 }
 
 void TForm1::KInsert1Click() {
+    const int before = figure.SLn;
     if (const auto file = prompter_.chooseFileToOpen(openRequest())) {
-        if (readDocumentInto(*file, false)) TpicModified = true;
+        if (readDocumentInto(*file, false)) {
+            TpicModified = true;
+            // The inserted shapes become the selection, as far as a selection reaches.
+            TSelect inserted;
+            for (int i = before + 1; i <= std::min(figure.SLn, TSelect::Limit); ++i)
+                inserted.insert(i);
+            if (!inserted.empty()) {
+                selectset(inserted);
+                figure.UpdateSelArea();
+            }
+        }
     }
     FormPaint();
     keyctrl_on();
