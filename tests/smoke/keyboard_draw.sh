@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# A figure drawn from the keyboard alone in a real X server: a box and a line with the
+# arrow keys and Enter, saved with Ctrl+S through the file dialog, and the document's
+# comment lines checked.
+# Usage: keyboard_draw.sh KRESLIT_BINARY
+set -euo pipefail
+
+kreslit=${1:?usage: keyboard_draw.sh KRESLIT_BINARY}
+work=$(mktemp -d)
+xvfb_pid=""
+kreslit_pid=""
+
+cleanup() {
+    [[ -n $kreslit_pid ]] && kill "$kreslit_pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "keyboard_draw: $*" >&2
+    [[ -f $work/kreslit.log ]] && sed 's/^/  kreslit: /' "$work/kreslit.log" >&2
+    exit 1
+}
+
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/deps installs it)"
+done
+
+# A free display: no lock file and no socket.
+display=""
+for n in $(seq 191 290); do
+    if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then
+        display=":$n"
+        break
+    fi
+done
+[[ -n $display ]] || fail "no free X display between :191 and :290"
+
+# Without -noreset the server resets whenever its last client leaves.
+Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+# English captions: the save dialog's title is then known.
+printf '[General]\nLanguage=0\n' >"$work/kreslit.ini"
+"$kreslit" --ini "$work/kreslit.ini" >"$work/kreslit.log" 2>&1 &
+kreslit_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name Kreslit | head -n 1) ||
+    fail "no window named Kreslit appeared"
+sleep 1
+xdotool windowfocus --sync "$window"
+
+press() {
+    xdotool key --delay 30 "$@"
+}
+
+# The cursor starts at (400, 400), a grid pitch is 200 units at x1.
+press b Right Right Right Down Down Return   # box (400,400)-(1000,800)
+press l Right Return Down Return Right Shift+Return # line: two segments
+sleep 0.5
+press ctrl+s
+
+# The save dialog: its file name field has the focus.
+dialog=""
+for _ in $(seq 100); do
+    dialog=$(xdotool search --onlyvisible --name '^(Save|Save As|保存|名前を付けて保存).*' 2>/dev/null | head -n 1) || true
+    [[ -n $dialog ]] && break
+    sleep 0.1
+done
+[[ -n $dialog ]] || fail "no save dialog appeared at Ctrl+S"
+xdotool windowfocus --sync "$dialog"
+sleep 0.3
+document=$work/keys.tex
+press ctrl+a
+xdotool type --delay 10 "$document"
+press Return
+
+for _ in $(seq 100); do
+    [[ -s $document ]] && break
+    sleep 0.1
+done
+[[ -s $document ]] || fail "the document was not written"
+
+# The writer may end lines with CR LF.
+tr -d '\r' <"$document" >"$work/lines.tex"
+document_text=$work/lines.tex
+grep -q '^% BOX ' "$document" || fail "no BOX comment line in: $(cat "$document")"
+grep -qx '% 2 400 400 1000 800' "$document_text" || fail "the box's corners are wrong: $(cat "$document")"
+grep -q '^% LINE ' "$document" || fail "no LINE comment line in: $(cat "$document")"
+grep -qx '% 4 1000 800 1200 800 1200 1000 1400 1000' "$document_text" ||
+    fail "the line's points are wrong: $(cat "$document")"
+[[ $(grep -n '^% BOX ' "$document" | cut -d: -f1) -lt $(grep -n '^% LINE ' "$document" | cut -d: -f1) ]] ||
+    fail "the shapes are not in drawing order"
+
+xdotool windowfocus --sync "$window"
+press ctrl+q
+for _ in $(seq 100); do
+    kill -0 "$kreslit_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$kreslit_pid" 2>/dev/null && fail "kreslit did not exit after the save and Ctrl+Q"
+wait "$kreslit_pid" || fail "kreslit exited with status $?"
+kreslit_pid=""
+echo "keyboard_draw: box and line drawn from the keyboard and saved as $(wc -l <"$document") lines"
