@@ -21,8 +21,18 @@ template <int K> void openHistory(TMF& frame) {
     frame.OpenF1Click(K);
 }
 
-template <int Message> void armTool(TMF& frame) {
+// The window arms the tool, then the prompt goes into the status line: dropping a half
+// drawn shape redraws the cursor, whose status text would take the prompt's place.
+template <int Message, TDrawingTool Kind> void armTool(TMF& frame) {
+    if (TForm1* form = frame.activeForm()) form->ToolButtonClick(Kind);
     frame.ToolButtonClick(Message);
+}
+
+constexpr const char* ShapeMenuItems[] = {"zline", "zarrow", "zbox",  "zcircle", "zellipse",
+                                          "zpolygon", "zdot", "zstr", "zfunc",   "zshasen"};
+
+template <int I> void shapeMenu(TMF& frame) {
+    if (TForm1* form = frame.activeForm()) form->zMenuClick(ShapeMenuItems[I]);
 }
 
 const CommandRoute Routes[] = {
@@ -86,19 +96,19 @@ const CommandRoute Routes[] = {
     {"Disp5", onWindow<&TForm1::Disp5Click>},
     {"Disp10", onWindow<&TForm1::Disp10Click>},
     // Shapes
-    {"zline", nullptr},
-    {"zarrow", nullptr},
-    {"zbox", nullptr},
-    {"zcircle", nullptr},
-    {"zellipse", nullptr},
-    {"zpolygon", nullptr},
-    {"zdot", nullptr},
-    {"zstr", nullptr},
-    {"zfunc", nullptr},
-    {"zshasen", nullptr},
-    {"spline", nullptr},
-    {"polyline", nullptr},
-    {"Polyn", nullptr},
+    {"zline", shapeMenu<0>},
+    {"zarrow", shapeMenu<1>},
+    {"zbox", shapeMenu<2>},
+    {"zcircle", shapeMenu<3>},
+    {"zellipse", shapeMenu<4>},
+    {"zpolygon", shapeMenu<5>},
+    {"zdot", shapeMenu<6>},
+    {"zstr", shapeMenu<7>},
+    {"zfunc", shapeMenu<8>},
+    {"zshasen", shapeMenu<9>},
+    {"spline", onWindow<&TForm1::SplineClick>},
+    {"polyline", onWindow<&TForm1::PolylineClick>},
+    {"Polyn", onWindow<&TForm1::polynClick>},
     {"VALarge", nullptr},
     {"VAMiddle", nullptr},
     {"VASmall", nullptr},
@@ -115,16 +125,16 @@ const CommandRoute Routes[] = {
     {"KreslHelp", onFrame<&TMF::KreslHelpClick>},
     {"HelpAboutItem", onFrame<&TMF::HelpAboutItemClick>},
     // Tool panel: the prompt of the tool, then the tool in the window.
-    {"LineButton", armTool<5>},
-    {"CircleButton", armTool<28>},
-    {"RectangleButton", armTool<11>},
-    {"EllipseButton", armTool<28>},
-    {"PolygonButton", armTool<16>},
-    {"DotButton", armTool<19>},
-    {"ArrowButton", armTool<5>},
-    {"StrButton", armTool<4>},
-    {"FuncButton", armTool<29>},
-    {"ShasenButton", armTool<18>},
+    {"LineButton", armTool<5, dtLine>},
+    {"CircleButton", armTool<28, dtCircle>},
+    {"RectangleButton", armTool<11, dtRectangle>},
+    {"EllipseButton", armTool<28, dtEllipse>},
+    {"PolygonButton", armTool<16, dtDiag>},
+    {"DotButton", armTool<19, dtDot>},
+    {"ArrowButton", armTool<5, dtArrow>},
+    {"StrButton", armTool<4, dtStr>},
+    {"FuncButton", armTool<29, dtFunc>},
+    {"ShasenButton", armTool<18, dtSPaint>},
     {"ESCButton", nullptr},
     // The colour swatches choose colours on mouse-up.
     {"Shape1", nullptr},

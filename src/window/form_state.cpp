@@ -36,6 +36,7 @@ TForm1::TForm1(FrameLink& frame, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ScrollBox1);
     createPopupMenus();
+    installMouseInput();
     FormCreate();
 }
 

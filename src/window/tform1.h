@@ -9,6 +9,7 @@
 #include "window/frame_link.h"
 #include "window/key_codes.h"
 #include "window/keyctrl_guard.h"
+#include "window/mouse_input.h"
 
 #include <QWidget>
 
@@ -161,8 +162,31 @@ class TForm1 : public QWidget {
     void TSInit(TTShape& shape, TDrawingTool kind);
 
     // ---- Mouse input, popup menus and tool buttons (mouse*.cpp)
+    // Mouse events of the image, in image pixels; Shift holds the buttons too.
+    void FormMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    void FormMouseMove(TShiftState Shift, int X, int Y);
+    void FormMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    void ScrollBox1MouseWheel(TShiftState Shift, int WheelDelta);
+    // CurPt from a mouse position; with Ctrl the nearest control point or grid point.
+    void MouseToCursor(TShiftState Shift, int X, int Y);
+    // Toggles the dotted rubber-band rectangle between two image pixels.
+    void DrawRect(TPoint A1, TPoint A2);
+    // Arming a tool: the frame's tool buttons and the shape menu.
+    void ToolButtonClick(TDrawingTool kind);
+    void zMenuClick(std::string_view sender);
+    void SplineClick();
+    void PolylineClick();
+    void polynClick();
+    // The right click with no point fixed: cursor to the grid point nearest the mouse.
+    void toGridClick();
     // Runs a modal dialog; tests replace it to fill in and close the dialog offscreen.
     std::function<void(QDialog&)> showModal;
+    // Popup entries that are keys: the key, then Popupflg cleared (and the pointer to CurPt).
+    void popupKey(uint16_t key, TShiftState shift, bool pointerToCursor);
+    // Popup width, line-type and paint entries: the frame's box takes the item and applies it.
+    void popupAttribute(QComboBox* box, int index);
+    // Mouse and wheel events of the image reach the handlers; popup entries their commands.
+    void installMouseInput();
 
     // ---- The figure: SList, DelList, SLn, DelNum, DelP, oldDelP, DelFlg, REditNum,
     // CShape, ssel, selA1, selA2.

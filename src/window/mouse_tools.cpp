@@ -1,0 +1,110 @@
+// Arming a drawing tool from the frame's tool buttons and shape menu, the spline and
+// polyline tools and the regular polygon with its side-count dialog.
+#include "window/tform1.h"
+
+#include "dialogs/polygon_sides_dialog.h"
+#include "window/msg_table.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPalette>
+
+namespace {
+
+void whiteLabel(QLabel* label) {
+    if (!label) return;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    label->setAutoFillBackground(true);
+    label->setPalette(palette);
+}
+
+// Pressing the ESC button and letting it up again leaves every tool button up, which an
+// exclusive group only allows while it is not exclusive.
+void releaseAllToolButtons(const FrameControls& c) {
+    QAbstractButton* esc = c.ESCButton;
+    if (!esc) return;
+    esc->setChecked(true);
+    QButtonGroup* group = esc->group();
+    if (group) group->setExclusive(false);
+    esc->setChecked(false);
+    if (group) group->setExclusive(true);
+}
+
+struct ShapeMenuItem {
+    const char* name;
+    TDrawingTool kind;
+};
+
+// zpolygon draws a plain polygon; the tool button's polygon goes on to the shading dialog.
+constexpr ShapeMenuItem ShapeMenuItems[] = {
+    {"zcircle", dtCircle}, {"zellipse", dtEllipse}, {"zbox", dtRectangle},
+    {"zline", dtLine},     {"zarrow", dtArrow},     {"zpolygon", dtPolygon},
+    {"zshasen", dtSPaint}, {"zfunc", dtFunc},       {"zstr", dtStr},
+    {"zdot", dtDot},
+};
+
+// Prompts of the message table for the point-by-point tools.
+constexpr int PassingPointsPrompt = 17;
+constexpr int PolygonPrompt = 16;
+
+} // namespace
+
+void TForm1::ToolButtonClick(TDrawingTool kind) {
+    TTShape& cs = figure.CShape;
+    if (cs.Kind != dtNon) {
+        initShape(cs);
+        painter().SaiByouga();
+        DrawCur(1);
+    }
+    MouseModeflg = !keymodeflg;
+    cs.Next = nullptr;
+    cs.Str.clear();
+    whiteLabel(controls_.Label3);
+    cs.Kind = kind;
+    if (cs.PtCount > 0) {
+        cs.PtCount = 0;
+        painter().SaiByouga();
+        DrawCur(1);
+    }
+    setMCur(CurPt.X, CurPt.Y);
+}
+
+void TForm1::zMenuClick(std::string_view sender) {
+    for (const ShapeMenuItem& item : ShapeMenuItems)
+        if (sender == item.name) return ToolButtonClick(item.kind);
+}
+
+namespace {
+// The spline, polyline and regular polygon tools keep the points already fixed and
+// always go on with the mouse.
+void armPointTool(TForm1& form, FrameControls& controls, TDrawingTool kind, int prompt) {
+    releaseAllToolButtons(controls);
+    form.figure.CShape.Kind = kind;
+    form.figure.CShape.Next = nullptr;
+    whiteLabel(controls.Label3);
+    controls.setText(controls.Label3, Msg(prompt, form.language()));
+    form.setMCur(form.CurPt.X, form.CurPt.Y);
+    form.MouseModeflg = true;
+    form.keymodeflg = false;
+}
+} // namespace
+
+void TForm1::SplineClick() {
+    armPointTool(*this, controls_, dtSpline, PassingPointsPrompt);
+}
+
+void TForm1::PolylineClick() {
+    armPointTool(*this, controls_, dtPolyline, PassingPointsPrompt);
+}
+
+void TForm1::polynClick() {
+    TSeiPoly dialog(language(), this);
+    runDialog(dialog);
+    const std::optional<int> sides = dialog.sides();
+    if (!sides) return;
+    PolyHen = *sides;
+    figure.CShape.Pts[3] = {PolyHen, 0};
+    armPointTool(*this, controls_, dtPolyn, PolygonPrompt);
+}
