@@ -347,6 +347,11 @@ bool TForm1::drawEsc(TShiftState) {
     Figure& f = figure;
     TTShape& cs = f.CShape;
     MouseModeflg = keymodeflg = false;
+    if (f.REditNum > 0 && f.GSList(f.REditNum) == nullptr) {
+        // The shape under re-edit went away with the list: nothing to put back.
+        f.REditNum = 0;
+        BackupFree();
+    }
     if (f.REditNum > 0) {
         const int w = f.REditNum;
         TSelect one;

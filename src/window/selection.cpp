@@ -104,6 +104,7 @@ void TForm1::selectset(const TSelect& set, bool plusflg) {
 
 void TForm1::selShapeSet(const TSelect& set) {
     Figure& f = figure;
+    endReEdit();
     DrawCur(0);
     initShape(f.CShape);
     f.RecomputeExtents(0);
@@ -133,6 +134,12 @@ void TForm1::seleditClick() {
     TSelect first;
     first.insert(1);
     selShapeSet(first);
+}
+
+// A command that changes the list or the selection first puts a re-edited shape back,
+// as Esc does: the backup and REditNum only hold for the list they were taken from.
+void TForm1::endReEdit() {
+    if (figure.REditNum > 0 && !figure.DelFlg) ESCDrawClick();
 }
 
 void TForm1::upClick() {
@@ -172,8 +179,12 @@ void TForm1::downClick() {
 }
 
 void TForm1::DelLast1Click() {
+    endReEdit();
     initShape(figure.CShape);
     if (figure.HitotsuModoru()) {
+        // The shape taken away can no longer be selected or current.
+        figure.ssel.erase(figure.SLn + 1);
+        figure.DelP = std::min(figure.DelP, figure.SLn);
         EnableSet();
         TpicModified = true;
     }
@@ -183,9 +194,12 @@ void TForm1::DelLast1Click() {
 
 void TForm1::Clear1Click() {
     Figure& f = figure;
+    endReEdit();
     const bool hadShapes = f.SLn > 0;
     f.clearAll();
     f.DelP = 0;
+    f.ssel.clear(); // nothing is left to be selected
+    sselc.clear();
     TTShape& cs = f.CShape;
     cs.PtCount = 0;
     cs.Kind = dtNon;

@@ -296,6 +296,7 @@ class TForm1 : public QWidget {
     // showModal when set, else the dialog's own event loop.
     int runDialog(QDialog& dialog);
     // selection*.cpp
+    void endReEdit();
     std::vector<std::unique_ptr<TTShape, void (*)(TTShape*)>> backup_;
     bool backupAlive_ = false;
 

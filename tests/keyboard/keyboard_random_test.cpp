@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 
+#include <cstdio>
 #include <random>
 
 namespace keyboard_test {
@@ -48,7 +49,19 @@ TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
         prompter.answers.push_back(random() % 2 ? Answer::Yes : Answer::No);
     };
     std::string last;
-    for (int i = 0; i < 4000; ++i) {
+    // Keys taken in each state: the run is only worth something if it reaches them all.
+    int drawing = 0, building = 0, selecting = 0, transforming = 0, reEditing = 0;
+    for (int i = 0; i < 6000; ++i) {
+        if (form->MoveFlg)
+            ++transforming;
+        else if (fig().DelFlg)
+            ++selecting;
+        else if (fig().REditNum > 0)
+            ++reEditing;
+        else if (cs().PtCount > 0)
+            ++building;
+        else
+            ++drawing;
         const unsigned pick = random() % 100;
         last = "pick " + std::to_string(pick) + " DelFlg " + std::to_string(fig().DelFlg) + " SLn " + std::to_string(fig().SLn) + " DelP " + std::to_string(fig().DelP) + " kind " + std::to_string(cs().Kind) + " move " + std::to_string(form->MoveFlg) + " redit " + std::to_string(fig().REditNum);
         if (pick < 3)
@@ -82,11 +95,17 @@ TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
         ASSERT_LE(cs().PtCount, PointsPerShape);
         ASSERT_TRUE(form->KeyPreview) << "keys left off after key " << i;
     }
-    // Every shape of the list is a shape the editor can draw and write.
-    for (int n = 1; n <= fig().SLn; ++n) {
-        const TTShape& s = *fig().GSList(n);
-        EXPECT_LE(s.PtCount, PointsPerShape);
-    }
+    EXPECT_GT(drawing, 100);
+    EXPECT_GT(building, 100);
+    EXPECT_GT(selecting, 100);
+    EXPECT_GT(transforming, 50);
+    EXPECT_GT(reEditing, 10);
+    // The figure the run left is still a document.
+    prompter.files.push_back(path("random.tex"));
+    EXPECT_TRUE(form->SaveAs1Click()) << prompter.shown.back().text;
+    std::printf("random keys: %d drawing, %d building, %d selecting, %d moving, %d re-editing; "
+                "%d shapes, %d deleted\n",
+                drawing, building, selecting, transforming, reEditing, fig().SLn, fig().DelNum);
 }
 
 } // namespace
