@@ -35,6 +35,19 @@ template <int I> void shapeMenu(TMF& frame) {
     if (TForm1* form = frame.activeForm()) form->zMenuClick(ShapeMenuItems[I]);
 }
 
+constexpr const char* MarkMenuItems[] = {"VALarge", "VAMiddle", "VASmall",
+                                         "ALarge",  "AMiddle",  "ASmall"};
+
+// The first three are right-angle marks, the others angle marks.
+template <int I> void markMenu(TMF& frame) {
+    TForm1* form = frame.activeForm();
+    if (!form) return;
+    if (I < 3)
+        form->VAngleClick(MarkMenuItems[I]);
+    else
+        form->AngleClick(MarkMenuItems[I]);
+}
+
 const CommandRoute Routes[] = {
     // File
     {"FileNewItem", onFrame<&TMF::FileNewItemClick>},
@@ -109,12 +122,12 @@ const CommandRoute Routes[] = {
     {"spline", onWindow<&TForm1::SplineClick>},
     {"polyline", onWindow<&TForm1::PolylineClick>},
     {"Polyn", onWindow<&TForm1::polynClick>},
-    {"VALarge", nullptr},
-    {"VAMiddle", nullptr},
-    {"VASmall", nullptr},
-    {"ALarge", nullptr},
-    {"AMiddle", nullptr},
-    {"ASmall", nullptr},
+    {"VALarge", markMenu<0>},
+    {"VAMiddle", markMenu<1>},
+    {"VASmall", markMenu<2>},
+    {"ALarge", markMenu<3>},
+    {"AMiddle", markMenu<4>},
+    {"ASmall", markMenu<5>},
     // Window, Option, Help
     {"WindowCascadeItem", onFrame<&TMF::WindowCascadeItemClick>},
     {"WindowTileItem", onFrame<&TMF::WindowTileItemClick>},

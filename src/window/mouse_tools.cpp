@@ -1,5 +1,5 @@
 // Arming a drawing tool from the frame's tool buttons and shape menu, the spline and
-// polyline tools and the regular polygon with its side-count dialog.
+// polyline tools, the regular polygon with its side-count dialog and the angle marks.
 #include "window/tform1.h"
 
 #include "dialogs/polygon_sides_dialog.h"
@@ -45,6 +45,17 @@ constexpr ShapeMenuItem ShapeMenuItems[] = {
     {"zdot", dtDot},
 };
 
+// The three mark sizes of a menu: Large, Middle, Small after the prefix.
+std::optional<int> markSize(std::string_view sender, std::string_view prefix,
+                            const DrawingSettings& settings) {
+    if (!sender.starts_with(prefix)) return std::nullopt;
+    sender.remove_prefix(prefix.size());
+    if (sender == "Large") return settings.ANGLELARGE;
+    if (sender == "Middle") return settings.ANGLEMIDDLE;
+    if (sender == "Small") return settings.ANGLESMALL;
+    return std::nullopt;
+}
+
 // Prompts of the message table for the point-by-point tools.
 constexpr int PassingPointsPrompt = 17;
 constexpr int PolygonPrompt = 16;
@@ -74,6 +85,27 @@ void TForm1::ToolButtonClick(TDrawingTool kind) {
 void TForm1::zMenuClick(std::string_view sender) {
     for (const ShapeMenuItem& item : ShapeMenuItems)
         if (sender == item.name) return ToolButtonClick(item.kind);
+}
+
+void TForm1::AngleClick(std::string_view sender) {
+    const std::optional<int> size = markSize(sender, "A", shared_.settings);
+    if (!size) return;
+    // The mark builders read the size from this slot; initShape keeps the points.
+    figure.CShape.Pts[4].X = *size;
+    initShape(figure.CShape);
+    painter().SaiByouga();
+    DrawCur(1);
+    ToolButtonClick(dtAngle);
+}
+
+void TForm1::VAngleClick(std::string_view sender) {
+    const std::optional<int> size = markSize(sender, "VA", shared_.settings);
+    if (!size) return;
+    figure.CShape.Pts[4].X = *size;
+    initShape(figure.CShape);
+    painter().SaiByouga();
+    DrawCur(1);
+    ToolButtonClick(dtVAngle);
 }
 
 namespace {

@@ -177,6 +177,9 @@ class TForm1 : public QWidget {
     void SplineClick();
     void PolylineClick();
     void polynClick();
+    // Right-angle and angle marks of the size the sender names (large, middle, small).
+    void AngleClick(std::string_view sender);
+    void VAngleClick(std::string_view sender);
     // The right click with no point fixed: cursor to the grid point nearest the mouse.
     void toGridClick();
     // Runs a modal dialog; tests replace it to fill in and close the dialog offscreen.

@@ -88,6 +88,31 @@ TEST_F(MouseTest, SplineAndPolylineKeepTheFixedPointsAndReleaseEveryButton) {
     }
 }
 
+TEST_F(MouseTest, MarkMenusArmTheMarkWithItsSize) {
+    const DrawingSettings& settings = frame->shared().settings;
+    const struct {
+        const char* item;
+        TDrawingTool kind;
+        int size;
+    } cases[] = {
+        {"VALarge", dtVAngle, settings.ANGLELARGE}, {"VAMiddle", dtVAngle, settings.ANGLEMIDDLE},
+        {"VASmall", dtVAngle, settings.ANGLESMALL}, {"ALarge", dtAngle, settings.ANGLELARGE},
+        {"AMiddle", dtAngle, settings.ANGLEMIDDLE}, {"ASmall", dtAngle, settings.ANGLESMALL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        form->figure.CShape.Pts[4].X = -1;
+        frame->controls().item(c.item)->trigger();
+        EXPECT_EQ(form->figure.CShape.Kind, c.kind);
+        EXPECT_EQ(form->figure.CShape.Pts[4].X, c.size);
+    }
+    // Other senders leave the tool alone.
+    form->AngleClick("VALarge");
+    form->VAngleClick("ALarge");
+    EXPECT_EQ(form->figure.CShape.Kind, dtAngle);
+    EXPECT_EQ(form->figure.CShape.Pts[4].X, settings.ANGLESMALL);
+}
+
 TEST_F(MouseTest, PolygonDialogSetsTheSideCount) {
     struct Case {
         const char* typed;
