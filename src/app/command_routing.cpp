@@ -148,7 +148,7 @@ const CommandRoute Routes[] = {
     {"StrButton", armTool<4, dtStr>},
     {"FuncButton", armTool<29, dtFunc>},
     {"ShasenButton", armTool<18, dtSPaint>},
-    {"ESCButton", nullptr},
+    {"ESCButton", onWindow<&TForm1::ESCDrawClick>}, // the Esc key of the window
     // The colour swatches choose colours on mouse-up.
     {"Shape1", nullptr},
     {"Shape2", nullptr},

@@ -137,10 +137,6 @@ void TMF::buildToolPanel() {
     group->addButton(esc);
     panel->addWidget(esc);
     controls_.ESCButton = esc;
-    // The ESC button is the Esc key of the active window.
-    connect(esc, &QAbstractButton::clicked, this, [this] {
-        if (TForm1* form = activeForm()) form->ESCDrawClick();
-    });
     // Keys the frame gets (none of its boxes holding them) go to the active window.
     forwardKeys(*this, [this] { return activeForm(); });
 

@@ -2,6 +2,9 @@
 // selection.
 #include "keyboard_fixture.h"
 
+#include <QAbstractButton>
+#include <QAction>
+
 namespace keyboard_test {
 namespace {
 
@@ -43,6 +46,29 @@ TEST_F(KeyTest, InsertSelectsTheInsertedShapesWithinTheSelectionsReach) {
     EXPECT_EQ(fig().ssel, set({254, 255}));
     EXPECT_EQ(fig().DelP, 254);
     EXPECT_TRUE(form->TpicModified);
+}
+
+} // namespace
+} // namespace keyboard_test
+
+namespace keyboard_test {
+namespace {
+
+TEST_F(KeyTest, FrameButtonAndMenuItemsAreKeysOfTheWindow) {
+    key('L');
+    key(VK_RIGHT);
+    frame->controls().ESCButton->click(); // Esc
+    EXPECT_EQ(cs().Kind, dtNon);
+    EXPECT_EQ(fig().SLn, 0);
+
+    numberedLines(2);
+    form->EnableSet(); // as drawing them would
+    frame->controls().item("seledit")->trigger();
+    ASSERT_TRUE(fig().DelFlg);
+    frame->controls().item("delsel")->trigger(); // Delete
+    EXPECT_EQ(order(), (std::vector<int>{2}));
+    frame->controls().item("revive")->trigger(); // Insert
+    EXPECT_EQ(order(), (std::vector<int>{1, 2}));
 }
 
 } // namespace
