@@ -39,7 +39,8 @@ template <class Visit> void controlPoints(const TTShape& s, Visit visit) {
     case dtSpline2:
     case dtPolyline:
     case dtPoly5:
-        for (int i = 0; i < std::min<int>(s.PtCount, PointsPerShape); ++i) visit(s.Pts[i]);
+        for (int i = 0; i < std::min<int>(s.PtCount, PointsPerShape); ++i)
+            visit(s.Pts[i]);
         break;
     case dtRectangle:
         visit(s.Pts[0]);
@@ -51,7 +52,8 @@ template <class Visit> void controlPoints(const TTShape& s, Visit visit) {
         TPtList vertices{};
         const int n = s.Pts[3].X;
         setpoly(n, vertices, s.Pts[2], s.Pts[1], s.Pts[0]);
-        for (int i = 0; i < std::clamp(n, 0, PointsPerShape); ++i) visit(vertices[i]);
+        for (int i = 0; i < std::clamp(n, 0, PointsPerShape); ++i)
+            visit(vertices[i]);
         break;
     }
     default:
@@ -100,7 +102,7 @@ void TForm1::sendKey(uint16_t key, TShiftState shift) {
 }
 
 bool TForm1::CursorStep(uint16_t key, TShiftState shift, bool transformBounds) {
-    const int step = exactly(shift, ssShift)           ? SEIDO
+    const int step = exactly(shift, ssShift)            ? SEIDO
                      : exactly(shift, ssShift | ssCtrl) ? 1
                                                         : GridPixels * SEIDO;
     const int maxX = ((transformBounds ? IM.width() : IMWC) - 1) * SEIDO;
@@ -149,9 +151,11 @@ void TForm1::SnapToNearestPoint() {
             found = p;
         }
     };
-    for (int i = 1; i <= figure.SLn; ++i) chainPoints(figure.GSList(i), visit);
+    for (int i = 1; i <= figure.SLn; ++i)
+        chainPoints(figure.GSList(i), visit);
     chainPoints(&figure.CShape, visit);
-    for (int i = 0; i < std::clamp(seigyon, 0, PointsPerShape); ++i) visit(seigyo[i]);
+    for (int i = 0; i < std::clamp(seigyon, 0, PointsPerShape); ++i)
+        visit(seigyo[i]);
     CurPt = found;
 }
 
@@ -193,7 +197,8 @@ void TForm1::keyTransform(uint16_t key, TShiftState shift) {
     }
     if (key == VK_ESCAPE) {
         if (Copyflg) {
-            for (int i = 0; i < cmcount; ++i) figure.Del_SListN(figure.SLn);
+            for (int i = 0; i < cmcount; ++i)
+                figure.Del_SListN(figure.SLn);
             figure.DelP = figure.oldDelP;
             figure.ssel = sselc;
         } else {

@@ -167,7 +167,8 @@ bool TForm1::toolKey(uint16_t key, TShiftState shift) {
     cs.Kind = tool->kind;
     cs.PtCount = tool->ptCount;
     if (tool->kind == dtDiag)
-        for (int i = 1; i < PointsPerShape; ++i) cs.Pts[i] = cs.Pts[0];
+        for (int i = 1; i < PointsPerShape; ++i)
+            cs.Pts[i] = cs.Pts[0];
     if (tool->kind == dtSPaint) {
         DrawCur(0);
         if (controls_.ESCButton) controls_.ESCButton->setChecked(false);
@@ -231,11 +232,13 @@ bool TForm1::drawEnter(TShiftState shift) {
     case dtPolygon:
     case dtDiag:
         if (n == 1)
-            for (int i = 1; i < PointsPerShape; ++i) cs.Pts[i] = cs.Pts[0];
+            for (int i = 1; i < PointsPerShape; ++i)
+                cs.Pts[i] = cs.Pts[0];
         previewToggle();
         break;
     case dtPolyline:
-        for (int i = n; i < PointsPerShape; ++i) cs.Pts[i] = cs.Pts[n - 1];
+        for (int i = n; i < PointsPerShape; ++i)
+            cs.Pts[i] = cs.Pts[n - 1];
         previewToggle();
         break;
     case dtStr:
@@ -274,7 +277,8 @@ void TForm1::drawFinish(TShiftState) {
         else
             cs.Pts[n - 1] = CurPt;
         if (cs.Kind == dtPolyline)
-            for (int i = n; i < PointsPerShape; ++i) cs.Pts[i] = cs.Pts[n - 1];
+            for (int i = n; i < PointsPerShape; ++i)
+                cs.Pts[i] = cs.Pts[n - 1];
     }
     switch (cs.Kind) {
     case dtDot:
@@ -336,9 +340,11 @@ bool TForm1::drawBackspace() {
         return false;
     }
     if (cs.Kind == dtPolygon || cs.Kind == dtDiag)
-        for (int i = cs.PtCount; i < PointsPerShape; ++i) cs.Pts[i] = cs.Pts[0];
+        for (int i = cs.PtCount; i < PointsPerShape; ++i)
+            cs.Pts[i] = cs.Pts[0];
     if (cs.Kind == dtPolyline)
-        for (int i = cs.PtCount; i < PointsPerShape; ++i) cs.Pts[i] = cs.Pts[cs.PtCount - 1];
+        for (int i = cs.PtCount; i < PointsPerShape; ++i)
+            cs.Pts[i] = cs.Pts[cs.PtCount - 1];
     previewToggle();
     return false;
 }

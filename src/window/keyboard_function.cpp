@@ -23,7 +23,8 @@ constexpr int ShowMilliseconds = 10;
 void letScreenUpdate() {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < ShowMilliseconds) QCoreApplication::processEvents();
+    while (timer.elapsed() < ShowMilliseconds)
+        QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -82,8 +83,14 @@ bool TForm1::functionSequence(TShiftState shift) {
     }
     for (;;) {
         AxisColors colors;
-        if (controls_.Shape1) colors.Fcolor = controls_.Shape1->color(), colors.Fcolorname = controls_.Shape1->name();
-        if (controls_.Shape2) colors.Bcolor = controls_.Shape2->color(), colors.Bcolorname = controls_.Shape2->name();
+        if (controls_.Shape1) {
+            colors.Fcolor = controls_.Shape1->color();
+            colors.Fcolorname = controls_.Shape1->name();
+        }
+        if (controls_.Shape2) {
+            colors.Bcolor = controls_.Shape2->color();
+            colors.Bcolorname = controls_.Shape2->name();
+        }
         dialog.setInput(cs, figure.REditNum > 0, colors, figure.extents);
         runDialog(dialog);
         clearLabel3();
@@ -153,7 +160,8 @@ bool TForm1::functionSequence(TShiftState shift) {
             CopyShape(cs, *figure.GSList(figure.SLn));
             cs.Next = nullptr;
             const int drop = axes ? 1 + AxisShapes : 1;
-            for (int i = 0; i < drop; ++i) figure.Del_SListN(figure.SLn);
+            for (int i = 0; i < drop; ++i)
+                figure.Del_SListN(figure.SLn);
             cs.PtCount = 4;
             painter().SaiByouga();
             previewToggle();

@@ -187,7 +187,8 @@ void TForm1::startMoveOrCopy(bool copy) {
     setMCur(CurPt.X, CurPt.Y);
 
     if (controls_.ESCButton) controls_.ESCButton->setChecked(true);
-    for (QLabel* l : {controls_.Label1, controls_.Label2, controls_.LabelKyori, controls_.LabelKakudo})
+    for (QLabel* l :
+         {controls_.Label1, controls_.Label2, controls_.LabelKyori, controls_.LabelKakudo})
         controls_.setVisible(l, false);
     controls_.setVisible(controls_.Label3, true);
     controls_.setText(controls_.Label3, Msg(25, language()));

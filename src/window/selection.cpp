@@ -60,7 +60,8 @@ void TForm1::selectset(const TSelect& set, bool plusflg) {
         return;
     }
     int first = 1;
-    while (!set.contains(first) && first < f.SLn) ++first;
+    while (!set.contains(first) && first < f.SLn)
+        ++first;
     if (!f.DelFlg) seleditClick();
     const TTShape* shown = f.GSList(first);
     if (shown) {
@@ -151,7 +152,8 @@ void TForm1::upClick() {
         if (f.ssel.contains(j) && f.SList->MoveItem(j - moved, last)) ++moved;
     f.DelP = f.SLn;
     f.ssel.clear();
-    for (int i = f.SLn - moved + 1; i <= f.SLn; ++i) f.ssel.insert(i);
+    for (int i = f.SLn - moved + 1; i <= f.SLn; ++i)
+        f.ssel.insert(i);
     TpicModified = true;
     f.UpdateSelArea();
     painter().selAreaSaibyouga();
@@ -169,7 +171,8 @@ void TForm1::downClick() {
         if (f.ssel.contains(n) && f.SList->MoveItem(n + moved, 1)) ++moved;
     f.DelP = std::min(f.SLn, 1); // no current shape in an empty list
     f.ssel.clear();
-    for (int i = 1; i <= moved; ++i) f.ssel.insert(i);
+    for (int i = 1; i <= moved; ++i)
+        f.ssel.insert(i);
     TpicModified = true;
     f.UpdateSelArea();
     painter().selAreaSaibyouga();
@@ -294,7 +297,8 @@ void TForm1::DelMoveBlue() {
     for (int i = 1; i <= last; ++i) {
         if (!f.ssel.contains(i)) continue;
         bool hasText = false;
-        for (const TTShape* s = f.GSList(i); s != nullptr; s = s->Next) hasText |= s->Kind == dtStr;
+        for (const TTShape* s = f.GSList(i); s != nullptr; s = s->Next)
+            hasText |= s->Kind == dtStr;
         if (!hasText) continue;
         f.RecomputeExtents(i);
         for (const TTShape* s = f.GSList(i); s != nullptr; s = s->Next) {

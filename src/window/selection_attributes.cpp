@@ -151,7 +151,8 @@ void TForm1::initShape(TTShape& shape) {
     shape.Bcolorname = controls_.Shape2 ? controls_.Shape2->name() : "White";
     shape.Paint = NoPaint;
     shape.PenWidth = WidthFromIndex(controls_.ComboBox1 ? controls_.ComboBox1->currentIndex() : -1);
-    shape.PenType = PenTypeFromIndex(controls_.ComboBox2 ? controls_.ComboBox2->currentIndex() : -1);
+    shape.PenType =
+        PenTypeFromIndex(controls_.ComboBox2 ? controls_.ComboBox2->currentIndex() : -1);
     shape.Kind = dtNon;
     RotAngle = 0;
     shape.Str.clear();
@@ -174,7 +175,8 @@ void TForm1::TSInit(TTShape& shape, TDrawingTool kind) {
     shape.PtCount = 0;
     shape.Paint = NoPaint;
     shape.PenWidth = WidthFromIndex(controls_.ComboBox1 ? controls_.ComboBox1->currentIndex() : -1);
-    shape.PenType = PenTypeFromIndex(controls_.ComboBox2 ? controls_.ComboBox2->currentIndex() : -1);
+    shape.PenType =
+        PenTypeFromIndex(controls_.ComboBox2 ? controls_.ComboBox2->currentIndex() : -1);
     shape.Fcolor = controls_.Shape1 ? controls_.Shape1->color() : Black;
     shape.Fcolorname = controls_.Shape1 ? controls_.Shape1->name() : "Black";
     shape.Bcolor = controls_.Shape2 ? controls_.Shape2->color() : White;

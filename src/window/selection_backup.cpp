@@ -33,7 +33,8 @@ bool TForm1::BackupStart() {
     BackupFree();
     try {
         backup_.reserve(figure.SLn);
-        for (int i = 0; i < figure.SLn; ++i) backup_.emplace_back(new TTShape(), freeChain);
+        for (int i = 0; i < figure.SLn; ++i)
+            backup_.emplace_back(new TTShape(), freeChain);
     } catch (const std::bad_alloc&) {
         BackupFree();
         return false;

@@ -56,8 +56,8 @@ TEST_F(KeyTest, GridSnapGoesToTheNearestGridPointTiesUpward) {
     struct Case {
         TPoint from, to;
     } cases[] = {
-        {{g / 2, 3 * g / 2}, {g, 2 * g}},      // exactly halfway: the upper/right point
-        {{g / 2 - 1, g / 2 - 1}, {0, 0}},      // just below halfway
+        {{g / 2, 3 * g / 2}, {g, 2 * g}}, // exactly halfway: the upper/right point
+        {{g / 2 - 1, g / 2 - 1}, {0, 0}}, // just below halfway
         {{5 * g + 3, 7 * g - 3}, {5 * g, 7 * g}},
     };
     for (const Case& c : cases) {
@@ -139,7 +139,8 @@ TEST(KeyTranslation, QtKeysBecomeKeyCodes) {
         EXPECT_EQ(t->shift, c.shift);
     }
     // The modifier keys themselves: the machine leaves them alone whatever the set says.
-    EXPECT_EQ(translateKey(QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier))->key, VK_SHIFT);
+    EXPECT_EQ(translateKey(QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier))->key,
+              VK_SHIFT);
     EXPECT_EQ(translateKey(QKeyEvent(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier))->key,
               VK_CONTROL);
     EXPECT_FALSE(translateKey(QKeyEvent(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier)));

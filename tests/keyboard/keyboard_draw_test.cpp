@@ -239,8 +239,8 @@ TEST_F(KeyTest, SpaceStartsAStringThroughTheDialog) {
     EXPECT_EQ(s.Pts[1], (TPoint{5 * g, 5 * g}));
     EXPECT_EQ(s.Pts[0], (TPoint{5 * g, 5 * g - 10 * form->SEIDO}));
     EXPECT_EQ(s.Pts[2].X, AlignLowerLeft); // StrAlign 6
-    EXPECT_EQ(cs().Kind, dtNon); // one string per Space
-    key(VK_SPACE); // an empty text is a cancel
+    EXPECT_EQ(cs().Kind, dtNon);           // one string per Space
+    key(VK_SPACE);                         // an empty text is a cancel
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(fig().SLn, 1);
 }

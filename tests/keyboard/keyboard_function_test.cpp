@@ -91,7 +91,7 @@ TEST_F(FunctionTest, NoToOkReopensWithTheSameTextAndCancelDropsIt) {
 TEST_F(FunctionTest, AnotherGraphOverTheSameArea) {
     definitions = {"x", "-x"};
     prompter.answers = {Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes};
-    placeGraph(ssShift); // (pi,0)
+    placeGraph(ssShift);  // (pi,0)
     EXPECT_EQ(opened, 3); // the third opening is cancelled
     ASSERT_EQ(fig().SLn, 2);
     EXPECT_EQ(fig().GSList(1)->Pts[8].X, 1); // x counted in pi

@@ -21,14 +21,38 @@ struct Press {
 TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
     std::mt19937 random(20240613);
     const std::vector<Press> presses = {
-        {VK_LEFT, 0},      {VK_RIGHT, 0},     {VK_UP, 0},         {VK_DOWN, 0},
-        {VK_RIGHT, ssShift}, {VK_RETURN, 0},  {VK_RETURN, 0},     {VK_RETURN, ssShift},
-        {VK_ESCAPE, 0},    {VK_BACK, 0},      {VK_SPACE, 0},      {VK_SPACE, ssShift},
-        {VK_SPACE, ssCtrl}, {VK_HOME, 0},     {VK_INSERT, 0},     {VK_DELETE, 0},
-        {'B', 0},          {'C', 0},          {'E', 0},           {'D', 0},
-        {'F', 0},          {'L', 0},          {'V', 0},           {'P', 0},
-        {'S', 0},          {'M', 0},          {'R', 0},           {'Z', 0},
-        {'F', ssCtrl},     {'T', ssCtrl},     {'W', ssCtrl},      {'P', ssCtrl},
+        {VK_LEFT, 0},
+        {VK_RIGHT, 0},
+        {VK_UP, 0},
+        {VK_DOWN, 0},
+        {VK_RIGHT, ssShift},
+        {VK_RETURN, 0},
+        {VK_RETURN, 0},
+        {VK_RETURN, ssShift},
+        {VK_ESCAPE, 0},
+        {VK_BACK, 0},
+        {VK_SPACE, 0},
+        {VK_SPACE, ssShift},
+        {VK_SPACE, ssCtrl},
+        {VK_HOME, 0},
+        {VK_INSERT, 0},
+        {VK_DELETE, 0},
+        {'B', 0},
+        {'C', 0},
+        {'E', 0},
+        {'D', 0},
+        {'F', 0},
+        {'L', 0},
+        {'V', 0},
+        {'P', 0},
+        {'S', 0},
+        {'M', 0},
+        {'R', 0},
+        {'Z', 0},
+        {'F', ssCtrl},
+        {'T', ssCtrl},
+        {'W', ssCtrl},
+        {'P', ssCtrl},
     };
     form->showModal = [&](QDialog& d) {
         const bool ok = random() % 3 != 0;
@@ -48,7 +72,6 @@ TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
     prompter.whenShown = [&](const ScriptedPrompter::Shown&) {
         prompter.answers.push_back(random() % 2 ? Answer::Yes : Answer::No);
     };
-    std::string last;
     // Keys taken in each state: the run is only worth something if it reaches them all.
     int drawing = 0, building = 0, selecting = 0, transforming = 0, reEditing = 0;
     for (int i = 0; i < 6000; ++i) {
@@ -63,37 +86,47 @@ TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
         else
             ++drawing;
         const unsigned pick = random() % 100;
-        last = "pick " + std::to_string(pick) + " DelFlg " + std::to_string(fig().DelFlg) + " SLn " + std::to_string(fig().SLn) + " DelP " + std::to_string(fig().DelP) + " kind " + std::to_string(cs().Kind) + " move " + std::to_string(form->MoveFlg) + " redit " + std::to_string(fig().REditNum);
-        if (pick < 3)
+        // The state the step started from and what it did, for the failure messages.
+        std::string last =
+            "step " + std::to_string(i) + " from DelFlg " + std::to_string(fig().DelFlg) + " SLn " +
+            std::to_string(fig().SLn) + " DelP " + std::to_string(fig().DelP) + " Kind " +
+            std::to_string(cs().Kind) + " REditNum " + std::to_string(fig().REditNum) + ": ";
+        // Now and then a command of the menus or the popups instead of a key.
+        if (pick < 3) {
+            last += "seleditClick";
             form->seleditClick();
-        else if (pick < 4 && fig().DelFlg && !form->MoveFlg)
+        } else if (pick < 4 && fig().DelFlg && !form->MoveFlg) {
+            last += "upClick";
             form->upClick();
-        else if (pick < 5 && fig().DelFlg && !form->MoveFlg)
+        } else if (pick < 5 && fig().DelFlg && !form->MoveFlg) {
+            last += "downClick";
             form->downClick();
-        else if (pick < 6 && !form->MoveFlg && fig().SLn > 12)
+        } else if (pick < 6 && !form->MoveFlg && fig().SLn > 12) {
+            last += "Clear1Click";
             form->Clear1Click();
-        else if (pick < 7 && !fig().DelFlg && cs().PtCount == 0)
+        } else if (pick < 7 && !fig().DelFlg && cs().PtCount == 0) {
+            last += "DelLast1Click";
             form->DelLast1Click();
-        else {
+        } else {
             const Press p = presses[random() % presses.size()];
-            last += " key " + std::to_string(p.key) + "/" + std::to_string(p.shift);
+            last += "key " + std::to_string(p.key) + " shift " + std::to_string(p.shift);
             key(p.key, p.shift);
         }
-        ASSERT_EQ(fig().SLn, fig().SList->Count()) << "key " << i;
-        ASSERT_EQ(fig().DelNum, fig().DelList->Count()) << "key " << i;
+        ASSERT_EQ(fig().SLn, fig().SList->Count()) << last;
+        ASSERT_EQ(fig().DelNum, fig().DelList->Count()) << last;
         // 0 is no shape: the selection of an emptied list.
         for (int n = 1; n <= TSelect::Limit; ++n) {
             if (fig().ssel.contains(n)) {
-                ASSERT_LE(n, std::min(fig().SLn, TSelect::Limit)) << "key " << i;
+                ASSERT_LE(n, std::min(fig().SLn, TSelect::Limit)) << last;
             }
         }
         if (fig().DelFlg) {
-            ASSERT_GE(fig().DelP, 0);
+            ASSERT_GE(fig().DelP, 0) << last;
             ASSERT_LE(fig().DelP, fig().SLn) << last;
         }
-        ASSERT_GE(cs().PtCount, 0);
-        ASSERT_LE(cs().PtCount, PointsPerShape);
-        ASSERT_TRUE(form->KeyPreview) << "keys left off after key " << i;
+        ASSERT_GE(cs().PtCount, 0) << last;
+        ASSERT_LE(cs().PtCount, PointsPerShape) << last;
+        ASSERT_TRUE(form->KeyPreview) << "keys left off after " << last;
     }
     EXPECT_GT(drawing, 100);
     EXPECT_GT(building, 100);

@@ -149,7 +149,7 @@ TEST_F(KeyTest, ReEditOfALineReplacesItAndReturnsToTheSelection) {
     EXPECT_EQ(cs().Kind, dtLine);
     EXPECT_EQ(cs().PtCount, 1);
     EXPECT_EQ(form->CurPt, (TPoint{200, 900})); // the end follows the cursor
-    EXPECT_EQ(fig().GSList(2)->Kind, dtNon);   // hidden while its copy is edited
+    EXPECT_EQ(fig().GSList(2)->Kind, dtNon);    // hidden while its copy is edited
     key(VK_RIGHT);
     key(VK_RETURN, ssShift);
     EXPECT_EQ(fig().SLn, 2);
@@ -218,7 +218,8 @@ TEST_F(KeyTest, CtrlPCyclesPaintOfTheSelectionAndPlainPDrawsNothing) {
     key('P');
     EXPECT_EQ(cs().Kind, dtNon);
     key('W', ssCtrl);
-    EXPECT_EQ(fig().GSList(1)->PenWidth, static_cast<TPenWidth>(frame->controls().ComboBox1->currentIndex()));
+    EXPECT_EQ(fig().GSList(1)->PenWidth,
+              static_cast<TPenWidth>(frame->controls().ComboBox1->currentIndex()));
 }
 
 TEST_F(KeyTest, MixedAttributesShowTheEmptyItems) {
