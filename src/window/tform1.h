@@ -113,7 +113,8 @@ class TForm1 : public QWidget {
     void EXit1Click();
 
     // ---- Keyboard machine (keyboard*.cpp): every input path ends in FormKeyDown.
-    // Key is set to 0 when consumed; Shift, Ctrl and Alt combinations are left alone.
+    // Key is set to 0 when consumed; the Shift and Ctrl keys themselves and any key with
+    // Alt are left alone.
     void FormKeyDown(uint16_t& Key, TShiftState Shift);
     // A key the machine, a menu command or the mouse sends (FormKeyDown with a copy).
     void sendKey(uint16_t key, TShiftState shift = 0);
