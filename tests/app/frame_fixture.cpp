@@ -6,13 +6,16 @@
 
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace frame_test {
 
 void FrameTest::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    // The process number keeps simultaneous runs of the same test apart.
     dir = std::filesystem::temp_directory_path() / "kreslit-app-tests" /
-          (std::string(info->test_suite_name()) + "." + info->name());
+          (std::string(info->test_suite_name()) + "." + info->name() + "." +
+           std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     settingsFile = (dir / "kreslit.ini").string();

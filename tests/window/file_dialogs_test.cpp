@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -38,7 +40,7 @@ TEST(FileDialogs, NamesAndPaths) {
     EXPECT_EQ(fileNameOnly("/a/b/fig.tex"), "fig.tex");
     EXPECT_EQ(folderOf("/a/b/fig.tex"), "/a/b");
 
-    const fs::path dir = fs::temp_directory_path() / "kreslit-window-paths";
+    const fs::path dir = fs::temp_directory_path() / ("kreslit-window-paths-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "sub");
     std::ofstream(dir / "fig.tex") << "x";
