@@ -2,6 +2,7 @@
 // the cursor steps and snaps shared by the states, and the transform state.
 #include "window/tform1.h"
 
+#include "model/snap_points.h"
 #include "window/msg_table.h"
 
 #include <QAbstractButton>
@@ -12,8 +13,6 @@ namespace {
 
 // One grid pitch is this many screen pixels.
 constexpr int GridPixels = 20;
-// Nothing counts as near beyond this squared distance.
-constexpr double FarAway = 1e10;
 
 bool anyHasFocus(const FrameControls& c) {
     for (QComboBox* box : {c.ComboBox1, c.ComboBox2, c.ComboBox3})
@@ -23,49 +22,6 @@ bool anyHasFocus(const FrameControls& c) {
 
 bool isArrow(uint16_t key) {
     return key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN;
-}
-
-// The control points a shape offers to the nearest-point snap.
-template <class Visit> void controlPoints(const TTShape& s, Visit visit) {
-    switch (s.Kind) {
-    case dtLine:
-    case dtCircle:
-    case dtEllipse:
-    case dtDot:
-    case dtPolygon:
-    case dtArrow:
-    case dtMLine:
-    case dtSpline:
-    case dtSpline2:
-    case dtPolyline:
-    case dtPoly5:
-        for (int i = 0; i < std::min<int>(s.PtCount, PointsPerShape); ++i)
-            visit(s.Pts[i]);
-        break;
-    case dtRectangle:
-        visit(s.Pts[0]);
-        visit(s.Pts[1]);
-        visit(TPoint{s.Pts[0].X, s.Pts[1].Y});
-        visit(TPoint{s.Pts[1].X, s.Pts[0].Y});
-        break;
-    case dtPolyn: {
-        TPtList vertices{};
-        const int n = s.Pts[3].X;
-        setpoly(n, vertices, s.Pts[2], s.Pts[1], s.Pts[0]);
-        for (int i = 0; i < std::clamp(n, 0, PointsPerShape); ++i)
-            visit(vertices[i]);
-        break;
-    }
-    default:
-        break;
-    }
-}
-
-// A pack chain is searched from its last member back to its head.
-template <class Visit> void chainPoints(const TTShape* s, Visit& visit) {
-    if (s == nullptr) return;
-    chainPoints(s->Next, visit);
-    controlPoints(*s, visit);
 }
 
 } // namespace
@@ -142,21 +98,7 @@ void TForm1::SnapToGrid() {
 }
 
 void TForm1::SnapToNearestPoint() {
-    double best = FarAway;
-    TPoint found = CurPt;
-    auto visit = [&](TPoint p) {
-        const double d = Kyori2(CurPt, p);
-        if (d < best) {
-            best = d;
-            found = p;
-        }
-    };
-    for (int i = 1; i <= figure.SLn; ++i)
-        chainPoints(figure.GSList(i), visit);
-    chainPoints(&figure.CShape, visit);
-    for (int i = 0; i < std::clamp(seigyon, 0, PointsPerShape); ++i)
-        visit(seigyo[i]);
-    CurPt = found;
+    CurPt = NearestSnapPoint(figure, CurPt, seigyo.data(), std::clamp(seigyon, 0, PointsPerShape));
 }
 
 // ---- Transform state: a move, copy, zoom or rotation preview runs.
