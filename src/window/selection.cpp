@@ -143,6 +143,16 @@ void TForm1::endReEdit() {
     if (figure.REditNum > 0 && !figure.DelFlg) ESCDrawClick();
 }
 
+void TForm1::reordered() {
+    Figure& f = figure;
+    TpicModified = true;
+    f.UpdateSelArea();
+    painter().selAreaSaibyouga();
+    painter().DrawFocusR();
+    label3set(f.DelP, f.DelNum);
+    Popupflg = false;
+}
+
 void TForm1::upClick() {
     Figure& f = figure;
     painter().DrawFocusR();
@@ -154,12 +164,7 @@ void TForm1::upClick() {
     f.ssel.clear();
     for (int i = f.SLn - moved + 1; i <= f.SLn; ++i)
         f.ssel.insert(i);
-    TpicModified = true;
-    f.UpdateSelArea();
-    painter().selAreaSaibyouga();
-    painter().DrawFocusR();
-    label3set(f.DelP, f.DelNum);
-    Popupflg = false;
+    reordered();
 }
 
 void TForm1::downClick() {
@@ -173,12 +178,7 @@ void TForm1::downClick() {
     f.ssel.clear();
     for (int i = 1; i <= moved; ++i)
         f.ssel.insert(i);
-    TpicModified = true;
-    f.UpdateSelArea();
-    painter().selAreaSaibyouga();
-    painter().DrawFocusR();
-    label3set(f.DelP, f.DelNum);
-    Popupflg = false;
+    reordered();
 }
 
 void TForm1::DelLast1Click() {

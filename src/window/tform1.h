@@ -257,6 +257,8 @@ class TForm1 : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // After a change of the list order: the selection's new area redrawn and framed.
+    void reordered();
     // form_state.cpp
     void resetShapeBeingDrawn();
     QMdiSubWindow* subWindow() const;
