@@ -27,29 +27,9 @@ for tool in Xvfb xdotool import; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/deps installs it)"
 done
 
-# A free display: no lock file and no socket.
-display=""
-for n in $(seq 90 190); do
-    if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then
-        display=":$n"
-        break
-    fi
-done
-[[ -n $display ]] || fail "no free X display between :90 and :190"
-
-# Without -noreset the server resets whenever its last client leaves.
-Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start on $display"
-
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+# shellcheck source=x_server.sh
+source "$(dirname "$0")/x_server.sh"
+start_x_server 90 190
 ini=$work/kreslit.ini
 "$kreslit" --ini "$ini" >"$work/kreslit.log" 2>&1 &
 kreslit_pid=$!
