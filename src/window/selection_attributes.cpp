@@ -40,33 +40,48 @@ int findName(const QComboBox& box, const char* const (&names)[2][N], int languag
     return -1;
 }
 
+// Every member of every selected entry's chain.
+template <class Apply> void forSelectedShapes(Figure& figure, Apply apply) {
+    for (int j = 1; j <= std::min(figure.SLn, TSelect::Limit); ++j)
+        if (figure.ssel.contains(j))
+            for (TTShape* s = figure.GSList(j); s != nullptr; s = s->Next) apply(*s);
+}
+
 } // namespace
 
-void TForm1::ComboBox1Change() {
-    QComboBox* box = controls_.ComboBox1;
-    if (box == nullptr) return;
-    TTShape& cs = figure.CShape;
+// The preview is taken off while a box changes; an empty box takes its default item.
+// Returns the index of the box's text among the names, or -1 (preview put back).
+template <size_t N>
+int TForm1::chosenItem(QComboBox& box, const char* const (&names)[2][N], int count,
+                       int defaultIndex) {
     previewToggle();
-    if (box->currentText().isEmpty()) box->setCurrentIndex(pwHOSO);
-    const int index = findName(*box, WidthNames, language(), 4);
-    if (index < 0) {
-        previewToggle();
-        return;
-    }
+    if (box.currentText().isEmpty()) box.setCurrentIndex(defaultIndex);
+    const int index = findName(box, names, language(), count);
+    if (index < 0) previewToggle();
+    return index;
+}
+
+void TForm1::redrawSelection() {
+    painter().DrawFocusR();
+    painter().Saibyouga3(figure.ssel);
+    painter().DrawFocusR();
+}
+
+void TForm1::ComboBox1Change() {
+    if (controls_.ComboBox1 == nullptr) return;
+    const int index = chosenItem(*controls_.ComboBox1, WidthNames, 4, pwHOSO);
+    if (index < 0) return;
+    TTShape& cs = figure.CShape;
     const auto width = static_cast<TPenWidth>(index);
     cs.PenWidth = width;
     if (!figure.ssel.empty()) {
-        for (int j = 1; j <= std::min(figure.SLn, TSelect::Limit); ++j) {
-            if (!figure.ssel.contains(j)) continue;
-            for (TTShape* s = figure.GSList(j); s != nullptr; s = s->Next)
-                if (s->Kind != dtStr && s->PenWidth != width) {
-                    s->PenWidth = width;
-                    TpicModified = true;
-                }
-        }
-        painter().DrawFocusR();
-        painter().Saibyouga3(figure.ssel);
-        painter().DrawFocusR();
+        forSelectedShapes(figure, [&](TTShape& s) {
+            if (s.Kind != dtStr && s.PenWidth != width) {
+                s.PenWidth = width;
+                TpicModified = true;
+            }
+        });
+        redrawSelection();
     } else if (cs.PtCount > 0) {
         for (TTShape* s = &cs; s != nullptr; s = s->Next)
             if (s->Kind != dtStr) s->PenWidth = width;
@@ -75,46 +90,30 @@ void TForm1::ComboBox1Change() {
 }
 
 void TForm1::ComboBox2Change() {
-    QComboBox* box = controls_.ComboBox2;
-    if (box == nullptr) return;
-    TTShape& cs = figure.CShape;
-    previewToggle();
-    if (box->currentText().isEmpty()) box->setCurrentIndex(0);
+    if (controls_.ComboBox2 == nullptr) return;
     // The names in pen-style order: the index found is the pen style.
-    const int index = findName(*box, PenTypeNames, language(), 6);
-    if (index < 0) {
-        previewToggle();
-        return;
-    }
+    const int index = chosenItem(*controls_.ComboBox2, PenTypeNames, 6, psSolid);
+    if (index < 0) return;
+    TTShape& cs = figure.CShape;
     cs.PenType = static_cast<uint8_t>(index);
     if (!figure.ssel.empty()) {
-        for (int j = 1; j <= std::min(figure.SLn, TSelect::Limit); ++j) {
-            if (!figure.ssel.contains(j)) continue;
-            for (TTShape* s = figure.GSList(j); s != nullptr; s = s->Next)
-                if (s->Kind != dtStr && s->PenType != index) {
-                    s->PenType = static_cast<uint8_t>(index);
-                    TpicModified = true;
-                }
-        }
-        painter().DrawFocusR();
-        painter().Saibyouga3(figure.ssel);
-        painter().DrawFocusR();
+        forSelectedShapes(figure, [&](TTShape& s) {
+            if (s.Kind != dtStr && s.PenType != index) {
+                s.PenType = static_cast<uint8_t>(index);
+                TpicModified = true;
+            }
+        });
+        redrawSelection();
     } else if (cs.PtCount > 0) {
         previewToggle();
     }
 }
 
 void TForm1::ComboBox3Change() {
-    QComboBox* box = controls_.ComboBox3;
-    if (box == nullptr) return;
+    if (controls_.ComboBox3 == nullptr) return;
+    const int index = chosenItem(*controls_.ComboBox3, PaintNames, 4, NoPaint);
+    if (index < 0) return;
     TTShape& cs = figure.CShape;
-    previewToggle();
-    if (box->currentText().isEmpty()) box->setCurrentIndex(NoPaint);
-    const int index = findName(*box, PaintNames, language(), 4);
-    if (index < 0) {
-        previewToggle();
-        return;
-    }
     cs.Paint = static_cast<uint8_t>(index);
     if (!figure.ssel.empty()) {
         for (int j = 1; j <= std::min(figure.SLn, TSelect::Limit); ++j) {
@@ -135,9 +134,7 @@ void TForm1::ComboBox3Change() {
             }
             TpicModified = true;
         }
-        painter().DrawFocusR();
-        painter().Saibyouga3(figure.ssel);
-        painter().DrawFocusR();
+        redrawSelection();
     } else if (cs.PtCount > 0) {
         previewToggle();
     }

@@ -257,6 +257,11 @@ class TForm1 : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // An attribute box's chosen item among the names, or -1; see selection_attributes.cpp.
+    template <size_t N>
+    int chosenItem(QComboBox& box, const char* const (&names)[2][N], int count, int defaultIndex);
+    // The selection frame and the selected shapes drawn again.
+    void redrawSelection();
     // After a change of the list order: the selection's new area redrawn and framed.
     void reordered();
     // form_state.cpp
