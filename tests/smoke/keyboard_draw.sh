@@ -6,30 +6,10 @@
 set -euo pipefail
 
 kreslit=${1:?usage: keyboard_draw.sh KRESLIT_BINARY}
-work=$(mktemp -d)
-xvfb_pid=""
-kreslit_pid=""
-
-cleanup() {
-    [[ -n $kreslit_pid ]] && kill "$kreslit_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "keyboard_draw: $*" >&2
-    [[ -f $work/kreslit.log ]] && sed 's/^/  kreslit: /' "$work/kreslit.log" >&2
-    exit 1
-}
-
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/deps installs it)"
-done
-
 # shellcheck source=x_server.sh
 source "$(dirname "$0")/x_server.sh"
+begin_x_test keyboard_draw
+
 start_x_server 191 290
 # English captions: the save dialog's title is then known.
 printf '[General]\nLanguage=0\n' >"$work/kreslit.ini"

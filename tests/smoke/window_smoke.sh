@@ -5,30 +5,11 @@
 set -euo pipefail
 
 kreslit=${1:?usage: window_smoke.sh KRESLIT_BINARY [SCREENSHOT.png]}
-work=$(mktemp -d)
-shot=${2:-$work/screen.png}
-xvfb_pid=""
-kreslit_pid=""
-
-cleanup() {
-    [[ -n $kreslit_pid ]] && kill "$kreslit_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "window_smoke: $*" >&2
-    exit 1
-}
-
-for tool in Xvfb xdotool import; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/deps installs it)"
-done
-
 # shellcheck source=x_server.sh
 source "$(dirname "$0")/x_server.sh"
+begin_x_test window_smoke import
+shot=${2:-$work/screen.png}
+
 start_x_server 90 190
 ini=$work/kreslit.ini
 "$kreslit" --ini "$ini" >"$work/kreslit.log" 2>&1 &

@@ -1,7 +1,35 @@
-# Sourced by the real-window tests: starts Xvfb on a free display for the editor.
-# Needs $work (a private folder) and fail() from the caller; sets $xvfb_pid, exports
-# DISPLAY and a private XDG_RUNTIME_DIR, and makes Qt use the X server.
-# Usage: start_x_server FIRST_DISPLAY LAST_DISPLAY
+# Sourced by the real-window tests: a private folder, clean-up at exit, and Xvfb on a
+# free display for the editor.
+# Usage: begin_x_test NAME [TOOL...]; start_x_server FIRST_DISPLAY LAST_DISPLAY
+
+# Sets $work, and kills the editor ($kreslit_pid) and the X server at exit.
+begin_x_test() {
+    test_name=$1
+    shift
+    work=$(mktemp -d)
+    xvfb_pid=""
+    kreslit_pid=""
+    trap end_x_test EXIT
+    local tool
+    for tool in Xvfb xdotool "$@"; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/deps installs it)"
+    done
+}
+
+end_x_test() {
+    [[ -n $kreslit_pid ]] && kill "$kreslit_pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+
+fail() {
+    echo "$test_name: $*" >&2
+    [[ -f $work/kreslit.log ]] && sed 's/^/  kreslit: /' "$work/kreslit.log" >&2
+    exit 1
+}
+
+# Sets $xvfb_pid, exports DISPLAY and a private XDG_RUNTIME_DIR, makes Qt use the server.
 
 start_x_server() {
     local first=$1 last=$2 n display=""
