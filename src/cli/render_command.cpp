@@ -3,12 +3,13 @@
 #include "cli/cli_document.h"
 #include "cli/cli_settings.h"
 #include "cli/gui_session.h"
+#include "document/safe_file.h"
 #include "render/canvas.h"
 #include "render/figure_painter.h"
 #include "render/shape_renderer.h"
 
-#include <QSaveFile>
-#include <QString>
+#include <QBuffer>
+#include <QByteArray>
 
 #include <algorithm>
 #include <cstdio>
@@ -80,10 +81,18 @@ int runRenderCommand(const std::vector<std::string>& arguments) {
     FigurePainter painter(figure, picture, picture, loaded.settings, view);
     painter.SaiByouga();
 
-    // Written beside the target and renamed over it only when complete.
-    QSaveFile file(QString::fromStdString(out));
-    if (!file.open(QIODevice::WriteOnly) || !picture.image().save(&file, "PNG") || !file.commit()) {
-        std::fprintf(stderr, "kreslit-cli render: cannot write %s\n", out.c_str());
+    // Encoded in memory, then saved as documents are: beside the target and renamed over
+    // it only when complete, through links, never over a special or read-only file.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.image().save(&buffer, "PNG")) {
+        std::fprintf(stderr, "kreslit-cli render: cannot encode the image for %s\n", out.c_str());
+        return Failed;
+    }
+    try {
+        writeFileAtomically(out, std::string(png.constData(), static_cast<size_t>(png.size())));
+    } catch (const DocumentError& e) {
+        std::fprintf(stderr, "kreslit-cli render: %s\n", e.what());
         return Failed;
     }
     return 0;

@@ -76,3 +76,31 @@ std::string replaceShorterText(const std::string& path, int line, const std::str
            ")。\nこの名前で保存すると、それより後の図形は失われます。\n"
            "短くなった図形で置き換えますか？";
 }
+
+std::string refusedFileText(const FileRefusedError& error, int language) {
+    switch (error.refusal()) {
+    case FileRefusal::NotRegularFile:
+        if (language == 0)
+            return error.path() +
+                   "\nis not a regular file (it is a folder, a FIFO, a device or a socket).\n"
+                   "Documents are read and saved only as regular files.";
+        return error.path() +
+               "\nは通常のファイルではありません(フォルダ、FIFO、デバイスまたはソケット)。\n"
+               "文書は通常のファイルとしてだけ読み書きします。";
+    case FileRefusal::ReadOnly:
+        if (language == 0)
+            return error.path() + "\nis read-only and was not replaced.\n"
+                                  "Allow writing it, or save under another name.";
+        return error.path() + "\nは読み取り専用のため、置き換えませんでした。\n"
+                              "書き込みを許可するか、別の名前で保存してください。";
+    }
+    return error.what();
+}
+
+std::string saveWithoutBackupText(const std::string& path, const BackupError& error, int language) {
+    if (language == 0)
+        return "The backup " + error.backupPath() + " cannot be made: " + error.reason() +
+               ".\nSave " + path + " without a backup?";
+    return "バックアップ " + error.backupPath() + " を作れません: " + error.reason() +
+           "。\nバックアップなしで " + path + " を保存しますか？";
+}

@@ -2,6 +2,7 @@
 // settings file may replace, and the texts of the file commands' messages.
 #pragma once
 
+#include "document/safe_file.h"
 #include "settings/settings.h"
 #include "window/prompter.h"
 
@@ -33,3 +34,7 @@ std::string partialReadText(const std::string& path, int line, const std::string
 // The question before a partly read document is replaced by the shorter figure.
 std::string replaceShorterText(const std::string& path, int line, const std::string& reason,
                                int language);
+// A file refused for reading or saving: a special file, or a read-only document.
+std::string refusedFileText(const FileRefusedError& error, int language);
+// The question after the backup of a document could not be made (the document is untouched).
+std::string saveWithoutBackupText(const std::string& path, const BackupError& error, int language);

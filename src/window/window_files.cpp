@@ -18,8 +18,10 @@
 
 namespace {
 
-// An error text that names the file once.
-std::string errorText(const std::string& path, const std::exception& e) {
+// An error text that names the file once; a refused file is explained in the user's language.
+std::string errorText(const std::string& path, const DocumentError& e, int language) {
+    if (const auto* refused = dynamic_cast<const FileRefusedError*>(&e))
+        return refusedFileText(*refused, language);
     const std::string what = e.what();
     return what.find(path) != std::string::npos ? what : path + "\n" + what;
 }
@@ -68,7 +70,7 @@ bool TForm1::readDocumentInto(const std::string& path, bool replace) {
         outcome = ReadDocument(path, target, shared_.colors, problems,
                                {shared_.settings.UTF8FLG, SEIDO, figure.extents.measureText});
     } catch (const DocumentError& e) {
-        prompter_.inform(errorText(path, e), MessageKind::Error);
+        prompter_.inform(errorText(path, e, language()), MessageKind::Error);
         return false;
     }
     if (replace) {
@@ -100,9 +102,16 @@ bool TForm1::writeDocumentTo(const std::string& path) {
         } catch (const std::exception& e) {
             throw DocumentError(path + ": " + e.what());
         }
-        saveWithBackup(path, bytes);
+        try {
+            saveWithBackup(path, bytes);
+        } catch (const BackupError& e) {
+            // The document is as it was; the figure may still be saved, without the backup.
+            if (prompter_.askYesNo(saveWithoutBackupText(path, e, language())) != Answer::Yes)
+                return false;
+            writeFileAtomically(path, bytes);
+        }
     } catch (const DocumentError& e) {
-        prompter_.inform(errorText(path, e), MessageKind::Error);
+        prompter_.inform(errorText(path, e, language()), MessageKind::Error);
         return false;
     }
     return true;

@@ -10,8 +10,13 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace frame_test {
@@ -161,6 +166,78 @@ TEST_F(Files, FailedSaveKeepsTheWindowAndNamesTheFile) {
     EXPECT_EQ(prompter.shown.back().messageKind, MessageKind::Error);
     EXPECT_NE(prompter.shown.back().text.find(target), std::string::npos);
     EXPECT_EQ(historyCaption(*frame, 0), "&0:");
+}
+
+TEST_F(Files, ABackupThatCannotBeMadeAsksToSaveWithoutIt) {
+    start();
+    const std::string doc = writeDocument("fig.tex", 1);
+    const std::string original = readFile(doc);
+    std::filesystem::create_directories(path("fig.bak") + "/inner");
+    ASSERT_TRUE(frame->CreateMDIChildRead(doc));
+    TForm1& w = *frame->activeForm();
+    addLine(w, {0, 200}, {200, 200});
+    prompter.shown.clear();
+
+    prompter.answers.push_back(Answer::No);
+    EXPECT_FALSE(w.Save1Click());
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].kind, Shown::YesNo);
+    EXPECT_EQ(prompter.shown[0].text, "バックアップ " + path("fig.bak") +
+                                          " を作れません: Is a directory。\nバックアップなしで " +
+                                          doc + " を保存しますか？");
+    EXPECT_EQ(readFile(doc), original);
+    EXPECT_TRUE(w.TpicModified);
+
+    prompter.answers.push_back(Answer::Yes);
+    EXPECT_TRUE(w.Save1Click());
+    EXPECT_EQ(prompter.count(Shown::Message), 0);
+    EXPECT_NE(readFile(doc), original);
+    EXPECT_TRUE(std::filesystem::is_directory(path("fig.bak")));
+    EXPECT_FALSE(w.TpicModified);
+}
+
+TEST_F(Files, ReadOnlyDocumentsAndSpecialFilesAreRefusedByName) {
+    writeSettings("[General]\nLanguage=0\n");
+    start();
+    const std::string doc = writeDocument("fig.tex", 1);
+    const std::string original = readFile(doc);
+    ASSERT_TRUE(frame->CreateMDIChildRead(doc));
+    TForm1& w = *frame->activeForm();
+    addLine(w, {0, 200}, {200, 200});
+    std::filesystem::permissions(doc, std::filesystem::perms(0444));
+    prompter.shown.clear();
+    EXPECT_FALSE(w.Save1Click());
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].messageKind, MessageKind::Error);
+    EXPECT_EQ(prompter.shown[0].text, doc + "\nis read-only and was not replaced.\n"
+                                            "Allow writing it, or save under another name.");
+    EXPECT_EQ(readFile(doc), original);
+    EXPECT_TRUE(w.TpicModified);
+
+    // Inserting from a FIFO would wait for a writer for ever. Should the read wait all
+    // the same, a writer that comes and goes lets it go, and the test fails instead.
+    const std::string fifo = path("pipe.tex");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::atomic<bool> done = false;
+    std::thread release([&] {
+        for (int i = 0; i < 100 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (; !done; std::this_thread::sleep_for(std::chrono::milliseconds(10)))
+            if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) {
+                ::close(fd);
+                ADD_FAILURE() << "reading the FIFO waited";
+                break;
+            }
+    });
+    prompter.files.push_back(fifo);
+    w.KInsert1Click();
+    done = true;
+    release.join();
+    EXPECT_EQ(w.figure.SLn, 2);
+    ASSERT_EQ(prompter.shown.back().kind, Shown::Message);
+    EXPECT_EQ(prompter.shown.back().text,
+              fifo + "\nis not a regular file (it is a folder, a FIFO, a device or a socket).\n"
+                     "Documents are read and saved only as regular files.");
 }
 
 TEST_F(Files, OpenAsksAgainForAMissingDocument) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace cli_test;
@@ -28,7 +29,7 @@ const char* const OneLine = "%KreslitVersion4.32a\r\n"
                             "\\end{picture}}%\r\n";
 
 class CliConvert : public ::testing::Test {
-protected:
+  protected:
     fs::path dir = fs::temp_directory_path() / ("kreslit-cli-" + std::to_string(::getpid()));
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
@@ -66,17 +67,51 @@ TEST_F(CliConvert, OldDocumentsScaleByTheSettingsMagnification) {
 }
 
 TEST_F(CliConvert, ABrokenDocumentNamesFileAndLineAndWritesNothing) {
-    put("bad.tex", std::string(OneLine) + "% LINE 2 0 3 0 Black White  \r\n% 2 1 --2 3 4\r\n% \r\n");
+    put("bad.tex",
+        std::string(OneLine) + "% LINE 2 0 3 0 Black White  \r\n% 2 1 --2 3 4\r\n% \r\n");
     put("kept.tex", "old contents");
     const CliRun run = runCli({"convert", path("bad.tex"), path("kept.tex"), "--defaults"}, true);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("bad.tex:13: malformed number"), std::string::npos) << run.out;
     EXPECT_EQ(get("kept.tex"), "old contents");
 
-    const CliRun missing = runCli({"convert", path("none.tex"), path("new.tex"), "--defaults"}, true);
+    const CliRun missing =
+        runCli({"convert", path("none.tex"), path("new.tex"), "--defaults"}, true);
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.out.find("none.tex"), std::string::npos);
     EXPECT_FALSE(fs::exists(dir / "new.tex"));
+}
+
+TEST_F(CliConvert, WritesThroughLinksAndRefusesSpecialAndReadOnlyFiles) {
+    put("in.tex", OneLine);
+    put("real.tex", "old");
+    fs::create_symlink("real.tex", dir / "link.tex");
+    const CliRun linked = runCli({"convert", path("in.tex"), path("link.tex"), "--defaults"}, true);
+    ASSERT_EQ(linked.status, 0) << linked.out;
+    EXPECT_TRUE(fs::is_symlink(dir / "link.tex"));
+    EXPECT_EQ(get("real.tex"), OneLine);
+
+    ASSERT_EQ(::mkfifo(path("pipe.tex").c_str(), 0644), 0);
+    put("locked.tex", "old");
+    fs::permissions(dir / "locked.tex", fs::perms(0444));
+    const struct {
+        const char* in;
+        const char* out;
+        const char* message;
+    } cases[] = {
+        {"pipe.tex", "out.tex", "pipe.tex: not a regular file"}, // reading it would wait
+        {"in.tex", "pipe.tex", "pipe.tex: not a regular file"},
+        {"in.tex", "locked.tex", "locked.tex: the file is read-only"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run =
+            runCli({"convert", path(c.in), path(c.out), "--defaults"}, true, "timeout 20");
+        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+    }
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe.tex"));
+    EXPECT_EQ(get("locked.tex"), "old");
+    EXPECT_FALSE(fs::exists(dir / "out.tex"));
 }
 
 TEST_F(CliConvert, ColourProblemsAreListedButTheDocumentIsWritten) {

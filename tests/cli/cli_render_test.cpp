@@ -92,3 +92,21 @@ TEST_F(CliRender, FailuresLeaveNoImage) {
     // Nothing but the input is left in the folder: no temporary files either.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
 }
+
+TEST_F(CliRender, WritesThroughLinksButNeverOverAReadOnlyImage) {
+    std::ofstream(dir / "real.png") << "old";
+    fs::create_symlink("real.png", dir / "link.png");
+    const CliRun linked = runCli({"render", path("in.tex"), path("link.png"), "--defaults"}, true);
+    ASSERT_EQ(linked.status, 0) << linked.out;
+    EXPECT_TRUE(fs::is_symlink(dir / "link.png"));
+    EXPECT_EQ(QImage(QString::fromStdString(path("real.png"))).width(), 1000);
+
+    std::ofstream(dir / "locked.png") << "old";
+    fs::permissions(dir / "locked.png", fs::perms(0444));
+    const CliRun locked =
+        runCli({"render", path("in.tex"), path("locked.png"), "--defaults"}, true);
+    EXPECT_EQ(locked.status, 1);
+    EXPECT_NE(locked.out.find("locked.png: the file is read-only"), std::string::npos)
+        << locked.out;
+    EXPECT_EQ(fs::file_size(dir / "locked.png"), 3u);
+}
