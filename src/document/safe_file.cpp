@@ -358,26 +358,33 @@ void saveWithBackup(const std::string& path, const std::string& bytes) {
 
 std::string readWholeFile(const std::string& path) {
     // A FIFO or a device is refused before it is opened, and opened without waiting
-    // (O_NONBLOCK) in case it took the name in between: reading one could wait for ever.
+    // (O_NONBLOCK) in case one took the name in between: reading it could wait for ever.
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) fail(path, errno);
     if (!S_ISREG(st.st_mode)) refuseNonRegular(path, st.st_mode);
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0) fail(path, errno);
-    if (::fstat(fd.get(), &st) != 0) fail(path, errno);
-    if (!S_ISREG(st.st_mode)) refuseNonRegular(path, st.st_mode);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) fail(path, errno);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = errno;
+        ::close(fd);
+        if (!S_ISREG(st.st_mode)) refuseNonRegular(path, st.st_mode);
+        fail(path, error);
+    }
     std::string content;
     char buffer[65536];
-    // An error part-way (EIO) must not pass as a shorter file.
+    // An error part-way (EIO, a folder at the name) must not pass as a shorter file.
     while (true) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n > 0) {
             content.append(buffer, static_cast<size_t>(n));
         } else if (n == 0) {
             break;
         } else if (errno != EINTR) {
-            fail(path, errno);
+            const int error = errno;
+            ::close(fd);
+            fail(path, error);
         }
     }
+    ::close(fd);
     return content;
 }
