@@ -11,7 +11,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace {
 
@@ -165,8 +164,9 @@ class TemporaryFile {
         fd_.reset(fd);
         name_ = name;
         // Between mkostemp and the lock the name carries a live pid, which protects it
-        // just as well. A file system without locks still has that protection.
-        ::flock(fd, LOCK_EX);
+        // just as well; so does it on a file system without locks, and the lock is never
+        // waited for.
+        ::flock(fd, LOCK_EX | LOCK_NB);
         return 0;
     }
 
@@ -273,7 +273,10 @@ std::optional<struct stat> replaceableTarget(const std::string& target) {
 // The new bytes in a complete temporary file beside the target.
 void writeTemporary(TemporaryFile& temp, const std::string& target, const std::string& bytes,
                     const std::optional<struct stat>& replaced) {
-    check(temp.create(folderOf(target)), target);
+    const std::string folder = folderOf(target);
+    if (const int error = temp.create(folder))
+        throw DocumentError(target + ": no file can be made in the folder " + folder + ": " +
+                            std::strerror(error));
     check(temp.write(bytes), target);
     check(temp.finish(replaced), target);
 }

@@ -151,7 +151,17 @@ TEST_F(SaveTarget, TheNewFileKeepsModeAndOwnerOfTheOldOne) {
     }
 }
 
-TEST_F(SaveTarget, ABackupThatCannotBeMadeIsNamedAndTouchesNothing) {
+TEST_F(SaveTarget, ErrorsNameTheFileOrFolderThatFails) {
+    // The temporary file cannot be made: the folder is what fails.
+    try {
+        saveWithBackup(at("missing/fig.tex"), "new");
+        FAIL() << "no error for a missing folder";
+    } catch (const DocumentError& e) {
+        EXPECT_NE(std::string(e.what()).find("the folder " + at("missing") + ": "),
+                  std::string::npos)
+            << e.what();
+    }
+    // The backup cannot be made: the backup is named, and nothing is touched.
     put("fig.tex", "old");
     fs::create_directories(dir / "fig.bak" / "inner");
     try {
