@@ -316,3 +316,12 @@ ReadOutcome ReadDocument(const std::string& path, Figure& figure, TexColorTable&
     }
     return ReadDocumentText(text, figure, colors, problems, options);
 }
+
+bool FileHoldsFigure(const std::string& path, bool utf8) {
+    Figure scratch;
+    TexColorTable colors; // the document's user colours are not registered anywhere
+    ColorProblems problems;
+    ReadOptions options;
+    options.utf8 = utf8;
+    return ReadDocument(path, scratch, colors, problems, options).holdsFigure;
+}

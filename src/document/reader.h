@@ -34,3 +34,7 @@ ReadOutcome ReadDocumentText(const std::string& text, Figure& figure, TexColorTa
 // the file cannot be read.
 ReadOutcome ReadDocument(const std::string& path, Figure& figure, TexColorTable& colors,
                          ColorProblems& problems, const ReadOptions& options);
+
+// Whether a file holds a figure of this program (ReadOutcome::holdsFigure); it is read into
+// a figure of its own. Throws DocumentError when the file cannot be read.
+bool FileHoldsFigure(const std::string& path, bool utf8);
