@@ -340,8 +340,9 @@ void WriteDocument(const std::string& path, Figure& figure, const WriterContext&
             std::string list;
             for (const std::string& line : describeUnencodable(outside, 0))
                 list += (list.empty() ? "" : "; ") + line;
-            throw DocumentError(path + ": Shift_JIS cannot hold these characters: " + list +
-                                " (UTF8FLG writes UTF-8, which holds them)");
+            throw DocumentError(
+                path + ": Shift_JIS cannot hold these characters: " + list +
+                " (with UTF8FLG=1 in the settings it is written in UTF-8, which holds them)");
         }
     }
     std::string bytes;
