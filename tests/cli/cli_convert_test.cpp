@@ -92,6 +92,20 @@ TEST_F(CliConvert, ColourProblemsAreListedButTheDocumentIsWritten) {
     EXPECT_NE(get("c-out.tex").find("% BOX 2 0 0 0 Black Mint  3DB38B\r\n"), std::string::npos);
 }
 
+TEST_F(CliConvert, OptionsMayComeAnywhereAndDoubleDashEndsThem) {
+    put("--in.tex", OneLine);
+    put("x.ini", "[OutPut]\nCRLFFLG=0\n");
+    ASSERT_EQ(runCli({"convert", "--defaults", "--", path("--in.tex"), path("a.tex")}).status, 0);
+    EXPECT_EQ(get("a.tex"), OneLine);
+    ASSERT_EQ(runCli({"convert", path("--in.tex"), "--ini=" + path("x.ini"), path("b.tex")}).status,
+              0);
+    EXPECT_EQ(get("b.tex").find('\r'), std::string::npos);
+    // Without "--" a word that begins with "--" is an option.
+    EXPECT_EQ(runCli({"convert", "--in.tex", path("c.tex"), "--defaults"}).status, 2);
+    EXPECT_EQ(runCli({"convert", "--defaults=1", path("--in.tex"), path("c.tex")}).status, 2);
+    EXPECT_FALSE(fs::exists(dir / "c.tex"));
+}
+
 TEST_F(CliConvert, FilesThatHoldNoFigureAreRefused) {
     const std::pair<const char*, std::string> inputs[] = {
         {"paper.tex", "\\documentclass{article}\n% Kreslit figure\n\\begin{document}\n"
