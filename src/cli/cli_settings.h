@@ -15,7 +15,7 @@ struct CliSettings {
 };
 
 // The options that choose the settings: --ini FILE, --defaults.
-inline constexpr OptionSpec SettingsOptions[] = {{"ini", true}, {"defaults", false}};
+inline constexpr CommandOption SettingsOptions[] = {{"ini", true}, {"defaults", false}};
 
 // Loads the settings the options choose. Returns false with a message when the options
 // exclude each other or the file cannot be read.

@@ -8,7 +8,7 @@ const std::string* CommandArguments::value(std::string_view name) const {
 }
 
 bool parseCommandArguments(const std::vector<std::string>& words,
-                           std::span<const OptionSpec> options, CommandArguments& out,
+                           std::span<const CommandOption> options, CommandArguments& out,
                            std::string& error) {
     out = {};
     bool optionsEnded = false;
@@ -24,13 +24,13 @@ bool parseCommandArguments(const std::vector<std::string>& words,
         }
         const size_t equals = word.find('=');
         const std::string name = word.substr(2, equals == std::string::npos ? equals : equals - 2);
-        const auto spec = std::find_if(options.begin(), options.end(),
-                                       [&](const OptionSpec& o) { return o.name == name; });
-        if (spec == options.end()) {
+        const auto known = std::find_if(options.begin(), options.end(),
+                                        [&](const CommandOption& o) { return o.name == name; });
+        if (known == options.end()) {
             error = "unknown option --" + name;
             return false;
         }
-        if (!spec->takesValue) {
+        if (!known->takesValue) {
             if (equals != std::string::npos) {
                 error = "--" + name + " takes no value";
                 return false;

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-struct OptionSpec {
+struct CommandOption {
     std::string_view name; // without the leading "--"
     bool takesValue;
 };
@@ -29,7 +29,7 @@ struct CommandArguments {
 // given to a flag. Only words that begin with "--" are options: one "-" begins an
 // argument (an expression like "-x^2", a negative number), as does anything after "--".
 bool parseCommandArguments(const std::vector<std::string>& words,
-                           std::span<const OptionSpec> options, CommandArguments& out,
+                           std::span<const CommandOption> options, CommandArguments& out,
                            std::string& error);
 
 // Whether the words ask for help: "--help" or "-h" before any "--".

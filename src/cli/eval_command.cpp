@@ -35,7 +35,8 @@ int usageError(const std::string& message) {
 } // namespace
 
 int runEvalCommand(const std::vector<std::string>& words) {
-    static constexpr OptionSpec options[] = {{"x", true}, {"y", true}, {"t", true}, {"eps", true}};
+    static constexpr CommandOption options[] = {
+        {"x", true}, {"y", true}, {"t", true}, {"eps", true}};
     CommandArguments args;
     std::string error;
     if (!parseCommandArguments(words, options, args, error)) return usageError(error);

@@ -26,7 +26,7 @@ int usage() {
 }
 
 // "--magnification N" and the settings options.
-constexpr OptionSpec RenderOptions[] = {
+constexpr CommandOption RenderOptions[] = {
     {"magnification", true}, SettingsOptions[0], SettingsOptions[1]};
 
 } // namespace
