@@ -1,5 +1,7 @@
 // Writing and reading documents of many mixed shapes; both must grow linearly.
 #include "document/reader.h"
+#include "document/text_encoding.h"
+#include "document/unencodable_characters.h"
 #include "document/writer.h"
 
 #include <benchmark/benchmark.h>
@@ -66,5 +68,24 @@ void BM_ReadDocument(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ReadDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// What a Shift_JIS save adds: the search for characters it cannot hold, then the
+// conversion, with Japanese labels (every character beyond ASCII is looked up).
+void BM_ShiftJisSave(benchmark::State& state) {
+    Settings settings;
+    TexColorTable colors;
+    Figure figure;
+    fillMixed(figure, static_cast<int>(state.range(0)));
+    for (int i = 1; i <= figure.SLn; ++i)
+        if (figure.GSList(i)->Kind == dtStr)
+            figure.GSList(i)->Str = "図形の説明 " + std::to_string(i) + " ～ 番号①";
+    const std::string text = DocumentText(figure, {settings, colors});
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(charactersShiftJisCannotHold(figure).size());
+        benchmark::DoNotOptimize(encodeDocumentText(text, false).size());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ShiftJisSave)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

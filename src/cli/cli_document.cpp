@@ -13,6 +13,11 @@ bool readFigureForCommand(const std::string& command, const std::string& in, int
         const ReadOutcome outcome =
             ReadDocument(in, figure, loaded.colors, problems,
                          {loaded.settings.UTF8FLG, seido, figure.extents.measureText});
+        if (!outcome.holdsFigure) {
+            std::fprintf(stderr, "kreslit-cli %s: %s holds no figure of this program\n",
+                         command.c_str(), in.c_str());
+            return false;
+        }
         if (!outcome.complete) {
             std::fprintf(stderr, "%s:%d: %s\n", in.c_str(), outcome.line, outcome.reason.c_str());
             return false;

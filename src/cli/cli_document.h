@@ -8,8 +8,9 @@
 
 #include <string>
 
-// Fills figure from the document in. On failure prints "IN:LINE: reason" or the file
-// error, prefixed by the command's name where it has none, and returns false.
+// Fills figure from the document in. On failure prints "IN:LINE: reason", the file error
+// or that IN holds no figure of this program, prefixed by the command's name where it
+// has no line, and returns false.
 // Needs a GuiSession for the text sizes.
 bool readFigureForCommand(const std::string& command, const std::string& in, int seido,
                           CliSettings& loaded, Figure& figure, ColorProblems& problems);

@@ -16,28 +16,18 @@ std::string executableDir() {
 
 } // namespace
 
-bool loadCliSettings(std::vector<std::string>& args, CliSettings& out, std::string& error) {
-    std::string iniPath;
-    bool defaults = false;
-    std::vector<std::string> rest;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--defaults") {
-            defaults = true;
-        } else if (args[i] == "--ini") {
-            if (i + 1 >= args.size()) {
-                error = "--ini needs a file name";
-                return false;
-            }
-            iniPath = args[++i];
-        } else {
-            rest.push_back(args[i]);
-        }
+bool loadCliSettings(const CommandArguments& args, CliSettings& out, std::string& error) {
+    const bool defaults = args.has("defaults");
+    const std::string* given = args.value("ini");
+    const std::string iniPath = given ? *given : "";
+    if (given && iniPath.empty()) {
+        error = "--ini needs a file name";
+        return false;
     }
-    if (defaults && !iniPath.empty()) {
+    if (defaults && given) {
         error = "--ini and --defaults exclude each other";
         return false;
     }
-    args = rest;
     if (defaults) return true;
 
     const bool explicitFile = !iniPath.empty();

@@ -2,6 +2,7 @@
 // (never written), another file given with --ini, or the start values (--defaults).
 #pragma once
 
+#include "cli/command_arguments.h"
 #include "colors/color_table.h"
 #include "settings/settings.h"
 
@@ -13,6 +14,9 @@ struct CliSettings {
     TexColorTable colors;
 };
 
-// Takes --ini FILE and --defaults out of args and loads the settings. Returns
-// false with a message when the options are wrong or the file cannot be read.
-bool loadCliSettings(std::vector<std::string>& args, CliSettings& out, std::string& error);
+// The options that choose the settings: --ini FILE, --defaults.
+inline constexpr CommandOption SettingsOptions[] = {{"ini", true}, {"defaults", false}};
+
+// Loads the settings the options choose. Returns false with a message when the options
+// exclude each other or the file cannot be read.
+bool loadCliSettings(const CommandArguments& args, CliSettings& out, std::string& error);

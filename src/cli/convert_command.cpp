@@ -34,20 +34,21 @@ void reportColorProblems(const ColorProblems& problems) {
 
 } // namespace
 
-int runConvertCommand(const std::vector<std::string>& arguments) {
-    std::vector<std::string> args = arguments;
+int runConvertCommand(const std::vector<std::string>& words) {
+    CommandArguments args;
     CliSettings loaded;
     std::string error;
-    if (!loadCliSettings(args, loaded, error)) {
+    if (!parseCommandArguments(words, SettingsOptions, args, error) ||
+        !loadCliSettings(args, loaded, error)) {
         std::fprintf(stderr, "kreslit-cli convert: %s\n", error.c_str());
         return UsageError;
     }
-    if (args.size() != 2 || args[0].starts_with("--") || args[1].starts_with("--")) {
-        std::fputs("usage: kreslit-cli convert IN OUT [--ini FILE | --defaults]\n", stderr);
+    if (args.positional.size() != 2) {
+        std::fprintf(stderr, "usage: kreslit-cli %s\n", ConvertUsage);
         return UsageError;
     }
-    const std::string& in = args[0];
-    const std::string& out = args[1];
+    const std::string& in = args.positional[0];
+    const std::string& out = args.positional[1];
 
     GuiSession gui; // string extents are measured with the canvas font
     Figure figure;

@@ -5,4 +5,8 @@
 #include <string>
 #include <vector>
 
+inline constexpr const char* ConvertUsage = "convert IN OUT [--ini FILE | --defaults]";
+inline constexpr const char* ConvertSummary =
+    "Reads a document and writes it again as the editor saves it.";
+
 int runConvertCommand(const std::vector<std::string>& args);

@@ -1,6 +1,7 @@
 // The "eval" command: option parsing and output formatting around EvalExpr.
 #include "cli/eval_command.h"
 
+#include "cli/command_arguments.h"
 #include "graphs/eval_expr.h"
 
 #include <charconv>
@@ -33,27 +34,31 @@ int usageError(const std::string& message) {
 
 } // namespace
 
-int runEvalCommand(const std::vector<std::string>& args) {
-    if (args.empty())
-        return usageError("missing expression; usage: eval EXPR [--x V] [--y V] [--t V] [--eps E]");
+int runEvalCommand(const std::vector<std::string>& words) {
+    static constexpr CommandOption options[] = {
+        {"x", true}, {"y", true}, {"t", true}, {"eps", true}};
+    CommandArguments args;
+    std::string error;
+    if (!parseCommandArguments(words, options, args, error)) return usageError(error);
+    if (args.positional.size() != 1)
+        return usageError(
+            std::string(args.positional.empty() ? "missing expression" : "one expression only") +
+            "; usage: kreslit-cli " + EvalUsage);
     EvalVariables vars;
     double eps = DialogEps;
-    for (std::size_t i = 1; i < args.size(); i += 2) {
-        const std::string& option = args[i];
-        double* target = option == "--x"     ? &vars.EvalX
-                         : option == "--y"   ? &vars.EvalY
-                         : option == "--t"   ? &vars.EvalT
-                         : option == "--eps" ? &eps
-                                             : nullptr;
-        if (!target) return usageError("unknown option " + option);
-        if (i + 1 >= args.size()) return usageError("missing value after " + option);
-        if (!parseNumber(args[i + 1], *target))
-            return usageError("not a finite number: " + args[i + 1]);
+    const struct {
+        const char* name;
+        double* target;
+    } numbers[] = {{"x", &vars.EvalX}, {"y", &vars.EvalY}, {"t", &vars.EvalT}, {"eps", &eps}};
+    for (const auto& number : numbers) {
+        const std::string* given = args.value(number.name);
+        if (given && !parseNumber(*given, *number.target))
+            return usageError("not a finite number: " + *given);
     }
 
     double value = 0;
     int err = 0;
-    EvalExpr(args[0], value, err, eps, vars);
+    EvalExpr(args.positional[0], value, err, eps, vars);
     // to_chars with a precision is printf's %.17g in the "C" locale, whatever the environment.
     char buffer[64];
     const auto end =

@@ -22,43 +22,35 @@ constexpr int UsageError = 2;
 constexpr int PictureUnits = 10000;
 
 int usage() {
-    std::fputs("usage: kreslit-cli render IN OUT.png [--magnification 1|2|5|10] "
-               "[--ini FILE | --defaults]\n",
-               stderr);
+    std::fprintf(stderr, "usage: kreslit-cli %s\n", RenderUsage);
     return UsageError;
 }
 
-// Takes "--magnification N" out of args. False when it is there but wrong.
-bool takeMagnification(std::vector<std::string>& args, int& magnification) {
-    const auto it = std::find(args.begin(), args.end(), "--magnification");
-    if (it == args.end()) return true;
-    if (it + 1 == args.end()) return false;
-    const std::string value = *(it + 1);
-    args.erase(it, it + 2);
-    for (int allowed : {1, 2, 5, 10})
-        if (value == std::to_string(allowed)) {
-            magnification = allowed;
-            return true;
-        }
-    return false;
-}
+// "--magnification N" and the settings options.
+constexpr CommandOption RenderOptions[] = {
+    {"magnification", true}, SettingsOptions[0], SettingsOptions[1]};
 
 } // namespace
 
-int runRenderCommand(const std::vector<std::string>& arguments) {
-    std::vector<std::string> args = arguments;
-    int magnification = 0;
-    if (!takeMagnification(args, magnification)) return usage();
+int runRenderCommand(const std::vector<std::string>& words) {
+    CommandArguments args;
     CliSettings loaded;
     std::string error;
-    if (!loadCliSettings(args, loaded, error)) {
+    if (!parseCommandArguments(words, RenderOptions, args, error) ||
+        !loadCliSettings(args, loaded, error)) {
         std::fprintf(stderr, "kreslit-cli render: %s\n", error.c_str());
         return UsageError;
     }
-    if (args.size() != 2 || args[0].starts_with("--") || args[1].starts_with("--")) return usage();
-    const std::string& in = args[0];
-    const std::string& out = args[1];
-    if (magnification == 0) magnification = loaded.settings.Magnification;
+    if (args.positional.size() != 2) return usage();
+    const std::string& in = args.positional[0];
+    const std::string& out = args.positional[1];
+    int magnification = loaded.settings.Magnification;
+    if (const std::string* given = args.value("magnification")) {
+        magnification = 0;
+        for (int allowed : {1, 2, 5, 10})
+            if (*given == std::to_string(allowed)) magnification = allowed;
+        if (magnification == 0) return usage();
+    }
     if (magnification != 1 && magnification != 2 && magnification != 5 && magnification != 10) {
         std::fprintf(stderr, "kreslit-cli render: magnification %d is not 1, 2, 5 or 10\n",
                      magnification);

@@ -5,6 +5,7 @@
 #include "document/document_error.h"
 #include "document/safe_file.h"
 #include "document/text_encoding.h"
+#include "document/unencodable_characters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -332,6 +333,18 @@ std::string DocumentText(Figure& figure, const WriterContext& context) {
 }
 
 void WriteDocument(const std::string& path, Figure& figure, const WriterContext& context) {
+    // Named here, with their shapes, rather than by the encoder, which knows no shapes.
+    if (!context.settings.UTF8FLG) {
+        const auto outside = charactersShiftJisCannotHold(figure);
+        if (!outside.empty()) {
+            std::string list;
+            for (const std::string& line : describeUnencodable(outside, 0))
+                list += (list.empty() ? "" : "; ") + line;
+            throw DocumentError(
+                path + ": Shift_JIS cannot hold these characters: " + list +
+                " (with UTF8FLG=1 in the settings it is written in UTF-8, which holds them)");
+        }
+    }
     std::string bytes;
     try {
         bytes = encodeDocumentText(DocumentText(figure, context), context.settings.UTF8FLG);

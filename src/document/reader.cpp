@@ -18,6 +18,10 @@ namespace {
 // The kinds a document may hold, in KindNames order; the tool kinds after them
 // ("VANGLE", "ANGLE", "POLYL2") are never read, so their lines are skipped.
 constexpr int ReadableKinds = dtDiag + 1;
+// The first word of the writer's header line, "%KreslitVersion4.32a". The header flag that
+// stops the scaling of old documents takes any word containing "Kreslit"; telling a figure
+// from another file needs this stricter mark (a LaTeX file may say "% Kreslit figure").
+constexpr std::string_view HeaderMark = "KreslitVersion";
 constexpr int FunctionPoints = 9;
 constexpr int OldFunctionScaledPoints = 7;
 
@@ -80,6 +84,7 @@ private:
     const ReadOptions& options_;
     ReadOutcome outcome_;
     bool header_ = false;
+    bool headerLine_ = false; // the writer's header line was seen
     // Where the last pack member went, so a long pack is not walked for every member.
     TTShape* packEntry_ = nullptr;
     TTShape* packTail_ = nullptr;
@@ -121,10 +126,12 @@ ReadOutcome Reader::run() {
             if (!readShape(*kind, lineStart)) break;
         } else if (w.find("Kreslit") != std::string_view::npos) {
             header_ = true;
+            if (w.starts_with(HeaderMark)) headerLine_ = true;
         }
         // Whatever else stands on a "%" line is skipped by the next pass.
     }
     figure_.RecomputeExtents(0);
+    outcome_.holdsFigure = headerLine_ || outcome_.shapesRead > 0;
     return outcome_;
 }
 
@@ -308,4 +315,13 @@ ReadOutcome ReadDocument(const std::string& path, Figure& figure, TexColorTable&
         throw DocumentError(path + ": " + e.what());
     }
     return ReadDocumentText(text, figure, colors, problems, options);
+}
+
+bool FileHoldsFigure(const std::string& path, bool utf8) {
+    Figure scratch;
+    TexColorTable colors; // the document's user colours are not registered anywhere
+    ColorProblems problems;
+    ReadOptions options;
+    options.utf8 = utf8;
+    return ReadDocument(path, scratch, colors, problems, options).holdsFigure;
 }

@@ -19,6 +19,11 @@ struct ReadOutcome {
     int line = 0; // 1-based line of the document where reading stopped
     std::string reason;
     int shapesRead = 0; // list entries and pack members appended
+    // The text is a figure of this program: it has the header line the writer puts first,
+    // or at least one shape record (older writers put no header line). Any other text
+    // (a hand-written LaTeX file, an image) holds none, and must not be taken for an
+    // empty figure that a save may replace.
+    bool holdsFigure = false;
 };
 
 // Appends the shapes of a document text (UTF-8) to the figure.
@@ -29,3 +34,7 @@ ReadOutcome ReadDocumentText(const std::string& text, Figure& figure, TexColorTa
 // the file cannot be read.
 ReadOutcome ReadDocument(const std::string& path, Figure& figure, TexColorTable& colors,
                          ColorProblems& problems, const ReadOptions& options);
+
+// Whether a file holds a figure of this program (ReadOutcome::holdsFigure); it is read into
+// a figure of its own. Throws DocumentError when the file cannot be read.
+bool FileHoldsFigure(const std::string& path, bool utf8);

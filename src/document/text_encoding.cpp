@@ -1,8 +1,10 @@
 #include "document/text_encoding.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <iconv.h>
+#include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -10,10 +12,8 @@ namespace {
 const std::string Utf8Bom = "\xEF\xBB\xBF";
 const std::string Replacement = "\xEF\xBF\xBD";
 
-size_t utf8Length(unsigned char b);
-
 class Iconv {
-public:
+  public:
     Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {
         if (cd_ == reinterpret_cast<iconv_t>(-1))
             throw std::runtime_error(std::string("no conversion from ") + from + " to " + to);
@@ -23,10 +23,8 @@ public:
     Iconv& operator=(const Iconv&) = delete;
 
     // Converts all of in; an input sequence that cannot be converted is replaced by
-    // `substitute` and skipped: a whole UTF-8 character when the input is UTF-8,
-    // else `unit` bytes.
-    std::string convert(const std::string& in, const std::string& substitute, size_t unit,
-                        bool utf8Input = false) {
+    // `substitute` and `unit` bytes are skipped.
+    std::string convert(const std::string& in, const std::string& substitute, size_t unit) {
         std::string out;
         char buffer[4096];
         char* src = const_cast<char*>(in.data());
@@ -43,8 +41,7 @@ public:
             if (errno == E2BIG) continue;
             // EILSEQ, or EINVAL for a sequence cut off at the end.
             out += substitute;
-            const size_t skip = utf8Input ? utf8Length(static_cast<unsigned char>(*src)) : unit;
-            const size_t step = std::min(skip, srcLeft);
+            const size_t step = std::min(unit, srcLeft);
             src += step;
             srcLeft -= step;
             iconv(cd_, nullptr, nullptr, nullptr, nullptr);
@@ -53,7 +50,27 @@ public:
         return out;
     }
 
-private:
+    // Converts all of in, or nothing when any part of it cannot be converted.
+    std::optional<std::string> convertExactly(std::string_view in) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        std::string out;
+        char buffer[4096];
+        char* src = const_cast<char*>(in.data());
+        size_t srcLeft = in.size();
+        while (true) {
+            char* dst = buffer;
+            size_t dstLeft = sizeof buffer;
+            const size_t r = iconv(cd_, srcLeft ? &src : nullptr, &srcLeft, &dst, &dstLeft);
+            out.append(buffer, dst - buffer);
+            if (r != static_cast<size_t>(-1)) {
+                if (srcLeft == 0) return out;
+            } else if (errno != E2BIG) {
+                return std::nullopt;
+            }
+        }
+    }
+
+  private:
     iconv_t cd_;
 };
 
@@ -69,15 +86,54 @@ size_t utf8Length(unsigned char b) {
     return 1;
 }
 
+// Length of the UTF-8 character at text[i]; 1 for a byte that starts no complete character.
+size_t characterLength(std::string_view text, size_t i) {
+    const size_t n = utf8Length(static_cast<unsigned char>(text[i]));
+    if (n == 1 || i + n > text.size()) return 1;
+    for (size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
+    return n;
+}
+
 std::string decodeWith(const char* from, const std::string& bytes, size_t skip) {
     return Iconv("UTF-8", from).convert(bytes, Replacement, skip);
 }
 
 } // namespace
 
+std::vector<std::string> charactersOutsideCodePage932(std::string_view utf8) {
+    std::vector<std::string> outside;
+    std::optional<Iconv> toCodePage, back; // opened at the first character beyond ASCII
+    std::set<std::string_view> tried;
+    for (size_t i = 0; i < utf8.size();) {
+        const size_t n = characterLength(utf8, i);
+        const std::string_view c = utf8.substr(i, n);
+        i += n;
+        // ASCII is the same in code page 932, the backslash and the tilde included.
+        if (static_cast<unsigned char>(c[0]) < 0x80 || !tried.insert(c).second) continue;
+        if (!toCodePage) {
+            toCodePage.emplace("CP932", "UTF-8");
+            back.emplace("UTF-8", "CP932");
+        }
+        const auto bytes = toCodePage->convertExactly(c);
+        if (!bytes || back->convertExactly(*bytes) != std::optional<std::string>(c))
+            outside.emplace_back(c);
+    }
+    return outside;
+}
+
 std::string encodeDocumentText(const std::string& utf8, bool utf8WithBom) {
     if (utf8WithBom) return Utf8Bom + utf8;
-    return Iconv("CP932", "UTF-8").convert(utf8, "?", 1, true);
+    const std::vector<std::string> outside = charactersOutsideCodePage932(utf8);
+    if (!outside.empty()) {
+        std::string list;
+        for (const std::string& c : outside)
+            list += (list.empty() ? "" : " ") + c;
+        throw std::runtime_error("Shift_JIS cannot hold the characters " + list);
+    }
+    auto bytes = Iconv("CP932", "UTF-8").convertExactly(utf8);
+    if (!bytes) throw std::runtime_error("the text cannot be written in Shift_JIS");
+    return std::move(*bytes);
 }
 
 std::string decodeDocumentBytes(const std::string& bytes, bool utf8) {

@@ -3,10 +3,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 // UTF-8 text to the bytes of a document: with a byte-order mark, or in code page 932.
-// Characters that code page 932 cannot hold become "?".
+// Nothing is ever replaced: text that code page 932 cannot hold throws std::runtime_error
+// naming the characters.
 std::string encodeDocumentText(const std::string& utf8, bool utf8WithBom);
+
+// The characters of a UTF-8 text that code page 932 cannot hold, each once, in the order
+// they first appear: those it has no form for (é, emoji) and those that would read back as
+// another character ("¥" as a backslash, "〜" as "～"). A byte that starts no UTF-8
+// character counts as one character.
+std::vector<std::string> charactersOutsideCodePage932(std::string_view utf8);
 
 // The bytes of a document to UTF-8. A byte-order mark selects UTF-8 or UTF-16;
 // without one the bytes are UTF-8 when utf8 is set, else code page 932.

@@ -103,4 +103,29 @@ std::string saveWithoutBackupText(const std::string& path, const BackupError& er
                ".\nSave " + path + " without a backup?";
     return "バックアップ " + error.backupPath() + " を作れません: " + error.reason() +
            "。\nバックアップなしで " + path + " を保存しますか？";
+std::string noFigureText(const std::string& path, int language) {
+    return path + (language == 0 ? " holds no figure of this program"
+                                 : " にはこのプログラムの図形がありません");
+}
+
+std::string replaceForeignText(const std::string& path, const std::string& readError,
+                               int language) {
+    if (language == 0)
+        return (readError.empty() ? path + " holds no figure of this program."
+                                  : path + " cannot be read as a figure: " + readError) +
+               "\nSaving under this name replaces it with the figure.\nReplace it?";
+    return (readError.empty() ? path + " にはこのプログラムの図形がありません。"
+                              : path + " を図形として読めません: " + readError) +
+           "\nこの名前で保存すると、図形で置き換えられます。\n置き換えますか？";
+}
+
+std::string saveInUtf8Text(const std::vector<std::string>& characters, int language) {
+    std::string list;
+    for (const std::string& line : characters)
+        list += "\n  " + line;
+    if (language == 0)
+        return "Shift_JIS cannot hold these characters of the figure:" + list +
+               "\nSave this document in UTF-8 instead?\n(No cancels the save.)";
+    return "次の文字は Shift_JIS で保存できません:" + list +
+           "\nこの文書を UTF-8 で保存しますか？\n(「いいえ」で保存を中止します)";
 }

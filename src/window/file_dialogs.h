@@ -7,6 +7,7 @@
 #include "window/prompter.h"
 
 #include <string>
+#include <vector>
 
 inline constexpr const char* OpenDialogFilter = "すべてのﾌｧｲﾙ (*.*)|*.*|TeX(*.tex)|*.tex";
 inline constexpr const char* SaveDialogFilter =
@@ -38,3 +39,12 @@ std::string replaceShorterText(const std::string& path, int line, const std::str
 std::string refusedFileText(const FileRefusedError& error, int language);
 // The question after the backup of a document could not be made (the document is untouched).
 std::string saveWithoutBackupText(const std::string& path, const BackupError& error, int language);
+// A file that is no figure of this program (any LaTeX file, an image) is neither opened
+// nor inserted; this says why.
+std::string noFigureText(const std::string& path, int language);
+// The question before saving over a file that holds no figure of this program, or that
+// cannot be read to tell (readError says why).
+std::string replaceForeignText(const std::string& path, const std::string& readError, int language);
+// The question before a document that Shift_JIS cannot hold is saved in UTF-8 instead;
+// characters: the lines of describeUnencodable.
+std::string saveInUtf8Text(const std::vector<std::string>& characters, int language);

@@ -245,6 +245,9 @@ class TForm1 : public QWidget {
         std::string reason;
     };
     std::optional<PartialRead> partialRead;
+    // The user chose UTF-8 for this document because Shift_JIS cannot hold some of its
+    // characters: later saves keep it without asking again.
+    bool savesInUtf8 = false;
 
     // ---- Controls
     QScrollArea* ScrollBox1 = nullptr;
@@ -277,6 +280,13 @@ class TForm1 : public QWidget {
     // window_files.cpp
     bool readDocumentInto(const std::string& path, bool replace);
     bool writeDocumentTo(const std::string& path);
+    // Whether the next save writes UTF-8: when the settings or this document chose it, or
+    // when the user takes it for characters Shift_JIS cannot hold; nothing when the user
+    // cancels the save instead.
+    std::optional<bool> saveInUtf8();
+    // False when path is a partly read document or a file that holds no figure of this
+    // program, and the user does not want it replaced.
+    bool mayReplace(const std::string& path);
     FileDialogRequest openRequest() const;
     FileDialogRequest saveRequest() const;
 

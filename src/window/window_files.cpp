@@ -7,6 +7,7 @@
 #include "document/reader.h"
 #include "document/safe_file.h"
 #include "document/text_encoding.h"
+#include "document/unencodable_characters.h"
 #include "document/write_graph.h"
 #include "document/writer.h"
 #include "window/file_dialogs.h"
@@ -73,6 +74,11 @@ bool TForm1::readDocumentInto(const std::string& path, bool replace) {
         prompter_.inform(errorText(path, e, language()), MessageKind::Error);
         return false;
     }
+    // Taken for an empty figure, such a file would be replaced by the next save.
+    if (!outcome.holdsFigure) {
+        prompter_.inform(noFigureText(path, language()), MessageKind::Error);
+        return false;
+    }
     if (replace) {
         figure.clear_slist_dellist();
         std::swap(figure.SList, fresh.SList);
@@ -80,6 +86,7 @@ bool TForm1::readDocumentInto(const std::string& path, bool replace) {
         figure.SLn = fresh.SLn;
         figure.DelNum = fresh.DelNum;
         partialRead.reset();
+        savesInUtf8 = false;
     }
     if (!outcome.complete) {
         if (replace) partialRead = PartialRead{path, outcome.line, outcome.reason};
@@ -90,13 +97,27 @@ bool TForm1::readDocumentInto(const std::string& path, bool replace) {
     return true;
 }
 
+std::optional<bool> TForm1::saveInUtf8() {
+    if (shared_.settings.UTF8FLG || savesInUtf8) return true;
+    const auto outside = charactersShiftJisCannotHold(figure);
+    if (outside.empty()) return false;
+    // Never a replacement character: the user takes UTF-8 or keeps the file as it is.
+    if (prompter_.askYesNo(saveInUtf8Text(describeUnencodable(outside, language()), language())) !=
+        Answer::Yes)
+        return std::nullopt;
+    savesInUtf8 = true;
+    return true;
+}
+
 bool TForm1::writeDocumentTo(const std::string& path) {
+    const std::optional<bool> utf8 = saveInUtf8();
+    if (!utf8) return false;
     try {
         std::string bytes;
         try {
             WriterContext context = documentWriterContext(shared_.settings, shared_.colors);
             context.Offset = Offset;
-            bytes = encodeDocumentText(DocumentText(figure, context), shared_.settings.UTF8FLG);
+            bytes = encodeDocumentText(DocumentText(figure, context), *utf8);
         } catch (const DocumentError&) {
             throw;
         } catch (const std::exception& e) {
@@ -215,12 +236,7 @@ bool TForm1::SaveAs1Click() {
     if (!TpicFName.empty()) request.initialDir = folderOf(TpicFName);
     bool saved = false;
     if (const auto chosen = prompter_.chooseFileToSave(request)) {
-        const bool replacesPartial = partialRead && samePath(*chosen, partialRead->path);
-        const bool confirmed =
-            !replacesPartial ||
-            prompter_.askYesNo(replaceShorterText(partialRead->path, partialRead->line,
-                                                  partialRead->reason, language())) == Answer::Yes;
-        if (confirmed && writeDocumentTo(*chosen)) {
+        if (mayReplace(*chosen) && writeDocumentTo(*chosen)) {
             TpicFName = *chosen;
             setCaption(fileNameOnly(*chosen));
             frame_.HistoryPush(TpicFName);
@@ -231,6 +247,21 @@ bool TForm1::SaveAs1Click() {
     }
     keyctrl_on();
     return saved;
+}
+
+bool TForm1::mayReplace(const std::string& path) {
+    if (partialRead && samePath(path, partialRead->path))
+        return prompter_.askYesNo(replaceShorterText(partialRead->path, partialRead->line,
+                                                     partialRead->reason, language())) ==
+               Answer::Yes;
+    if (!fileExists(path)) return true;
+    std::string readError;
+    try {
+        if (FileHoldsFigure(path, shared_.settings.UTF8FLG)) return true;
+    } catch (const DocumentError& e) {
+        readError = e.what(); // what cannot be read is not known to be a figure either
+    }
+    return prompter_.askYesNo(replaceForeignText(path, readError, language())) == Answer::Yes;
 }
 
 void TForm1::EXit1Click() {

@@ -339,5 +339,126 @@ TEST_F(Files, PartlyReadDocumentIsReplacedAfterYes) {
     EXPECT_EQ(prompter.count(Shown::SaveDialog), 1);
 }
 
+// A string shape as the string dialog enters it.
+void addText(TForm1& form, const std::string& text) {
+    TTShape s = form.figure.CShape;
+    s.Kind = dtStr;
+    s.PtCount = 4;
+    s.Pts[0] = {0, 0};
+    s.Pts[1] = {0, 200};
+    s.Pts[2] = {2, 0};
+    s.Str = text;
+    ASSERT_TRUE(form.figure.insCS(form.figure.SLn + 1, s));
+    form.TpicModified = true;
+}
+
+TEST_F(Files, FilesThatHoldNoFigureAreNeitherOpenedNorReplacedUnasked) {
+    start();
+    const std::string paper = path("paper.tex");
+    const std::string paperText = "\\documentclass{article}\n% Kreslit figure below\n"
+                                  "\\begin{document}\\input{fig}\\end{document}\n";
+    std::ofstream(paper, std::ios::binary) << paperText;
+    const std::string image = path("image.png");
+    std::ofstream(image, std::ios::binary) << std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+
+    // Opened from the frame: a message and no window.
+    EXPECT_TRUE(frame->CreateMDIChildRead(paper));
+    EXPECT_TRUE(frame->forms().empty());
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text, paper + " にはこのプログラムの図形がありません");
+    EXPECT_EQ(prompter.shown[0].messageKind, MessageKind::Error);
+
+    // Opened or inserted in a window: the window keeps its own document.
+    const std::string doc = writeDocument("fig.tex", 2);
+    ASSERT_TRUE(frame->CreateMDIChildRead(doc));
+    TForm1& w = *frame->activeForm();
+    prompter.shown.clear();
+    EXPECT_FALSE(w.OpenSub(image));
+    EXPECT_EQ(w.TpicFName, doc);
+    EXPECT_EQ(w.figure.SLn, 2);
+    prompter.files.push_back(paper);
+    frame->controls().item("KInsert1")->trigger();
+    EXPECT_EQ(w.figure.SLn, 2);
+    EXPECT_FALSE(w.TpicModified);
+    ASSERT_EQ(prompter.count(Shown::Message), 2);
+    EXPECT_EQ(prompter.shown.back().text, paper + " にはこのプログラムの図形がありません");
+
+    // Saving under such a name asks first; No keeps the file as it was.
+    prompter.shown.clear();
+    prompter.files.push_back(paper);
+    prompter.answers.push_back(Answer::No);
+    EXPECT_FALSE(w.SaveAs1Click());
+    ASSERT_EQ(prompter.count(Shown::YesNo), 1);
+    EXPECT_NE(prompter.shown.back().text.find(paper + " にはこのプログラムの図形がありません。"),
+              std::string::npos);
+    EXPECT_EQ(readFile(paper), paperText);
+    EXPECT_EQ(w.TpicFName, doc);
+    prompter.files.push_back(paper);
+    prompter.answers.push_back(Answer::Yes);
+    EXPECT_TRUE(w.SaveAs1Click());
+    EXPECT_EQ(readFile(backupName(paper)), paperText);
+    EXPECT_EQ(w.TpicFName, paper);
+
+    // A figure of this program is replaced without a question, the empty one too.
+    frame->FileNewItemClick();
+    TForm1& empty = *frame->activeForm();
+    prompter.shown.clear();
+    prompter.files.push_back(doc);
+    EXPECT_TRUE(empty.SaveAs1Click());
+    EXPECT_EQ(prompter.count(Shown::YesNo), 0);
+    ASSERT_TRUE(frame->closeForm(empty));
+    EXPECT_TRUE(frame->CreateMDIChildRead(doc));
+    EXPECT_EQ(frame->activeForm()->TpicFName, doc);
+    EXPECT_EQ(frame->activeForm()->figure.SLn, 0);
+}
+
+TEST_F(Files, WhatShiftJisCannotHoldIsSavedInUtf8OrNotAtAll) {
+    writeSettings("[General]\nLanguage=0\n");
+    start();
+    frame->FileNewItemClick();
+    TForm1& w = *frame->activeForm();
+    addLine(w, {0, 0}, {200, 0});
+    addText(w, "Größe 図");
+    const std::string fig = path("fig.tex");
+    std::ofstream(fig, std::ios::binary) << "old";
+    w.TpicFName = fig;
+
+    // No: nothing is written and the figure stays unsaved.
+    prompter.answers.push_back(Answer::No);
+    EXPECT_FALSE(w.Save1Click());
+    ASSERT_EQ(prompter.count(Shown::YesNo), 1);
+    EXPECT_EQ(prompter.shown.back().text,
+              "Shift_JIS cannot hold these characters of the figure:\n"
+              "  ö (U+00F6) in shape 2\n  ß (U+00DF) in shape 2\n"
+              "Save this document in UTF-8 instead?\n(No cancels the save.)");
+    EXPECT_EQ(readFile(fig), "old");
+    EXPECT_TRUE(w.TpicModified);
+
+    // Yes: UTF-8 with its mark, for this document's later saves too.
+    prompter.answers.push_back(Answer::Yes);
+    EXPECT_TRUE(w.Save1Click());
+    EXPECT_EQ(readFile(fig).rfind("\xEF\xBB\xBF%KreslitVersion", 0), 0u);
+    addLine(w, {0, 200}, {200, 200});
+    EXPECT_TRUE(w.Save1Click());
+    EXPECT_EQ(prompter.count(Shown::YesNo), 2);
+    EXPECT_EQ(readFile(fig).rfind("\xEF\xBB\xBF", 0), 0u);
+
+    // Read back with the settings still on Shift_JIS, the text is whole.
+    ASSERT_TRUE(frame->CreateMDIChildRead(fig));
+    TForm1& again = *frame->activeForm();
+    ASSERT_EQ(again.figure.SLn, 3);
+    EXPECT_EQ(again.figure.GSList(2)->Str, "Größe 図");
+    EXPECT_FALSE(again.savesInUtf8);
+
+    // A figure that Shift_JIS holds is written in it without a question.
+    frame->FileNewItemClick();
+    TForm1& plain = *frame->activeForm();
+    addText(plain, "図形");
+    prompter.files.push_back(path("plain.tex"));
+    EXPECT_TRUE(plain.Save1Click());
+    EXPECT_EQ(prompter.count(Shown::YesNo), 2);
+    EXPECT_NE(readFile(path("plain.tex")).find("% \x90\x7D\x8C\x60"), std::string::npos);
+}
+
 } // namespace
 } // namespace frame_test

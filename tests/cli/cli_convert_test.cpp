@@ -127,6 +127,64 @@ TEST_F(CliConvert, ColourProblemsAreListedButTheDocumentIsWritten) {
     EXPECT_NE(get("c-out.tex").find("% BOX 2 0 0 0 Black Mint  3DB38B\r\n"), std::string::npos);
 }
 
+TEST_F(CliConvert, OptionsMayComeAnywhereAndDoubleDashEndsThem) {
+    put("--in.tex", OneLine);
+    put("x.ini", "[OutPut]\nCRLFFLG=0\n");
+    ASSERT_EQ(runCli({"convert", "--defaults", "--", path("--in.tex"), path("a.tex")}).status, 0);
+    EXPECT_EQ(get("a.tex"), OneLine);
+    ASSERT_EQ(runCli({"convert", path("--in.tex"), "--ini=" + path("x.ini"), path("b.tex")}).status,
+              0);
+    EXPECT_EQ(get("b.tex").find('\r'), std::string::npos);
+    // Without "--" a word that begins with "--" is an option.
+    EXPECT_EQ(runCli({"convert", "--in.tex", path("c.tex"), "--defaults"}).status, 2);
+    EXPECT_EQ(runCli({"convert", "--defaults=1", path("--in.tex"), path("c.tex")}).status, 2);
+    EXPECT_FALSE(fs::exists(dir / "c.tex"));
+}
+
+TEST_F(CliConvert, FilesThatHoldNoFigureAreRefused) {
+    const std::pair<const char*, std::string> inputs[] = {
+        {"paper.tex", "\\documentclass{article}\n% Kreslit figure\n\\begin{document}\n"
+                      "\\begin{picture}(1,1)\\put(0,0){x}\\end{picture}\n\\end{document}\n"},
+        {"image.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF\xD8", 18)},
+        {"empty.tex", ""},
+    };
+    for (const auto& [name, bytes] : inputs) {
+        SCOPED_TRACE(name);
+        put(name, bytes);
+        const CliRun run = runCli({"convert", path(name), path("out.tex"), "--defaults"}, true);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out,
+                  "kreslit-cli convert: " + path(name) + " holds no figure of this program\n");
+        EXPECT_FALSE(fs::exists(dir / "out.tex"));
+    }
+    // The empty figure the writer writes is a figure.
+    put("none.tex", "%KreslitVersion4.32a\r\n{\\unitlength 0.1in%\r\n"
+                    "\\begin{picture}(0.0000,0.0000)(0.0000,0.0000)%\r\n\\end{picture}}%\r\n");
+    EXPECT_EQ(runCli({"convert", path("none.tex"), path("out.tex"), "--defaults"}).status, 0);
+    EXPECT_EQ(get("out.tex"), get("none.tex"));
+}
+
+TEST_F(CliConvert, WhatShiftJisCannotHoldIsNamedAndNothingWritten) {
+    // A UTF-8 document (its mark decides, whatever the settings) with "é" and "😀".
+    const std::string doc = "\xEF\xBB\xBF%KreslitVersion4.32a\r\n"
+                            "% STR 2 0 3 0 Black White  \r\n% 4 0 0 0 200 2 0 0 0\r\n% Café\r\n"
+                            "% STR 2 0 3 0 Black White  \r\n% 4 0 0 0 200 2 0 0 0\r\n% 😀 é\r\n";
+    put("u.tex", doc);
+    put("kept.tex", "old contents");
+    const CliRun run = runCli({"convert", path("u.tex"), path("kept.tex"), "--defaults"}, true);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("é (U+00E9) in shapes 1, 2; 😀 (U+1F600) in shape 2"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out; // one line
+    EXPECT_EQ(get("kept.tex"), "old contents");
+
+    put("utf8.ini", "[OutPut]\nUTF8FLG=1\n");
+    ASSERT_EQ(
+        runCli({"convert", path("u.tex"), path("kept.tex"), "--ini", path("utf8.ini")}).status, 0);
+    EXPECT_EQ(get("kept.tex").rfind("\xEF\xBB\xBF%KreslitVersion4.32a\r\n", 0), 0u);
+    EXPECT_NE(get("kept.tex").find("% 😀 é\r\n"), std::string::npos);
+}
+
 TEST_F(CliConvert, UsageErrors) {
     EXPECT_EQ(runCli({"convert", path("x.tex")}).status, 2);
     EXPECT_EQ(runCli({"convert", "a", "b", "--ini"}).status, 2);

@@ -26,6 +26,11 @@ TEST(CliEval, PrintsValueAndErrorCode) {
         {{"eval", "1/x", "--x", "1e-10", "--eps", "1e-11"}, "10000000000 0\n"},
         {{"eval", "x)", "--x", "-1.5"}, "-1.5 -2\n"}, // an error code is a result too
         {{"eval", "10^400"}, "0 3\n"},
+        // Options anywhere, "--name=value" too; "--" ends them.
+        {{"eval", "--x", "2", "x+1"}, "3 0\n"},
+        {{"eval", "--x=2", "x*x", "--y", "-1"}, "4 0\n"},
+        {{"eval", "--x", "2", "--", "-x"}, "-2 0\n"},
+        {{"eval", "--x", "3", "--", "--x"}, "-3 0\n"}, // an expression, not an option
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[1]);
@@ -46,6 +51,10 @@ TEST(CliEval, UsageErrorsExitWithTwoAndOneLineOnStderr) {
         {"eval", "x", "--x", "1,5"},
         {"eval", "x", "--x", "2x"},
         {"eval", "x", "--eps", "nan"},
+        {"eval", "x", "y"},
+        {"eval", "--x", "1"},
+        {"eval", "x", "--defaults"},
+        {"help", "frobnicate"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.empty() ? "(no command)" : args.back());
@@ -55,6 +64,31 @@ TEST(CliEval, UsageErrorsExitWithTwoAndOneLineOnStderr) {
         ASSERT_FALSE(run.out.empty());
         EXPECT_EQ(run.out.find('\n'), run.out.size() - 1);
     }
+}
+
+TEST(CliHelp, PrintsTheUsageOnStdoutWithStatusZero) {
+    const std::vector<std::string> cases[] = {
+        {"--help"},
+        {"-h"},
+        {"help"},
+        {"eval", "--help"},
+        {"convert", "-h"},
+        {"help", "render"},
+        {"render", "in", "--help", "out"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.back());
+        EXPECT_EQ(runCli(args, true).out, ""); // nothing on stderr
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out.rfind("usage: kreslit-cli ", 0), 0u) << run.out;
+    }
+    const std::string all = runCli({"--help"}).out;
+    for (const char* command : {"\n  eval EXPR", "\n  convert IN OUT", "\n  render IN OUT.png"})
+        EXPECT_NE(all.find(command), std::string::npos) << command;
+    EXPECT_EQ(runCli({"convert", "--help"}).out.rfind("usage: kreslit-cli convert IN OUT", 0), 0u);
+    // After "--" it is an argument.
+    EXPECT_EQ(runCli({"eval", "--", "-h"}).out, "0 -2\n");
 }
 
 namespace {

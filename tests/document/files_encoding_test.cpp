@@ -31,12 +31,45 @@ TEST(TextEncoding, Utf8WritesAMarkAndAnyMarkDecidesOnReading) {
     EXPECT_EQ(decodeDocumentBytes(std::string("\xFE\xFF\x5F\x62", 4), false), "形");
 }
 
-TEST(TextEncoding, WhatCannotBeConvertedIsReplacedNotDropped) {
-    // An emoji has no code page 932 form: one "?" for the whole character.
-    EXPECT_EQ(encodeDocumentText("a😀b", false), "a?b");
+TEST(TextEncoding, NothingIsReplacedOnWritingButEverythingOnReading) {
+    // An emoji has no code page 932 form: the text is refused, never written with "?".
+    try {
+        encodeDocumentText("a😀b", false);
+        ADD_FAILURE() << "an emoji was written in code page 932";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("😀"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(encodeDocumentText("5¥", false), std::runtime_error); // would read "5\"
+    EXPECT_EQ(encodeDocumentText("a😀b", true), "\xEF\xBB\xBF"
+                                               "a😀b");
     // A stray lead byte of code page 932 at the end becomes U+FFFD.
     EXPECT_EQ(decodeDocumentBytes("ab\x90", false), "ab\xEF\xBF\xBD");
-    EXPECT_EQ(decodeDocumentBytes("a\xFF" "b", true), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(decodeDocumentBytes("a\xFF"
+                                  "b",
+                                  true),
+              "a\xEF\xBF\xBD"
+              "b");
+}
+
+TEST(TextEncoding, CharactersCodePage932CannotHold) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> outside;
+    };
+    const Case cases[] = {
+        {"図形 ～ ① Ω × \\ ~ abc", {}},
+        {"Müller é ü é", {"ü", "é"}}, // each once, in order
+        {"a😀b", {"😀"}},
+        // Code page 932 has forms for these, but they read back as "\\", "～", "－", "―".
+        {"¥ 〜 − —", {"¥", "〜", "−", "—"}},
+        {"한글", {"한", "글"}},
+        {"\xEF\xBF\xBD", {"\xEF\xBF\xBD"}},            // what an undecodable byte became on reading
+        {"a\xC3(b\xE5\x9B", {"\xC3", "\xE5", "\x9B"}}, // bytes that are not UTF-8 count alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(charactersOutsideCodePage932(c.text), c.outside);
+    }
 }
 
 class SafeFile : public ::testing::Test {

@@ -430,6 +430,35 @@ TEST_F(ReaderTest, LinesThatAreNoShapeRecordsAreSkipped) {
     EXPECT_EQ(entry(1).Pts[0], (TPoint{5, 5}));
 }
 
+TEST_F(ReaderTest, OnlyTheHeaderLineOrAShapeRecordMakeAFigure) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool holdsFigure;
+    };
+    const std::string line = "% LINE 2 0 3 0 Black White  \n% 2 0 0 200 0\n% \n";
+    const std::vector<Case> cases = {
+        {"the empty figure the writer writes",
+         Header + "{\\unitlength 0.1in%\n\\begin{picture}(0.0000,0.0000)(0.0000,0.0000)%\n"
+                  "\\end{picture}}%\n",
+         true},
+        {"a figure", Header + line, true},
+        {"an old layout without the header line", fixture("reader_old_pixels.tex"), true},
+        {"a hand-written picture",
+         "\\begin{picture}(10,10)\n\\put(0,0){\\line(1,0){10}}\n\\end{picture}\n", false},
+        {"a LaTeX file that names the program",
+         "% Kreslit figure below\n\\documentclass{article}\n% LINE by line\n\\input{fig}\n", false},
+        {"an image", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), false},
+        {"nothing", "", false},
+        {"a record whose points are missing", "% LINE 2 0 3 0\n%\n% \n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Figure fresh;
+        EXPECT_EQ(ReadDocumentText(c.text, fresh, colors, problems, {}).holdsFigure, c.holdsFigure);
+    }
+}
+
 class ReadDocumentFile : public ReaderTest {
 protected:
     std::filesystem::path dir = std::filesystem::temp_directory_path() /

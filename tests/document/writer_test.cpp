@@ -3,7 +3,9 @@
 #include "writer_fixture.h"
 
 #include "document/document_error.h"
+#include "document/reader.h"
 #include "document/safe_file.h"
+#include "document/unencodable_characters.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -226,6 +228,67 @@ TEST_F(WriterFileTest, Utf8WithMarkOrShiftJis) {
     EXPECT_EQ(bytes.rfind("%KreslitVersion4.32a\n", 0), 0u);
     EXPECT_NE(bytes.find("% \x90\x7D\x8C\x60\n"), std::string::npos);
     EXPECT_EQ(bytes.find("\xE5\x9B\xB3"), std::string::npos);
+}
+
+TEST_F(WriterTest, CharactersShiftJisCannotHoldAreNamedWithTheirShapes) {
+    auto text = [](const std::string& str) {
+        return makeShape(dtStr, {{0, 0}, {0, 100}, {2, 0}, {0, 0}}, pwHOSO, psSolid, NoPaint, str);
+    };
+    add(text("図形 ok"));
+    add(text("é"));
+    fig.GSList(2)->Next = new TTShape(text("ü")); // a pack member counts under its entry
+    TTShape colored = text("plain");
+    colored.Bcolorname = "Crème";
+    add(colored);
+    for (int i = 0; i < 4; ++i)
+        add(text("éa\x01"));
+    add(text("😀\xC2\x85αβγ ①ÆØ"));
+
+    auto found = charactersShiftJisCannotHold(fig);
+    ASSERT_EQ(found.size(), 7u);
+    EXPECT_EQ(found[0].character, "é");
+    EXPECT_EQ(found[0].shapes, (std::vector<int>{2, 4, 5, 6, 7}));
+
+    EXPECT_EQ(describeUnencodable(found, 0),
+              (std::vector<std::string>{"é (U+00E9) in shapes 2, 4, 5 and 2 more",
+                                        "ü (U+00FC) in shape 2", "è (U+00E8) in shape 3",
+                                        "😀 (U+1F600) in shape 8", "U+0085 in shape 8",
+                                        "and 2 more characters"}));
+    EXPECT_EQ(describeUnencodable(found, 1)[0], "é (U+00E9) 図形 2, 4, 5 ほか 2 個");
+    EXPECT_EQ(describeUnencodable(found, 1)[5], "ほか 2 文字");
+    found.pop_back();
+    EXPECT_EQ(describeUnencodable(found, 0).back(), "and 1 more character");
+}
+
+TEST_F(WriterFileTest, ShiftJisWritesNothingItCannotHoldAndUtf8ReadsBackWhateverTheSetting) {
+    add(makeShape(dtStr, {{0, -100}, {0, 0}, {2, 0}, {0, 0}}, pwHOSO, psSolid, NoPaint,
+                  "Größe 😀 図"));
+    const std::string path = (folder / "a.tex").string();
+    std::ofstream(path) << "old";
+    try {
+        WriteDocument(path, fig, context());
+        ADD_FAILURE() << "written with characters Shift_JIS cannot hold";
+    } catch (const DocumentError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find(path), std::string::npos) << what;
+        EXPECT_NE(what.find("ö (U+00F6) in shape 1; ß (U+00DF) in shape 1; 😀 (U+1F600) in shape 1"),
+                  std::string::npos)
+            << what;
+    }
+    EXPECT_EQ(bytesOf(path), "old");
+
+    settings.UTF8FLG = true;
+    WriteDocument(path, fig, context());
+    for (bool utf8 : {false, true}) {
+        Figure back;
+        TexColorTable readColors;
+        ColorProblems problems;
+        ReadOptions options;
+        options.utf8 = utf8;
+        ASSERT_TRUE(ReadDocument(path, back, readColors, problems, options).complete);
+        ASSERT_EQ(back.SLn, 1);
+        EXPECT_EQ(back.GSList(1)->Str, "Größe 😀 図");
+    }
 }
 
 TEST_F(WriterFileTest, AFailedWriteThrowsWithTheFileNameAndKeepsTheOldFile) {
