@@ -103,6 +103,8 @@ std::string saveWithoutBackupText(const std::string& path, const BackupError& er
                ".\nSave " + path + " without a backup?";
     return "バックアップ " + error.backupPath() + " を作れません: " + error.reason() +
            "。\nバックアップなしで " + path + " を保存しますか？";
+}
+
 std::string noFigureText(const std::string& path, int language) {
     return path + (language == 0 ? " holds no figure of this program"
                                  : " にはこのプログラムの図形がありません");
