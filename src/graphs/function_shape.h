@@ -122,6 +122,7 @@ struct AxisColors {
     TColor Bcolor = 0;
     std::string Fcolorname = "Black";
     std::string Bcolorname = "White";
+    friend bool operator==(const AxisColors&, const AxisColors&) = default;
 };
 
 // Adds coordinate axes for the function shape at position n: "O", "$y$", "$x$", the y axis
