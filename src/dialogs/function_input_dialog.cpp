@@ -355,12 +355,18 @@ void TFuncinput::buildHelpPage(QWidget* page) {
     layout->addStretch();
 }
 
-void TFuncinput::setInput(TTShape& CShape, bool reEditingShape, const AxisColors& currentColors,
-                          const ExtentsContext& extentsContext) {
-    shape = &CShape;
-    reEditing = reEditingShape;
+std::optional<GraphDefinition> TFuncinput::edit(const GraphDefinition& graph, bool reEditingGraph,
+                                                const AxisColors& currentColors) {
+    graph_.emplace();
+    graph_->Kind = dtFunc;
+    graph_->PtCount = FunctionPtCount;
+    applyGraphDefinition(*graph_, graph);
+    reEditing = reEditingGraph;
     colors = currentColors;
-    extents = extentsContext;
+    cancelled_ = false;
+    runModal(*this, runner_);
+    if (cancelled_) return std::nullopt;
+    return graphDefinitionOf(*graph_);
 }
 
 // --- Opening --------------------------------------------------------------------------------
@@ -372,8 +378,8 @@ void TFuncinput::showEvent(QShowEvent* event) {
 }
 
 void TFuncinput::FormShow() {
-    if (shape == nullptr) return;
-    TTShape& s = *shape;
+    if (!graph_) return;
+    TTShape& s = *graph_;
     FuncNotebook->setCurrentIndex(0);
     defxCheck->setChecked(true);
     Labely->setText("y=");
@@ -531,9 +537,9 @@ void TFuncinput::piybuttonClick() {
 }
 
 void TFuncinput::set_range() {
-    if (shape == nullptr) return;
+    if (!graph_) return;
     const int type = checkedType();
-    const RangeFields r = ::set_range(*shape, type, pixbutton->isChecked(), piybutton->isChecked(),
+    const RangeFields r = ::set_range(*graph_, type, pixbutton->isChecked(), piybutton->isChecked(),
                                       RangeText1, RangeText2);
     range1->setText(fromStd(r.range1));
     range2->setText(fromStd(r.range2));
@@ -578,7 +584,7 @@ void TFuncinput::waku_kaki(int width, int height, int yunit, int xunit, int orig
 }
 
 bool TFuncinput::Button1Click() {
-    if (shape == nullptr) return false;
+    if (!graph_) return false;
     QLineEdit* const fields[6] = {p1x, p1y, p3x, p3y, memori_x, memori_y};
     int value[6];
     for (int i = 0; i < 6; ++i) {
@@ -609,13 +615,12 @@ bool TFuncinput::Button1Click() {
     }
 
     waku_kaki(f.width, f.height, f.yUnit, f.xUnit, f.originY, f.originX);
-    TTShape& s = *shape;
+    TTShape& s = *graph_;
     SetFrameFields(s, f);
     if (!reEditing || defxCheck->isChecked()) {
         s.Pts[5] = s.Pts[0];
         s.Pts[6] = s.Pts[1];
     }
-    ShapeExtents(s, extents);
     if (defxCheck->isChecked()) set_range();
     OKButton->setEnabled(true);
     CancelButton->setEnabled(true);
@@ -624,10 +629,9 @@ bool TFuncinput::Button1Click() {
 }
 
 void TFuncinput::Button2Click() {
-    if (shape == nullptr) return;
-    std::copy(SavedFrame.begin(), SavedFrame.end(), shape->Pts.begin());
-    ShapeExtents(*shape, extents);
-    const GraphFrameFields f = FrameFields(*shape);
+    if (!graph_) return;
+    std::copy(SavedFrame.begin(), SavedFrame.end(), graph_->Pts.begin());
+    const GraphFrameFields f = FrameFields(*graph_);
     waku_kaki(f.width, f.height, f.yUnit, f.xUnit, f.originY, f.originX);
 }
 
@@ -656,8 +660,8 @@ bool evaluateRange(const std::string& text, double& value, int& err) {
 } // namespace
 
 void TFuncinput::OKButtonClick() {
-    if (shape == nullptr) return;
-    TTShape& s = *shape;
+    if (!graph_) return;
+    TTShape& s = *graph_;
     FuncNotebook->setCurrentIndex(PageDomain);
     RangeText1 = toStd(range1->text());
     RangeText2 = toStd(range2->text());
@@ -743,7 +747,7 @@ void TFuncinput::OKButtonClick() {
 }
 
 void TFuncinput::CancelButtonClick() {
-    if (shape != nullptr) shape->Str.clear();
+    cancelled_ = true;
     JIKUButton->setChecked(false);
     done(QDialog::Rejected);
 }

@@ -2,8 +2,8 @@
 // variable range, step, π units, interpolation, out-of-domain style, frame and axes.
 #pragma once
 
-#include "graphs/function_shape.h"
-#include "model/extents.h"
+#include "dialogs/modal_runner.h"
+#include "graphs/graph_definition.h"
 #include "model/shape.h"
 
 #include <QDialog>
@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -77,16 +78,21 @@ class TFuncinput : public QDialog {
     // Language: 0 English, 1 Japanese, fixed for the program's run.
     explicit TFuncinput(int Language, QWidget* parent = nullptr);
 
-    // What the next opening edits: the window's CShape (a new function shape or a copy of the
-    // one re-edited), whether it is re-edited, the main frame's current colours given to the
-    // shape on OK, and how its extents are measured. The shape must outlive the opening.
-    void setInput(TTShape& CShape, bool reEditing, const AxisColors& currentColors,
-                  const ExtentsContext& extents);
+    // How edit() shows the dialog; its own event loop when none is set.
+    void setModalRunner(ModalRunner runner) { runner_ = std::move(runner); }
 
-    // Kept between openings; the graph sampler may write the range texts too.
-    std::string RangeText1, RangeText2;
-    std::array<TPoint, 5> SavedFrame{};
+    // Edits a function graph: a new one (its text empty) or a copy of the one re-edited. OK
+    // gives the edited graph in currentColors, the main frame's colours; Cancel gives nothing.
+    // Closing the dialog otherwise gives the graph as it went in, apart from a frame the
+    // domain page has already applied.
+    std::optional<GraphDefinition> edit(const GraphDefinition& graph, bool reEditing,
+                                        const AxisColors& currentColors);
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
     // Event handlers, named after the control and the event.
     void FormShow();
     void OKButtonClick();
@@ -105,7 +111,7 @@ class TFuncinput : public QDialog {
     void Button2Click();
     void funceditxEnter();
     void funcedityEnter();
-    // Fills the range fields (and the step) for the checked type from the shape.
+    // Fills the range fields (and the step) for the checked type from the graph.
     void set_range();
     // Writes the six lengths into the domain page's fields and redraws the frame picture.
     void waku_kaki(int width, int height, int yunit, int xunit, int originY, int originX);
@@ -141,16 +147,17 @@ class TFuncinput : public QDialog {
     // The list of functions, constants and operators.
     std::array<QLabel*, 12> helpLines{};
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    // Kept between openings.
+    std::string RangeText1, RangeText2;
+    std::array<TPoint, 5> SavedFrame{};
 
-  private:
     int Language;
-    TTShape* shape = nullptr;
+    ModalRunner runner_;
+    // The graph of the opening as the dialog has edited it so far; none before the first.
+    std::optional<TTShape> graph_;
+    bool cancelled_ = false;
     bool reEditing = false;
     AxisColors colors;
-    ExtentsContext extents;
 
     QString caption(const char* japanese, const char* english) const;
     void buildFunctionPage(QWidget* page);

@@ -52,7 +52,8 @@ TSeiPoly::TSeiPoly(int Language, QWidget* parent) : QDialog(parent), Language(La
     connect(HenCancel, &QPushButton::clicked, this, [this] { HenCancelClick(); });
 }
 
-std::optional<int> TSeiPoly::sides() const {
+std::optional<int> TSeiPoly::edit() {
+    runModal(*this, runner_);
     return ParsePolygonSides(Hen->text().toStdString());
 }
 

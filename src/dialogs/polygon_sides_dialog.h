@@ -1,6 +1,8 @@
 // TSeiPoly, the modal dialog that asks how many sides the regular polygon tool draws.
 #pragma once
 
+#include "dialogs/modal_runner.h"
+
 #include <QDialog>
 
 #include <optional>
@@ -15,11 +17,20 @@ class TSeiPoly : public QDialog {
     // Language: 0 English, 1 Japanese, fixed for the program's run.
     explicit TSeiPoly(int Language, QWidget* parent = nullptr);
 
-    // What the polygon tool reads from Hen once the dialog has closed: the side count under
-    // the tool's own range, nothing when the field is empty (cancelled) or not such a number.
-    // Closing through the title bar leaves the text as typed, so this check still matters.
-    std::optional<int> sides() const;
+    // How edit() shows the dialog; its own event loop when none is set.
+    void setModalRunner(ModalRunner runner) { runner_ = std::move(runner); }
 
+    // Asks the side count. The field opens empty, so no count goes in. What comes back is the
+    // tool's reading of the field once the dialog has closed: the count under the tool's own
+    // range, nothing when the field is empty (cancelled) or holds no such number. Closing
+    // through the title bar leaves the text as typed, so this check still matters.
+    std::optional<int> edit();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
     // Event handlers, named after the control and the event.
     void FormShow();
     void HenOkClick();
@@ -30,11 +41,7 @@ class TSeiPoly : public QDialog {
     QLineEdit* Hen;
     QPushButton *HenOk, *HenCancel;
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-  private:
     int Language;
+    ModalRunner runner_;
     QString caption(const char* japanese, const char* english) const;
 };

@@ -18,12 +18,6 @@ template <class W> W* named(W* widget, const char* name) {
     return widget;
 }
 
-// Pts[2].Y and Pts[3].Y of a finished string are 0; a 1 in Pts[2].Y tells the caller that
-// the dialog was cancelled.
-constexpr int32_t StrAccepted = 0;
-constexpr int32_t StrCancelled = 1;
-constexpr int32_t StrPointCount = 4;
-
 constexpr int EnglishFontSize = 9;
 
 } // namespace
@@ -38,7 +32,7 @@ TStrInputForm::TStrInputForm(int Language, QWidget* parent) : QDialog(parent), L
     setWindowTitle(caption("文字列の入力", "Input Strings.."));
     if (Language == 0) setFont(QFont("Times New Roman", EnglishFontSize));
 
-    edit = named(new QLineEdit, "edit");
+    textEdit = named(new QLineEdit, "edit");
     GroupBox = named(new QGroupBox(caption("基準点に対し", "Put this String ..")), "GroupBox");
     LU = named(new QRadioButton(caption("左上寄", "UpperLeft")), "LU");
     LD = named(new QRadioButton(caption("左下寄", "LowerLeft")), "LD");
@@ -64,18 +58,20 @@ TStrInputForm::TStrInputForm(int Language, QWidget* parent) : QDialog(parent), L
     buttons->addWidget(OKButton);
     buttons->addWidget(CancelButton);
     auto* main = new QVBoxLayout(this);
-    main->addWidget(edit);
+    main->addWidget(textEdit);
     main->addWidget(GroupBox);
     main->addLayout(buttons);
-    edit->setMinimumWidth(320);
+    textEdit->setMinimumWidth(320);
 
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
 }
 
-void TStrInputForm::setInput(TTShape& CShape, bool reEditingShape) {
-    shape = &CShape;
-    reEditing = reEditingShape;
+std::optional<TextInput> TStrInputForm::edit(const TextInput& input) {
+    input_ = input;
+    result_ = input;
+    runModal(*this, runner_);
+    return result_;
 }
 
 QRadioButton* TStrInputForm::radioFor(int code) const {
@@ -111,44 +107,27 @@ void TStrInputForm::showEvent(QShowEvent* event) {
 }
 
 void TStrInputForm::FormShow() {
-    if (shape == nullptr) return;
-    const TTShape& s = *shape;
-    CheckBox1->setChecked(s.Pts[3].X >= 1);
-    radioFor(s.Pts[2].X)->setChecked(true);
-    edit->setText(QString::fromStdString(s.Str));
-    edit->selectAll();
-    edit->setFocus();
+    if (!input_) return;
+    CheckBox1->setChecked(input_->backgroundBox);
+    radioFor(input_->alignment)->setChecked(true);
+    textEdit->setText(QString::fromStdString(input_->text));
+    textEdit->selectAll();
+    textEdit->setFocus();
 }
 
 // --- Closing --------------------------------------------------------------------------------
 
 void TStrInputForm::OKButtonClick() {
-    if (edit->text().isEmpty()) {
+    if (textEdit->text().isEmpty()) {
         CancelButtonClick();
         return;
     }
-    if (shape != nullptr) {
-        TTShape& s = *shape;
-        s.Pts[2].X = checkedAlignment();
-        s.Str = edit->text().toStdString();
-        s.Pts[2].Y = StrAccepted;
-        s.Pts[3].Y = 0;
-        s.Pts[3].X = CheckBox1->isChecked() ? 1 : 0;
-        s.PtCount = StrPointCount;
-    }
+    result_ = TextInput{textEdit->text().toStdString(), checkedAlignment(), CheckBox1->isChecked()};
     done(QDialog::Accepted);
 }
 
 void TStrInputForm::CancelButtonClick() {
-    if (shape != nullptr) {
-        TTShape& s = *shape;
-        // A re-edited string keeps its text and placement: the caller restores it whole.
-        if (!reEditing) {
-            s.Str.clear();
-            s.Pts[2].X = 0;
-        }
-        s.Pts[2].Y = StrCancelled;
-    }
+    result_.reset();
     done(QDialog::Rejected);
 }
 

@@ -2,9 +2,12 @@
 // the reference point and whether a background box is painted behind it.
 #pragma once
 
-#include "model/shape.h"
+#include "dialogs/modal_runner.h"
 
 #include <QDialog>
+
+#include <optional>
+#include <string>
 
 class QCheckBox;
 class QGroupBox;
@@ -21,41 +24,57 @@ enum : int {
     AlignCenter = 5,
 };
 
+// What the dialog edits of a string shape: Str, the placement code Pts[2].X and the background
+// box flag Pts[3].X.
+struct TextInput {
+    std::string text;
+    int alignment = AlignLowerLeft; // any other code than the five opens as lower left
+    bool backgroundBox = false;     // a box in the background colour behind the text
+    friend bool operator==(const TextInput&, const TextInput&) = default;
+};
+
 class TStrInputForm : public QDialog {
     Q_OBJECT
   public:
     // Language: 0 English, 1 Japanese, fixed for the program's run.
     explicit TStrInputForm(int Language, QWidget* parent = nullptr);
 
-    // What the next opening edits: the window's CShape (a new string or a copy of the one
-    // re-edited) and whether it is re-edited. The shape must outlive the opening.
-    void setInput(TTShape& CShape, bool reEditing);
+    // How edit() shows the dialog; its own event loop when none is set.
+    void setModalRunner(ModalRunner runner) { runner_ = std::move(runner); }
+
+    // Edits a new string or a copy of the one re-edited: the typed text, placement and box on
+    // OK; nothing on Cancel, Esc or OK with an empty text. Closing the dialog otherwise changes
+    // nothing: input comes back as it went in.
+    std::optional<TextInput> edit(const TextInput& input);
 
     // The code of the checked placement radio; AlignLowerLeft while none has been checked.
     // The radios keep the last choice between openings, which the "as last chosen"
     // alignment setting reads.
     int checkedAlignment() const;
 
-    // Event handlers, named after the control and the event.
-    void FormShow();
-    void OKButtonClick();
-    void CancelButtonClick();
-
-    // Controls, by the names the handlers use.
-    QLineEdit* edit;
-    QGroupBox* GroupBox;
-    QRadioButton *LU, *LD, *RD, *RU, *CC;
-    QCheckBox* CheckBox1;
-    QPushButton *OKButton, *CancelButton;
-
   protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // Event handlers, named after the control and the event.
+    void FormShow();
+    void OKButtonClick();
+    void CancelButtonClick();
+
+    // Controls, by the names the handlers use; the text field keeps the object name "edit".
+    QLineEdit* textEdit;
+    QGroupBox* GroupBox;
+    QRadioButton *LU, *LD, *RD, *RU, *CC;
+    QCheckBox* CheckBox1;
+    QPushButton *OKButton, *CancelButton;
+
     int Language;
-    TTShape* shape = nullptr;
-    bool reEditing = false;
+    ModalRunner runner_;
+    // What the opening shows (none before the first edit()), and what edit() returns: the
+    // input until OK or Cancel decides.
+    std::optional<TextInput> input_;
+    std::optional<TextInput> result_;
 
     QString caption(const char* japanese, const char* english) const;
     QRadioButton* radioFor(int code) const;

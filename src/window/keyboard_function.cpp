@@ -3,10 +3,11 @@
 #include "window/tform1.h"
 
 #include "dialogs/function_input_dialog.h"
+#include "graphs/graph_definition.h"
+#include "model/extents.h"
 #include "window/color_swatch.h"
 #include "window/msg_table.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -72,8 +73,6 @@ bool TForm1::functionSequence(TShiftState shift) {
     CurPt = cs.Pts[2];
     cs.PtCount = 9;
     DrawCur(0);
-    TFuncinput& dialog = funcInputForm();
-    dialog.JIKUButton->setChecked(false);
     if (figure.REditNum == 0) {
         cs.Pts[5] = cs.Pts[0];
         cs.Pts[6] = cs.Pts[1];
@@ -91,8 +90,14 @@ bool TForm1::functionSequence(TShiftState shift) {
             colors.Bcolor = controls_.Shape2->color();
             colors.Bcolorname = controls_.Shape2->name();
         }
-        dialog.setInput(cs, figure.REditNum > 0, colors, figure.extents);
-        runDialog(dialog);
+        const std::optional<GraphDefinition> edited =
+            funcInputForm().edit(graphDefinitionOf(cs), figure.REditNum > 0, colors);
+        if (edited) {
+            applyGraphDefinition(cs, *edited);
+            ShapeExtents(cs, figure.extents);
+        } else {
+            cs.Str.clear();
+        }
         clearLabel3();
         if (cs.Str.empty()) {
             if (figure.REditNum > 0) {
@@ -117,7 +122,7 @@ bool TForm1::functionSequence(TShiftState shift) {
             figure.insCS(figure.SLn + 1, cs);
             at = figure.SLn;
         }
-        const bool axes = dialog.JIKUButton->isChecked();
+        const bool axes = AxesWanted(cs);
         if (axes) {
             const int moved = JIKUwrite(figure, at, colors);
             if (moved > 0 && figure.REditNum > 0) figure.REditNum = moved;
@@ -143,7 +148,6 @@ bool TForm1::functionSequence(TShiftState shift) {
                 cs.Pts[5] = cs.Pts[0];
                 cs.Pts[6] = cs.Pts[1];
                 cs.PtCount = 10;
-                dialog.JIKUButton->setChecked(false);
                 cs.Pts[9].X = 0;
                 continue;
             }

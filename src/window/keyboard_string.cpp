@@ -42,12 +42,18 @@ int TForm1::runDialog(QDialog& dialog) {
 }
 
 TStrInputForm& TForm1::strInputForm() {
-    if (!strInputForm_) strInputForm_ = new TStrInputForm(language(), this);
+    if (!strInputForm_) {
+        strInputForm_ = new TStrInputForm(language(), this);
+        strInputForm_->setModalRunner([this](QDialog& dialog) { runDialog(dialog); });
+    }
     return *strInputForm_;
 }
 
 TFuncinput& TForm1::funcInputForm() {
-    if (!funcInputForm_) funcInputForm_ = new TFuncinput(language(), this);
+    if (!funcInputForm_) {
+        funcInputForm_ = new TFuncinput(language(), this);
+        funcInputForm_->setModalRunner([this](QDialog& dialog) { runDialog(dialog); });
+    }
     return *funcInputForm_;
 }
 
@@ -79,10 +85,12 @@ void TForm1::StrInput() {
     TTShape& cs = figure.CShape;
     for (QAbstractButton* b : controls_.toolButtons)
         if (b->objectName() == "StrButton") b->setChecked(true);
-    TStrInputForm& dialog = strInputForm();
-    dialog.setInput(cs, figure.REditNum > 0);
-    runDialog(dialog);
-    if (cs.Pts[2].Y == 0) {
+    const std::optional<TextInput> typed =
+        strInputForm().edit(TextInput{cs.Str, cs.Pts[2].X, cs.Pts[3].X >= 1});
+    if (typed) {
+        cs.Str = typed->text;
+        cs.Pts[2] = {typed->alignment, 0};
+        cs.Pts[3] = {typed->backgroundBox ? 1 : 0, 0};
         TpicModified = true;
         cs.PenWidth = pwHOSO;
         cs.PenType = psSolid;

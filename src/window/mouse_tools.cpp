@@ -133,8 +133,8 @@ void TForm1::PolylineClick() {
 
 void TForm1::polynClick() {
     TSeiPoly dialog(language(), this);
-    runDialog(dialog);
-    const std::optional<int> sides = dialog.sides();
+    dialog.setModalRunner([this](QDialog& shown) { runDialog(shown); });
+    const std::optional<int> sides = dialog.edit();
     if (!sides) return;
     PolyHen = *sides;
     figure.CShape.Pts[3] = {PolyHen, 0};

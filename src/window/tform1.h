@@ -125,7 +125,7 @@ class TForm1 : public QWidget {
     // The string dialog on CShape (a new string at the cursor or the one re-edited).
     void StrInput();
     // The window's string and function dialogs (made on first use, kept between openings);
-    // they are shown through showModal.
+    // their edit() opens them through runDialog, so showModal sees them.
     TStrInputForm& strInputForm();
     TFuncinput& funcInputForm();
 

@@ -1,6 +1,8 @@
 // The function input dialog driven as a user would, on the offscreen platform: typed texts,
-// clicked buttons, and the handlers the buttons run.
+// clicked buttons and keys, and the graph edit() gives back.
 #include "dialogs/function_input_dialog.h"
+
+#include "../dialog_controls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,42 +15,62 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace {
 
 // A frame of 2000 × 2000 figure units with the origin in its middle and units of 200:
 // the variable runs from -5 to 5 on both axes.
-TTShape newGraph() {
+GraphDefinition newGraph() {
     TTShape s;
     InitFunctionShape(s, {0, 0}, {2000, 2000}, {1000, 1000}, 200, 200, false, false);
+    return graphDefinitionOf(s);
+}
+
+// The graph as a shape, for the readers of its layout.
+TTShape shapeOf(const GraphDefinition& graph) {
+    TTShape s;
+    s.Kind = dtFunc;
+    applyGraphDefinition(s, graph);
     return s;
 }
 
-QRadioButton* typeRadio(TFuncinput& d, int type) {
-    QRadioButton* const radios[] = {d.yfunc, d.xfunc, d.pfunc, d.kfunc, d.ifunc};
-    return radios[type];
+// Opens d on graph through edit(); user acts on the dialog while it is open.
+std::optional<GraphDefinition> editWith(TFuncinput& d, const GraphDefinition& graph, bool reEditing,
+                                        const AxisColors& colors,
+                                        const std::function<void()>& user) {
+    d.setModalRunner([&](QDialog&) {
+        d.show();
+        QApplication::setActiveWindow(&d);
+        user();
+    });
+    return d.edit(graph, reEditing, colors);
 }
+
+constexpr const char* TypeRadios[] = {"yfunc", "xfunc", "pfunc", "kfunc", "ifunc"};
 
 class FuncDialog : public ::testing::Test {
   protected:
-    TTShape shape = newGraph();
     AxisColors colors{0x0000FF, 0xFFFFFF, "Red", "White"};
-    ExtentsContext extents;
     TFuncinput d{1};
 
-    void open(bool reEditing = false) {
-        d.setInput(shape, reEditing, colors, extents);
-        d.show();
-        QApplication::setActiveWindow(&d);
+    std::optional<GraphDefinition> edit(const GraphDefinition& graph, bool reEditing,
+                                        const std::function<void()>& user) {
+        return editWith(d, graph, reEditing, colors, user);
     }
+    QLineEdit& field(const char* name) { return control<QLineEdit>(d, name); }
+    QAbstractButton& button(const char* name) { return control<QAbstractButton>(d, name); }
+    QRadioButton& typeRadio(int type) { return control<QRadioButton>(d, TypeRadios[type]); }
+    QTabWidget& pages() { return control<QTabWidget>(d, "FuncNotebook"); }
+
     // What a user sees of a rejection: the dialog still open, the field focused, the text
     // selected in it.
-    void expectRejectedAt(QLineEdit* field, const QString& selected) {
+    void expectRejectedAt(QLineEdit& field, const QString& selected) {
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(d.focusWidget(), field) << field->objectName().toStdString();
-        EXPECT_EQ(field->selectedText(), selected) << field->objectName().toStdString();
+        EXPECT_EQ(d.focusWidget(), &field) << field.objectName().toStdString();
+        EXPECT_EQ(field.selectedText(), selected) << field.objectName().toStdString();
     }
 };
 
@@ -71,18 +93,20 @@ TEST_F(FuncDialog, EachTypeDefinesAndReEdits) {
              Case{ftImplicit, "", "x^2+y^2=4", "", "", "20", "///x^2+y^2=4///-5///5"},
          }) {
         SCOPED_TRACE(c.str);
-        shape = newGraph();
-        open();
-        typeRadio(d, c.type)->click();
-        d.funceditx->setText(c.x);
-        d.funcedity->setText(c.y);
-        if (c.type != ftImplicit) {
-            d.range1->setText(c.range1);
-            d.range2->setText(c.range2);
-        }
-        if (c.type >= ftParametric) d.parstep->setText(c.step);
-        d.OKButton->click();
-        ASSERT_FALSE(d.isVisible());
+        const std::optional<GraphDefinition> defined = edit(newGraph(), false, [&] {
+            typeRadio(c.type).click();
+            field("funceditx").setText(c.x);
+            field("funcedity").setText(c.y);
+            if (c.type != ftImplicit) {
+                field("range1").setText(c.range1);
+                field("range2").setText(c.range2);
+            }
+            if (c.type >= ftParametric) field("parstep").setText(c.step);
+            button("OKButton").click();
+            ASSERT_FALSE(d.isVisible());
+        });
+        ASSERT_TRUE(defined);
+        const TTShape shape = shapeOf(*defined);
         EXPECT_EQ(shape.Str, c.str);
         EXPECT_EQ(FuncType(shape), c.type);
         EXPECT_EQ(FuncStep(shape), c.type >= ftParametric ? std::stoi(c.step) : 0);
@@ -90,28 +114,30 @@ TEST_F(FuncDialog, EachTypeDefinesAndReEdits) {
         EXPECT_EQ(shape.Bcolor, 0xFFFFFF);
 
         // Re-editing shows what was typed (the range of y = f(x) and x = f(y) as stored).
-        const TTShape defined = shape;
-        open(true);
-        EXPECT_TRUE(typeRadio(d, c.type)->isChecked());
-        EXPECT_EQ(d.funcedity->text().toStdString(), RemoveSpaces(c.y));
-        EXPECT_EQ(d.funceditx->isVisibleTo(&d), c.type == ftXofY || c.type == ftParametric);
-        EXPECT_EQ(d.funcedity->isVisibleTo(&d), c.type != ftXofY);
-        EXPECT_EQ(d.range1->isVisibleTo(&d), c.type != ftImplicit);
-        EXPECT_EQ(d.parstep->isEnabled(), c.type >= ftParametric);
-        if (c.type == ftXofY || c.type == ftParametric) {
-            EXPECT_EQ(d.funceditx->text().toStdString(), RemoveSpaces(c.x));
-        }
-        if (c.type != ftImplicit) {
-            EXPECT_EQ(d.range1->text(), c.range1);
-            EXPECT_EQ(d.range2->text(), c.range2);
-        }
-        if (c.type >= ftParametric) {
-            EXPECT_EQ(d.parstep->text(), c.step);
-        }
-        d.OKButton->click();
-        ASSERT_FALSE(d.isVisible());
-        EXPECT_EQ(shape.Str, defined.Str);
-        EXPECT_EQ(shape.Pts, defined.Pts);
+        const std::optional<GraphDefinition> again = edit(*defined, true, [&] {
+            EXPECT_TRUE(typeRadio(c.type).isChecked());
+            EXPECT_EQ(field("funcedity").text().toStdString(), RemoveSpaces(c.y));
+            EXPECT_EQ(field("funceditx").isVisibleTo(&d),
+                      c.type == ftXofY || c.type == ftParametric);
+            EXPECT_EQ(field("funcedity").isVisibleTo(&d), c.type != ftXofY);
+            EXPECT_EQ(field("range1").isVisibleTo(&d), c.type != ftImplicit);
+            EXPECT_EQ(field("parstep").isEnabled(), c.type >= ftParametric);
+            if (c.type == ftXofY || c.type == ftParametric) {
+                EXPECT_EQ(field("funceditx").text().toStdString(), RemoveSpaces(c.x));
+            }
+            if (c.type != ftImplicit) {
+                EXPECT_EQ(field("range1").text(), c.range1);
+                EXPECT_EQ(field("range2").text(), c.range2);
+            }
+            if (c.type >= ftParametric) {
+                EXPECT_EQ(field("parstep").text(), c.step);
+            }
+            button("OKButton").click();
+            ASSERT_FALSE(d.isVisible());
+        });
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->text, defined->text);
+        EXPECT_EQ(again->points, defined->points);
     }
 }
 
@@ -129,49 +155,57 @@ TEST_F(FuncDialog, RangeBecomesTheDomainClampedToTheFrame) {
              Case{ftXofY, "-9", "0", {0, 1000}, {2000, 2000}},
          }) {
         SCOPED_TRACE(c.range1);
-        shape = newGraph();
-        open();
-        typeRadio(d, c.type)->click();
-        (c.type == ftYofX ? d.funcedity : d.funceditx)->setText("1");
-        d.range1->setText(c.range1);
-        d.range2->setText(c.range2);
-        d.OKButton->click();
-        ASSERT_FALSE(d.isVisible());
-        EXPECT_EQ(shape.Pts[5], c.from);
-        EXPECT_EQ(shape.Pts[6], c.to);
+        const std::optional<GraphDefinition> defined = edit(newGraph(), false, [&] {
+            typeRadio(c.type).click();
+            field(c.type == ftYofX ? "funcedity" : "funceditx").setText("1");
+            field("range1").setText(c.range1);
+            field("range2").setText(c.range2);
+            button("OKButton").click();
+            ASSERT_FALSE(d.isVisible());
+        });
+        ASSERT_TRUE(defined);
+        EXPECT_EQ(defined->points[5], c.from);
+        EXPECT_EQ(defined->points[6], c.to);
     }
 }
 
 TEST_F(FuncDialog, PiUnitsOfTheRange) {
-    open();
-    d.pixbutton->click();
-    EXPECT_EQ(d.range1->text(), "-5pi"); // the frame in π units
-    d.funcedity->setText("sin(x)");
-    d.range1->setText("-2pi");
-    d.range2->setText("2pi");
-    d.OKButton->click();
-    ASSERT_FALSE(d.isVisible());
-    EXPECT_EQ(PiFlags(shape), PiX);
-    EXPECT_EQ(shape.Pts[5].X, 1000 - 2 * 200);
-    EXPECT_EQ(shape.Pts[6].X, 1000 + 2 * 200);
+    const std::optional<GraphDefinition> defined = edit(newGraph(), false, [&] {
+        button("pixbutton").click();
+        EXPECT_EQ(field("range1").text(), "-5pi"); // the frame in π units
+        field("funcedity").setText("sin(x)");
+        field("range1").setText("-2pi");
+        field("range2").setText("2pi");
+        button("OKButton").click();
+        ASSERT_FALSE(d.isVisible());
+    });
+    ASSERT_TRUE(defined);
+    EXPECT_EQ(PiFlags(shapeOf(*defined)), PiX);
+    EXPECT_EQ(defined->points[5].X, 1000 - 2 * 200);
+    EXPECT_EQ(defined->points[6].X, 1000 + 2 * 200);
 
-    open(true);
-    EXPECT_TRUE(d.pixbutton->isChecked());
-    EXPECT_FALSE(d.piybutton->isChecked());
-    EXPECT_EQ(d.range1->text(), "-2pi");
-    EXPECT_EQ(d.range2->text(), "2pi");
-    d.pixbutton->click(); // the same domain in plain units
-    EXPECT_EQ(d.range2->text(), "2");
+    edit(*defined, true, [&] {
+        EXPECT_TRUE(button("pixbutton").isChecked());
+        EXPECT_FALSE(button("piybutton").isChecked());
+        EXPECT_EQ(field("range1").text(), "-2pi");
+        EXPECT_EQ(field("range2").text(), "2pi");
+        button("pixbutton").click(); // the same domain in plain units
+        EXPECT_EQ(field("range2").text(), "2");
+        d.close();
+    });
 }
 
 TEST_F(FuncDialog, ReopenedRangeIsShortenedToThreeDecimals) {
-    shape.Pts[3].X = shape.Pts[2].X + 100000;
-    shape.Pts[6].X = shape.Pts[2].X + 314159; // 3.14159 units
-    shape.Pts[5].X = shape.Pts[2].X;
-    shape.Pts[1].X = shape.Pts[6].X;
-    open(true);
-    EXPECT_EQ(d.range1->text(), "0");
-    EXPECT_EQ(d.range2->text(), "3.141");
+    GraphDefinition graph = newGraph();
+    graph.points[3].X = graph.points[2].X + 100000;
+    graph.points[6].X = graph.points[2].X + 314159; // 3.14159 units
+    graph.points[5].X = graph.points[2].X;
+    graph.points[1].X = graph.points[6].X;
+    edit(graph, true, [&] {
+        EXPECT_EQ(field("range1").text(), "0");
+        EXPECT_EQ(field("range2").text(), "3.141");
+        d.close();
+    });
 }
 
 TEST_F(FuncDialog, StepMustBePositiveAndFineEnoughForTheFrame) {
@@ -184,20 +218,31 @@ TEST_F(FuncDialog, StepMustBePositiveAndFineEnoughForTheFrame) {
                          Case{"1", "3", "3"}, // 1000 × 1 < 2000: the least whole step that fits
                          Case{"5a", "5a", "a"}}) {
         SCOPED_TRACE(c.step);
-        shape = newGraph();
-        open();
-        d.pfunc->click();
-        d.funceditx->setText("cos(t)");
-        d.funcedity->setText("sin(t)");
-        d.parstep->setText(c.step);
-        d.OKButton->click();
-        expectRejectedAt(d.parstep, c.selected);
-        EXPECT_EQ(d.parstep->text(), c.shown);
-        EXPECT_EQ(shape.Str, "");
-        d.parstep->setText("2"); // 2000 units at a step of 1/2 is just fine enough
-        d.OKButton->click();
-        EXPECT_FALSE(d.isVisible());
-        EXPECT_EQ(FuncStep(shape), 2);
+        const auto typeAndConfirm = [&] {
+            button("pfunc").click();
+            field("funceditx").setText("cos(t)");
+            field("funcedity").setText("sin(t)");
+            field("parstep").setText(c.step);
+            button("OKButton").click();
+            expectRejectedAt(field("parstep"), c.selected);
+            EXPECT_EQ(field("parstep").text(), c.shown);
+        };
+        // A rejected step defines nothing: closing then leaves the graph undefined.
+        const std::optional<GraphDefinition> rejected = edit(newGraph(), false, [&] {
+            typeAndConfirm();
+            d.reject();
+        });
+        ASSERT_TRUE(rejected);
+        EXPECT_EQ(rejected->text, "");
+
+        const std::optional<GraphDefinition> corrected = edit(newGraph(), false, [&] {
+            typeAndConfirm();
+            field("parstep").setText("2"); // 2000 units at a step of 1/2 is just fine enough
+            button("OKButton").click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        ASSERT_TRUE(corrected);
+        EXPECT_EQ(FuncStep(shapeOf(*corrected)), 2);
     }
 }
 
@@ -213,20 +258,24 @@ TEST_F(FuncDialog, ImplicitEquationIsTestedOnlyWithOneEquals) {
                          Case{"x#=y", false, "#"}, // the error is shown in the typed text
                          Case{"x=y#", false, "#"}}) {
         SCOPED_TRACE(c.equation);
-        shape = newGraph();
-        open();
-        d.ifunc->click();
-        d.funcedity->setText(c.equation);
-        d.OKButton->click();
+        const std::optional<GraphDefinition> result = edit(newGraph(), false, [&] {
+            button("ifunc").click();
+            field("funcedity").setText(c.equation);
+            button("OKButton").click();
+            if (c.accepted) {
+                EXPECT_FALSE(d.isVisible());
+            } else {
+                expectRejectedAt(field("funcedity"), c.selected);
+                d.reject();
+            }
+        });
+        ASSERT_TRUE(result);
         if (c.accepted) {
-            EXPECT_FALSE(d.isVisible());
-            EXPECT_EQ(shape.Str, std::string("///") + c.equation + "///-5///5");
-            EXPECT_EQ(shape.Pts[5], (TPoint{0, 0}));
-            EXPECT_EQ(shape.Pts[6], (TPoint{0, 0}));
-            EXPECT_EQ(FuncStep(shape), 10); // the implicit search spacing the type proposes
-        } else {
-            expectRejectedAt(d.funcedity, c.selected);
-            d.reject();
+            EXPECT_EQ(result->text, std::string("///") + c.equation + "///-5///5");
+            EXPECT_EQ(result->points[5], (TPoint{0, 0}));
+            EXPECT_EQ(result->points[6], (TPoint{0, 0}));
+            // the implicit search spacing the type proposes
+            EXPECT_EQ(FuncStep(shapeOf(*result)), 10);
         }
     }
 }
@@ -254,35 +303,36 @@ TEST_F(FuncDialog, RejectedTextsKeepTheDialogOpenWithTheFaultSelected) {
              Case{ftPolar, "", "1+)", "0", "1", "funcedity", ")"},
          }) {
         SCOPED_TRACE(c.field);
-        shape = newGraph();
-        const TTShape before = shape;
-        open();
-        typeRadio(d, c.type)->click();
-        d.funceditx->setText(c.x);
-        d.funcedity->setText(c.y);
-        d.range1->setText(c.range1);
-        d.range2->setText(c.range2);
-        d.OKButton->click();
-        auto* field = d.findChild<QLineEdit*>(c.field);
-        ASSERT_NE(field, nullptr);
-        expectRejectedAt(field, c.selected);
-        EXPECT_EQ(d.FuncNotebook->currentIndex(), 0);
-        // The user's range stays as typed, not as the domain page refilled it.
-        EXPECT_EQ(d.range1->text(), c.range1);
-        EXPECT_EQ(d.range2->text(), c.range2);
-        EXPECT_EQ(shape.Str, "");
-        EXPECT_EQ(shape.Pts[7], before.Pts[7]);
-        EXPECT_EQ(shape.Pts[8], before.Pts[8]);
-        d.reject();
+        const GraphDefinition before = newGraph();
+        const std::optional<GraphDefinition> closed = edit(before, false, [&] {
+            typeRadio(c.type).click();
+            field("funceditx").setText(c.x);
+            field("funcedity").setText(c.y);
+            field("range1").setText(c.range1);
+            field("range2").setText(c.range2);
+            button("OKButton").click();
+            expectRejectedAt(field(c.field), c.selected);
+            EXPECT_EQ(pages().currentIndex(), 0);
+            // The user's range stays as typed, not as the domain page refilled it.
+            EXPECT_EQ(field("range1").text(), c.range1);
+            EXPECT_EQ(field("range2").text(), c.range2);
+            d.reject();
+        });
+        ASSERT_TRUE(closed);
+        EXPECT_EQ(closed->text, "");
+        EXPECT_EQ(closed->points[7], before.points[7]);
+        EXPECT_EQ(closed->points[8], before.points[8]);
     }
 }
 
 TEST_F(FuncDialog, DomainPageRoundsChecksAndAppliesTheFrame) {
-    open();
-    d.FuncNotebook->setCurrentIndex(1);
-    EXPECT_EQ(d.p1x->text(), "2000");
-    EXPECT_EQ(d.p3y->text(), "1000");
-    EXPECT_EQ(d.memori_y->text(), "200");
+    edit(newGraph(), false, [&] {
+        pages().setCurrentIndex(1);
+        EXPECT_EQ(field("p1x").text(), "2000");
+        EXPECT_EQ(field("p3y").text(), "1000");
+        EXPECT_EQ(field("memori_y").text(), "200");
+        d.close();
+    });
 
     struct Case {
         const char* field;
@@ -296,27 +346,31 @@ TEST_F(FuncDialog, DomainPageRoundsChecksAndAppliesTheFrame) {
                          Case{"p1y", "0", false, "0"}, Case{"p3y", "1O0", false, "1O0"},
                          Case{"memori_x", "0", false, "0"}}) {
         SCOPED_TRACE(std::string(c.field) + "=" + c.text);
-        shape = newGraph();
-        const TTShape before = shape;
-        d.setInput(shape, false, colors, extents);
-        d.Button2Click(); // the fields from this shape
-        d.FuncNotebook->setCurrentIndex(1);
-        auto* field = d.findChild<QLineEdit*>(c.field);
-        field->setText(c.text);
-        EXPECT_EQ(d.Button1Click(), c.accepted);
-        EXPECT_EQ(field->text(), c.written);
+        const GraphDefinition before = newGraph();
+        GraphFrameFields shown;
+        // Closing the dialog keeps what the domain page applied, and only that.
+        const std::optional<GraphDefinition> closed = edit(before, false, [&] {
+            pages().setCurrentIndex(1);
+            QLineEdit& edited = field(c.field);
+            edited.setText(c.text);
+            button("Button1").click();
+            EXPECT_EQ(edited.text(), c.written);
+            // Only an applied page turns back to the functions.
+            EXPECT_EQ(pages().currentIndex(), c.accepted ? 0 : 1);
+            if (!c.accepted) {
+                EXPECT_EQ(d.focusWidget(), &edited);
+            }
+            shown = {field("p1x").text().toInt(),      field("p1y").text().toInt(),
+                     field("p3x").text().toInt(),      field("p3y").text().toInt(),
+                     field("memori_x").text().toInt(), field("memori_y").text().toInt()};
+            d.close();
+        });
+        ASSERT_TRUE(closed);
         if (c.accepted) {
-            EXPECT_EQ(d.FuncNotebook->currentIndex(), 0);
-            const GraphFrameFields f{d.p1x->text().toInt(),      d.p1y->text().toInt(),
-                                     d.p3x->text().toInt(),      d.p3y->text().toInt(),
-                                     d.memori_x->text().toInt(), d.memori_y->text().toInt()};
-            EXPECT_EQ(FrameFields(shape), f);
-            EXPECT_EQ(shape.Pts[6], shape.Pts[1]); // a new shape's domain is its frame
-            EXPECT_EQ(shape.AreaMax, shape.Pts[1]);
+            EXPECT_EQ(FrameFields(shapeOf(*closed)), shown);
+            EXPECT_EQ(closed->points[6], closed->points[1]); // a new graph's domain is its frame
         } else {
-            EXPECT_EQ(d.focusWidget(), field);
-            EXPECT_EQ(d.FuncNotebook->currentIndex(), 1);
-            EXPECT_EQ(shape.Pts, before.Pts);
+            EXPECT_EQ(closed->points, before.points);
         }
     }
 }
@@ -330,23 +384,36 @@ TEST_F(FuncDialog, DomainPageResetsTheDomainUnlessReEditingKeepsIt) {
     for (const Case c : {Case{true, false, 800, 1200, "1"}, Case{false, false, 0, 3000, "1"},
                          Case{true, true, 0, 3000, "10"}, Case{false, true, 0, 3000, "10"}}) {
         SCOPED_TRACE(testing::Message() << c.reEditing << c.wholeAxis);
-        shape = newGraph();
-        shape.Str = "x";
-        shape.Pts[5].X = 800; // -1 .. 1
-        shape.Pts[6].X = 1200;
-        open(c.reEditing);
-        d.defxCheck->setChecked(c.wholeAxis);
-        d.p1x->setText("3000");
-        ASSERT_TRUE(d.Button1Click());
-        EXPECT_EQ(shape.Pts[5].X, c.from);
-        EXPECT_EQ(shape.Pts[6].X, c.to);
-        EXPECT_EQ(d.range2->text(), c.shown);
+        GraphDefinition graph = newGraph();
+        graph.text = "x";
+        graph.points[5].X = 800; // -1 .. 1
+        graph.points[6].X = 1200;
+        const auto widen = [&] {
+            pages().setCurrentIndex(1);
+            control<QCheckBox>(d, "defxCheck").setChecked(c.wholeAxis);
+            field("p1x").setText("3000");
+            button("Button1").click();
+            ASSERT_EQ(pages().currentIndex(), 0); // applied
+            EXPECT_EQ(field("range2").text(), c.shown);
+        };
+        const std::optional<GraphDefinition> widened = edit(graph, c.reEditing, [&] {
+            widen();
+            d.close();
+        });
+        ASSERT_TRUE(widened);
+        EXPECT_EQ(widened->points[1], (TPoint{3000, 2000}));
+        EXPECT_EQ(widened->points[5].X, c.from);
+        EXPECT_EQ(widened->points[6].X, c.to);
 
         // Button2 brings back the frame the dialog was opened with.
-        d.Button2Click();
-        EXPECT_EQ(shape.Pts[1], (TPoint{2000, 2000}));
-        EXPECT_EQ(d.p1x->text(), "2000");
-        d.reject();
+        const std::optional<GraphDefinition> reverted = edit(graph, c.reEditing, [&] {
+            widen();
+            button("Button2").click();
+            EXPECT_EQ(field("p1x").text(), "2000");
+            d.close();
+        });
+        ASSERT_TRUE(reverted);
+        EXPECT_EQ(reverted->points[1], (TPoint{2000, 2000}));
     }
 }
 
@@ -385,164 +452,189 @@ TEST_F(FuncDialog, LineStylesAxesAndPiFlagsRoundTrip) {
           Case{9, 0, 0, 9, 0}, Case{11, 7, 0, 3, 0}, // unknown style: dashed; unknown π flags: none
           Case{-1, -1, 0, 0, 0}}) {                  // -1 div 2 is 0: dotted
         SCOPED_TRACE(c.lineCode);
-        shape = newGraph();
-        shape.Str = "x";
-        shape.Pts[7].Y = c.lineCode;
-        shape.Pts[8].X = c.piFlags;
-        shape.Pts[9].X = c.axes;
-        open(true);
-        EXPECT_EQ(d.JIKUButton->isChecked(), c.axes != 0);
-        d.OKButton->click();
-        ASSERT_FALSE(d.isVisible());
+        GraphDefinition graph = newGraph();
+        graph.text = "x";
+        graph.points[7].Y = c.lineCode;
+        graph.points[8].X = c.piFlags;
+        graph.points[9].X = c.axes;
+        const std::optional<GraphDefinition> defined = edit(graph, true, [&] {
+            EXPECT_EQ(button("JIKUButton").isChecked(), c.axes != 0);
+            button("OKButton").click();
+            ASSERT_FALSE(d.isVisible());
+        });
+        ASSERT_TRUE(defined);
+        const TTShape shape = shapeOf(*defined);
         EXPECT_EQ(LineCode(shape), c.storedCode);
         EXPECT_EQ(PiFlags(shape), c.storedPi);
         EXPECT_EQ(shape.Pts[9].X, c.axes);
     }
 }
 
-TEST_F(FuncDialog, CancelEmptiesTheDefinition) {
-    shape.Str = "sin(x)";
-    shape.Pts[9].X = 1;
-    open(true);
-    d.funcedity->setText("cos(x)");
-    d.CancelButton->click();
-    EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(shape.Str, "");
-    EXPECT_FALSE(d.JIKUButton->isChecked());
+TEST_F(FuncDialog, CancelGivesNothing) {
+    GraphDefinition graph = newGraph();
+    graph.text = "sin(x)";
+    graph.points[9].X = 1;
+    const std::optional<GraphDefinition> cancelled = edit(graph, true, [&] {
+        field("funcedity").setText("cos(x)");
+        button("CancelButton").click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(cancelled, std::nullopt);
+    EXPECT_FALSE(button("JIKUButton").isChecked());
 
     // Escape is the cancel key; on the domain page it takes back the frame instead.
-    shape.Str = "sin(x)";
-    open(true);
-    d.FuncNotebook->setCurrentIndex(1);
-    d.p1x->setText("500");
-    ASSERT_TRUE(d.Button1Click());
-    d.FuncNotebook->setCurrentIndex(1);
-    QTest::keyClick(&d, Qt::Key_Escape);
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(shape.Pts[1].X, 2000);
-    d.FuncNotebook->setCurrentIndex(0);
-    QTest::keyClick(&d, Qt::Key_Escape);
-    EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(shape.Str, "");
+    const std::optional<GraphDefinition> takenBack = edit(graph, true, [&] {
+        pages().setCurrentIndex(1);
+        field("p1x").setText("500");
+        button("Button1").click();
+        ASSERT_EQ(pages().currentIndex(), 0); // applied
+        pages().setCurrentIndex(1);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(field("p1x").text(), "2000");
+        d.close();
+    });
+    ASSERT_TRUE(takenBack);
+    EXPECT_EQ(takenBack->points[1].X, 2000);
+    const std::optional<GraphDefinition> escaped = edit(graph, true, [&] {
+        pages().setCurrentIndex(0);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(escaped, std::nullopt);
 
     // Closing the window otherwise changes nothing.
-    shape.Str = "sin(x)";
-    open(true);
-    d.close();
-    EXPECT_EQ(shape.Str, "sin(x)");
+    const std::optional<GraphDefinition> closed = edit(graph, true, [&] {
+        field("funcedity").setText("cos(x)");
+        d.close();
+    });
+    EXPECT_EQ(closed, graph);
 }
 
 TEST_F(FuncDialog, EnterConfirmsThePageItIsPressedOn) {
-    open();
-    d.FuncNotebook->setCurrentIndex(2);
-    EXPECT_FALSE(d.OKButton->isEnabled());
-    EXPECT_FALSE(d.CancelButton->isEnabled());
-    QTest::keyClick(&d, Qt::Key_Return);
-    EXPECT_TRUE(d.isVisible());
+    const std::optional<GraphDefinition> applied = edit(newGraph(), false, [&] {
+        pages().setCurrentIndex(2);
+        EXPECT_FALSE(button("OKButton").isEnabled());
+        EXPECT_FALSE(button("CancelButton").isEnabled());
+        QTest::keyClick(&d, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
 
-    d.FuncNotebook->setCurrentIndex(1);
-    EXPECT_TRUE(d.OKButton->isEnabled());
-    d.p1x->setText("1000");
-    QTest::keyClick(d.p1x, Qt::Key_Return); // the domain page's own OK
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(d.FuncNotebook->currentIndex(), 0);
-    EXPECT_EQ(shape.Pts[1].X, 1000);
+        pages().setCurrentIndex(1);
+        EXPECT_TRUE(button("OKButton").isEnabled());
+        field("p1x").setText("1000");
+        QTest::keyClick(&field("p1x"), Qt::Key_Return); // the domain page's own OK
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(pages().currentIndex(), 0);
+        d.close();
+    });
+    ASSERT_TRUE(applied);
+    EXPECT_EQ(applied->points[1].X, 1000);
 
-    d.funcedity->setText("x^2");
-    QTest::keyClick(d.funcedity, Qt::Key_Return);
-    EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(shape.Str, "x^2");
+    const std::optional<GraphDefinition> defined = edit(*applied, false, [&] {
+        field("funcedity").setText("x^2");
+        QTest::keyClick(&field("funcedity"), Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+    });
+    ASSERT_TRUE(defined);
+    EXPECT_EQ(defined->text, "x^2");
+    EXPECT_EQ(defined->points[1].X, 1000);
 }
 
 TEST_F(FuncDialog, EnteringAnEquationLeavesItUnselected) {
-    shape.Str = "sin(x)";
-    open(true);
-    d.range1->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), d.range1);
-    QTest::keyClick(d.range1, Qt::Key_Tab); // tabbing into a line edit selects it all
-    ASSERT_EQ(QApplication::focusWidget(), d.range2);
-    EXPECT_EQ(d.range2->selectedText(), "5");
-    d.funcedity->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(d.funcedity->selectedText(), "");
-    EXPECT_EQ(d.funcedity->text(), "sin(x)");
+    GraphDefinition graph = newGraph();
+    graph.text = "sin(x)";
+    edit(graph, true, [&] {
+        field("range1").setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &field("range1"));
+        QTest::keyClick(&field("range1"), Qt::Key_Tab); // tabbing into a line edit selects it
+        ASSERT_EQ(QApplication::focusWidget(), &field("range2"));
+        EXPECT_EQ(field("range2").selectedText(), "5");
+        field("funcedity").setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(field("funcedity").selectedText(), "");
+        EXPECT_EQ(field("funcedity").text(), "sin(x)");
+        d.close();
+    });
+}
+
+QString textOf(const QObject& d, const char* name) {
+    const QObject& o = control<QObject>(d, name);
+    if (auto* b = qobject_cast<const QAbstractButton*>(&o)) return b->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(&o)) return g->title();
+    if (auto* l = qobject_cast<const QLabel*>(&o)) return l->text();
+    return {};
 }
 
 TEST(FuncDialogCaptions, EnglishWhenTheLanguageIsZero) {
-    TTShape shape = newGraph();
     TFuncinput d(0);
-    d.setInput(shape, false, AxisColors{}, ExtentsContext{});
-    d.show();
-    EXPECT_EQ(d.windowTitle(), "Draw Graph");
-    EXPECT_EQ(d.FuncNotebook->tabText(0), "InputFunctions");
-    EXPECT_EQ(d.FuncNotebook->tabText(1), "Graph Area");
-    EXPECT_EQ(d.FuncNotebook->tabText(2), "Functions..");
-    EXPECT_EQ(d.Label4->text(), "Use \"x\" for parameter.");
-    EXPECT_EQ(d.font().family(), "Times New Roman");
-    EXPECT_EQ(d.pfunc->font().pointSize(), 8);
+    editWith(d, newGraph(), false, AxisColors{}, [&] {
+        const QTabWidget& pages = control<QTabWidget>(d, "FuncNotebook");
+        EXPECT_EQ(d.windowTitle(), "Draw Graph");
+        EXPECT_EQ(pages.tabText(0), "InputFunctions");
+        EXPECT_EQ(pages.tabText(1), "Graph Area");
+        EXPECT_EQ(pages.tabText(2), "Functions..");
+        EXPECT_EQ(textOf(d, "Label4"), "Use \"x\" for parameter.");
+        EXPECT_EQ(d.font().family(), "Times New Roman");
+        EXPECT_EQ(control<QWidget>(d, "pfunc").font().pointSize(), 8);
 
-    struct Caption {
-        const char* name;
-        const char* text;
-    };
-    for (const Caption c : {
-             Caption{"functype", "Type"},
-             Caption{"pfunc", "parameter"},
-             Caption{"kfunc", "polar form"},
-             Caption{"ifunc", "inv.func"},
-             Caption{"funcbox", "Equations"},
-             Caption{"var_range", "Range of Var"},
-             Caption{"rangeSeparator", "..."},
-             Caption{"Label5", " Step   1/"},
-             Caption{"pixbutton", "1unit of x =pi"},
-             Caption{"piybutton", "1unit of y =pi"},
-             Caption{"JIKUButton", "DrawCoordinateAxis"},
-             Caption{"HokanBox", "Connect with.."},
-             Caption{"hokandt", "Straight"},
-             Caption{"hokansp", "SplineCurve"},
-             Caption{"fsensyu", "Out of range"},
-             Caption{"ftensen", "Dot"},
-             Caption{"fhasen", "Dash"},
-             Caption{"ftoumei", "Clear"},
-             Caption{"fdashdot", "DashDot"},
-             Caption{"fdashdotdot", "DashDotDot"},
-             Caption{"OKButton", "OK"},
-             Caption{"CancelButton", "Cancel"},
-             Caption{"memoriXLabel", "Unit lenght of x"},
-             Caption{"defxCheck", "Range of Var=Axis"},
-             Caption{"Button2", "Cancel"},
-             Caption{"helpLine4", "int(), abs(), max(), min()"},
-             Caption{"helpLine5", ""},
-             Caption{"helpLine12", "Cancel=ESC"},
-         }) {
-        const QObject* o = d.findChild<QObject*>(c.name);
-        ASSERT_NE(o, nullptr) << c.name;
-        QString text;
-        if (auto* b = qobject_cast<const QAbstractButton*>(o)) text = b->text();
-        if (auto* g = qobject_cast<const QGroupBox*>(o)) text = g->title();
-        if (auto* l = qobject_cast<const QLabel*>(o)) text = l->text();
-        EXPECT_EQ(text, c.text) << c.name;
-    }
+        struct Caption {
+            const char* name;
+            const char* text;
+        };
+        for (const Caption c : {
+                 Caption{"functype", "Type"},
+                 Caption{"pfunc", "parameter"},
+                 Caption{"kfunc", "polar form"},
+                 Caption{"ifunc", "inv.func"},
+                 Caption{"funcbox", "Equations"},
+                 Caption{"var_range", "Range of Var"},
+                 Caption{"rangeSeparator", "..."},
+                 Caption{"Label5", " Step   1/"},
+                 Caption{"pixbutton", "1unit of x =pi"},
+                 Caption{"piybutton", "1unit of y =pi"},
+                 Caption{"JIKUButton", "DrawCoordinateAxis"},
+                 Caption{"HokanBox", "Connect with.."},
+                 Caption{"hokandt", "Straight"},
+                 Caption{"hokansp", "SplineCurve"},
+                 Caption{"fsensyu", "Out of range"},
+                 Caption{"ftensen", "Dot"},
+                 Caption{"fhasen", "Dash"},
+                 Caption{"ftoumei", "Clear"},
+                 Caption{"fdashdot", "DashDot"},
+                 Caption{"fdashdotdot", "DashDotDot"},
+                 Caption{"OKButton", "OK"},
+                 Caption{"CancelButton", "Cancel"},
+                 Caption{"memoriXLabel", "Unit lenght of x"},
+                 Caption{"defxCheck", "Range of Var=Axis"},
+                 Caption{"Button2", "Cancel"},
+                 Caption{"helpLine4", "int(), abs(), max(), min()"},
+                 Caption{"helpLine5", ""},
+                 Caption{"helpLine12", "Cancel=ESC"},
+             }) {
+            EXPECT_EQ(textOf(d, c.name), c.text) << c.name;
+        }
 
-    d.kfunc->click();
-    EXPECT_EQ(d.Label4->text(), "use t for the angle");
-    EXPECT_EQ(d.Labely->text(), "r=");
-    d.ifunc->click();
-    EXPECT_EQ(d.Label5->text(), "Serch dot");
-    EXPECT_EQ(d.Labely->text(), "inv.func");
+        control<QRadioButton>(d, "kfunc").click();
+        EXPECT_EQ(textOf(d, "Label4"), "use t for the angle");
+        EXPECT_EQ(textOf(d, "Labely"), "r=");
+        control<QRadioButton>(d, "ifunc").click();
+        EXPECT_EQ(textOf(d, "Label5"), "Serch dot");
+        EXPECT_EQ(textOf(d, "Labely"), "inv.func");
+        d.close();
+    });
 }
 
 TEST(FuncDialogCaptions, JapaneseOtherwise) {
-    TTShape shape = newGraph();
     TFuncinput d(1);
-    d.setInput(shape, false, AxisColors{}, ExtentsContext{});
-    d.show();
-    EXPECT_EQ(d.windowTitle(), "Kreslit 関数入力");
-    EXPECT_EQ(d.JIKUButton->text(), "座標軸を描く(&Z)");
-    EXPECT_EQ(d.Label4->text(), "パラメータには x を使って下さい");
-    EXPECT_EQ(d.Label5->text(), "ステップ1/");
-    d.ifunc->click();
-    EXPECT_EQ(d.Label5->text(), "サーチ dot");
-    EXPECT_EQ(d.Labely->text(), "陰関数");
+    editWith(d, newGraph(), false, AxisColors{}, [&] {
+        EXPECT_EQ(d.windowTitle(), "Kreslit 関数入力");
+        EXPECT_EQ(textOf(d, "JIKUButton"), "座標軸を描く(&Z)");
+        EXPECT_EQ(textOf(d, "Label4"), "パラメータには x を使って下さい");
+        EXPECT_EQ(textOf(d, "Label5"), "ステップ1/");
+        control<QRadioButton>(d, "ifunc").click();
+        EXPECT_EQ(textOf(d, "Label5"), "サーチ dot");
+        EXPECT_EQ(textOf(d, "Labely"), "陰関数");
+        d.close();
+    });
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // QApplication comes from the environment of this test executable.
 #include "dialogs/polygon_sides_dialog.h"
 
+#include "../dialog_controls.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -17,24 +20,36 @@ namespace {
 class PolyDialog : public ::testing::Test {
   protected:
     TSeiPoly d{1};
+    QLineEdit& sidesField = control<QLineEdit>(d, "Hen");
+    QPushButton& okButton = control<QPushButton>(d, "HenOk");
+    QPushButton& cancelButton = control<QPushButton>(d, "HenCancel");
 
-    void open() {
-        d.show();
-        QApplication::setActiveWindow(&d);
+    // Asks through edit(); user acts on the dialog while it is open.
+    std::optional<int> ask(const std::function<void()>& user) {
+        d.setModalRunner([&](QDialog&) {
+            d.show();
+            QApplication::setActiveWindow(&d);
+            user();
+        });
+        return d.edit();
     }
 };
 
 TEST_F(PolyDialog, OpeningEmptiesAndFocusesTheField) {
-    d.Hen->setText("12");
-    open();
-    EXPECT_EQ(d.Hen->text(), "");
-    EXPECT_EQ(d.focusWidget(), d.Hen);
-    // The count typed at the last opening is gone at the next.
-    d.Hen->setText("6");
-    d.HenOk->click();
-    ASSERT_FALSE(d.isVisible());
-    open();
-    EXPECT_EQ(d.Hen->text(), "");
+    sidesField.setText("12");
+    const std::optional<int> sides = ask([&] {
+        EXPECT_EQ(sidesField.text(), "");
+        EXPECT_EQ(d.focusWidget(), &sidesField);
+        // The count typed at the last opening is gone at the next.
+        sidesField.setText("6");
+        okButton.click();
+        ASSERT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(sides, 6);
+    ask([&] {
+        EXPECT_EQ(sidesField.text(), "");
+        d.close();
+    });
 }
 
 TEST_F(PolyDialog, ConfirmingTakesThreeToNinetySevenSides) {
@@ -55,24 +70,27 @@ TEST_F(PolyDialog, ConfirmingTakesThreeToNinetySevenSides) {
                  Case{"", std::nullopt},
              }) {
             SCOPED_TRACE(testing::Message() << '"' << c.text << "\" by Enter " << byEnter);
-            open();
-            d.Hen->setText(c.text);
-            // The field has to win the focus back from wherever it went.
-            d.HenCancel->setFocus();
-            if (byEnter) {
-                QTest::keyClick(d.Hen, Qt::Key_Return);
-            } else {
-                d.HenOk->click();
-            }
-            EXPECT_EQ(d.focusWidget(), d.Hen);
-            EXPECT_EQ(d.Hen->text(), c.text);
+            const std::optional<int> sides = ask([&] {
+                sidesField.setText(c.text);
+                // The field has to win the focus back from wherever it went.
+                cancelButton.setFocus();
+                if (byEnter) {
+                    QTest::keyClick(&sidesField, Qt::Key_Return);
+                } else {
+                    okButton.click();
+                }
+                EXPECT_EQ(d.focusWidget(), &sidesField);
+                EXPECT_EQ(sidesField.text(), c.text);
+                if (c.closesWith) {
+                    EXPECT_FALSE(d.isVisible());
+                    EXPECT_EQ(d.result(), QDialog::Accepted);
+                } else {
+                    EXPECT_TRUE(d.isVisible());
+                    d.close();
+                }
+            });
             if (c.closesWith) {
-                EXPECT_FALSE(d.isVisible());
-                EXPECT_EQ(d.result(), QDialog::Accepted);
-                EXPECT_EQ(d.sides(), c.closesWith);
-            } else {
-                EXPECT_TRUE(d.isVisible());
-                d.close();
+                EXPECT_EQ(sides, c.closesWith);
             }
         }
     }
@@ -81,16 +99,17 @@ TEST_F(PolyDialog, ConfirmingTakesThreeToNinetySevenSides) {
 TEST_F(PolyDialog, CancellingEmptiesTheField) {
     for (const bool byEsc : {false, true}) {
         SCOPED_TRACE(byEsc);
-        open();
-        d.Hen->setText("7");
-        if (byEsc) {
-            QTest::keyClick(d.Hen, Qt::Key_Escape);
-        } else {
-            d.HenCancel->click();
-        }
-        EXPECT_FALSE(d.isVisible());
-        EXPECT_EQ(d.Hen->text(), "");
-        EXPECT_EQ(d.sides(), std::nullopt);
+        const std::optional<int> sides = ask([&] {
+            sidesField.setText("7");
+            if (byEsc) {
+                QTest::keyClick(&sidesField, Qt::Key_Escape);
+            } else {
+                cancelButton.click();
+            }
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_EQ(sidesField.text(), "");
+        });
+        EXPECT_EQ(sides, std::nullopt);
     }
 }
 
@@ -102,12 +121,13 @@ TEST_F(PolyDialog, ClosingByTheTitleBarKeepsWhatWasTyped) {
     };
     for (const Case c : {Case{"98", 98}, Case{"99", std::nullopt}, Case{"2", std::nullopt}}) {
         SCOPED_TRACE(c.text);
-        open();
-        d.Hen->setText(c.text);
-        d.close();
-        EXPECT_FALSE(d.isVisible());
-        EXPECT_EQ(d.Hen->text(), c.text);
-        EXPECT_EQ(d.sides(), c.sides);
+        const std::optional<int> sides = ask([&] {
+            sidesField.setText(c.text);
+            d.close();
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_EQ(sidesField.text(), c.text);
+        });
+        EXPECT_EQ(sides, c.sides);
     }
 }
 
@@ -121,15 +141,12 @@ TEST(PolyDialogCaptions, JapaneseAndEnglish) {
         SCOPED_TRACE(c.language);
         TSeiPoly d(c.language);
         EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.title));
-        EXPECT_EQ(d.Label6->text(), QString::fromUtf8(c.label));
-        EXPECT_EQ(d.HenOk->text(), "OK");
-        EXPECT_EQ(d.HenCancel->text(), "Cancel");
-        EXPECT_TRUE(d.HenOk->isDefault());
-        EXPECT_FALSE(d.Hen->testAttribute(Qt::WA_InputMethodEnabled));
+        EXPECT_EQ(control<QLabel>(d, "Label6").text(), QString::fromUtf8(c.label));
+        EXPECT_EQ(control<QPushButton>(d, "HenOk").text(), "OK");
+        EXPECT_EQ(control<QPushButton>(d, "HenCancel").text(), "Cancel");
+        EXPECT_TRUE(control<QPushButton>(d, "HenOk").isDefault());
+        EXPECT_FALSE(control<QLineEdit>(d, "Hen").testAttribute(Qt::WA_InputMethodEnabled));
         EXPECT_EQ(d.font().family() == "Times New Roman", c.language == 0);
-        for (const char* name : {"Label6", "Hen", "HenOk", "HenCancel"}) {
-            EXPECT_NE(d.findChild<QWidget*>(name), nullptr) << name;
-        }
     }
 }
 

@@ -2,6 +2,8 @@
 // from the environment of this test executable (tests/qt_test_environment.cpp).
 #include "dialogs/string_input_dialog.h"
 
+#include "../dialog_controls.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,45 +14,41 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
-// A string as the window starts it: anchor, up point, placement and no box.
-TTShape newString(int code = AlignLowerLeft, int box = 0, const char* text = "") {
-    TTShape s;
-    s.Kind = dtStr;
-    s.PtCount = 4;
-    s.Pts[0] = {400, 300};
-    s.Pts[1] = {400, 400};
-    s.Pts[2] = {code, 0};
-    s.Pts[3] = {box, 0};
-    s.Str = text;
-    return s;
-}
-
-QRadioButton* radioOf(TStrInputForm& d, int code) {
+const char* radioName(int code) {
     switch (code) {
     case AlignUpperLeft:
-        return d.LU;
+        return "LU";
     case AlignLowerLeft:
-        return d.LD;
+        return "LD";
     case AlignLowerRight:
-        return d.RD;
+        return "RD";
     case AlignUpperRight:
-        return d.RU;
+        return "RU";
     default:
-        return d.CC;
+        return "CC";
     }
 }
 
 class StrDialog : public ::testing::Test {
   protected:
-    TTShape shape = newString();
     TStrInputForm d{1};
+    QLineEdit& textField = control<QLineEdit>(d, "edit");
+    QCheckBox& boxCheck = control<QCheckBox>(d, "CheckBox1");
 
-    void open(bool reEditing = false) {
-        d.setInput(shape, reEditing);
-        d.show();
-        QApplication::setActiveWindow(&d);
+    QRadioButton& radio(int code) { return control<QRadioButton>(d, radioName(code)); }
+    // Edits input through edit(); user acts on the dialog while it is open.
+    std::optional<TextInput> edit(const TextInput& input, const std::function<void()>& user) {
+        d.setModalRunner([&](QDialog&) {
+            d.show();
+            QApplication::setActiveWindow(&d);
+            user();
+        });
+        return d.edit(input);
     }
 };
 
@@ -58,35 +56,35 @@ TEST_F(StrDialog, OpeningShowsTextPlacementAndBox) {
     // Before any opening no radio is checked, which reads as lower left.
     EXPECT_EQ(d.checkedAlignment(), AlignLowerLeft);
     struct Case {
-        int code, box;
+        int code;
+        bool box;
         int radio; // the code of the radio that opens checked
-        bool boxChecked;
     };
     // One dialog for all: each opening must switch away from what the last one checked.
     for (const Case c : {
-             Case{AlignUpperLeft, 1, AlignUpperLeft, true},
-             Case{AlignLowerRight, 0, AlignLowerRight, false},
-             Case{AlignUpperRight, 2, AlignUpperRight, true},
-             Case{AlignCenter, -1, AlignCenter, false},
-             Case{AlignLowerLeft, 0, AlignLowerLeft, false},
-             Case{AlignCenter, 1, AlignCenter, true},
-             Case{0, 0, AlignLowerLeft, false},
-             Case{6, 1, AlignLowerLeft, true},
-             Case{-3, 0, AlignLowerLeft, false},
+             Case{AlignUpperLeft, true, AlignUpperLeft},
+             Case{AlignLowerRight, false, AlignLowerRight},
+             Case{AlignUpperRight, true, AlignUpperRight},
+             Case{AlignCenter, false, AlignCenter},
+             Case{AlignLowerLeft, false, AlignLowerLeft},
+             Case{AlignCenter, true, AlignCenter},
+             Case{0, false, AlignLowerLeft},
+             Case{6, true, AlignLowerLeft},
+             Case{-3, false, AlignLowerLeft},
          }) {
         SCOPED_TRACE(testing::Message() << "code " << c.code << " box " << c.box);
-        shape = newString(c.code, c.box, "a^2+b^2");
-        open(true);
-        EXPECT_TRUE(radioOf(d, c.radio)->isChecked());
-        EXPECT_EQ(d.checkedAlignment(), c.radio);
-        EXPECT_EQ(d.CheckBox1->isChecked(), c.boxChecked);
-        EXPECT_EQ(d.edit->text(), "a^2+b^2");
-        EXPECT_EQ(d.focusWidget(), d.edit);
-        d.close();
+        edit(TextInput{"a^2+b^2", c.code, c.box}, [&] {
+            EXPECT_TRUE(radio(c.radio).isChecked());
+            EXPECT_EQ(d.checkedAlignment(), c.radio);
+            EXPECT_EQ(boxCheck.isChecked(), c.box);
+            EXPECT_EQ(textField.text(), "a^2+b^2");
+            EXPECT_EQ(d.focusWidget(), &textField);
+            d.close();
+        });
     }
 }
 
-TEST_F(StrDialog, ConfirmingWritesTextPlacementAndBox) {
+TEST_F(StrDialog, ConfirmingGivesTextPlacementAndBox) {
     struct Case {
         int radio;
         bool box;
@@ -101,83 +99,57 @@ TEST_F(StrDialog, ConfirmingWritesTextPlacementAndBox) {
              Case{AlignCenter, true, "O", false},
          }) {
         SCOPED_TRACE(c.text);
-        shape = newString(AlignCenter, 0);
-        // Leftovers a finished string must not keep.
-        shape.Pts[2].Y = 1;
-        shape.Pts[3].Y = 7;
-        shape.PtCount = 2;
-        open();
-        radioOf(d, c.radio)->click();
-        if (c.box) d.CheckBox1->click();
-        d.edit->setText(QString::fromUtf8(c.text));
-        if (c.byEnter) {
-            QTest::keyClick(d.edit, Qt::Key_Return);
-        } else {
-            d.OKButton->click();
-        }
-        ASSERT_FALSE(d.isVisible());
-        EXPECT_EQ(shape.Str, c.text);
-        EXPECT_EQ(shape.Pts[2], (TPoint{c.radio, 0}));
-        EXPECT_EQ(shape.Pts[3], (TPoint{c.box ? 1 : 0, 0}));
-        EXPECT_EQ(shape.PtCount, 4);
-        EXPECT_EQ(shape.Pts[1], (TPoint{400, 400}));
+        const std::optional<TextInput> typed = edit(TextInput{"", AlignCenter, false}, [&] {
+            radio(c.radio).click();
+            if (c.box) boxCheck.click();
+            textField.setText(QString::fromUtf8(c.text));
+            if (c.byEnter) {
+                QTest::keyClick(&textField, Qt::Key_Return);
+            } else {
+                control<QPushButton>(d, "OKButton").click();
+            }
+            ASSERT_FALSE(d.isVisible());
+        });
+        EXPECT_EQ(typed, (TextInput{c.text, c.radio, c.box}));
         // The choice stays for the "as last chosen" alignment of the next string.
         EXPECT_EQ(d.checkedAlignment(), c.radio);
     }
 }
 
-TEST_F(StrDialog, CancellingFlagsThePlacementPoint) {
+TEST_F(StrDialog, CancellingGivesNothing) {
     enum How { CancelButton, EscKey, OkWithEmptyText };
-    struct Case {
-        How how;
-        bool reEditing;
-    };
-    for (const Case c : {
-             Case{CancelButton, false},
-             Case{EscKey, false},
-             Case{OkWithEmptyText, false},
-             Case{CancelButton, true},
-             Case{EscKey, true},
-             Case{OkWithEmptyText, true},
-         }) {
-        SCOPED_TRACE(testing::Message() << "how " << c.how << " re-editing " << c.reEditing);
-        shape = newString(AlignUpperRight, 1, "old");
-        open(c.reEditing);
-        d.RD->click();
-        d.CheckBox1->click();
-        d.edit->setText(c.how == OkWithEmptyText ? "" : "new");
-        switch (c.how) {
-        case CancelButton:
-            d.CancelButton->click();
-            break;
-        case EscKey:
-            QTest::keyClick(d.edit, Qt::Key_Escape);
-            break;
-        case OkWithEmptyText:
-            d.OKButton->click();
-            break;
-        }
-        ASSERT_FALSE(d.isVisible());
-        EXPECT_EQ(shape.Pts[2].Y, 1);
-        // A re-edited string keeps its text and placement; a new one is emptied.
-        EXPECT_EQ(shape.Str, c.reEditing ? "old" : "");
-        EXPECT_EQ(shape.Pts[2].X, c.reEditing ? AlignUpperRight : 0);
-        // Nothing of the dialog reaches the box flag.
-        EXPECT_EQ(shape.Pts[3], (TPoint{1, 0}));
+    for (const How how : {CancelButton, EscKey, OkWithEmptyText}) {
+        SCOPED_TRACE(testing::Message() << "how " << how);
+        const std::optional<TextInput> typed = edit(TextInput{"old", AlignUpperRight, true}, [&] {
+            radio(AlignLowerRight).click();
+            boxCheck.click();
+            textField.setText(how == OkWithEmptyText ? "" : "new");
+            switch (how) {
+            case CancelButton:
+                control<QPushButton>(d, "CancelButton").click();
+                break;
+            case EscKey:
+                QTest::keyClick(&textField, Qt::Key_Escape);
+                break;
+            case OkWithEmptyText:
+                control<QPushButton>(d, "OKButton").click();
+                break;
+            }
+            ASSERT_FALSE(d.isVisible());
+        });
+        EXPECT_EQ(typed, std::nullopt);
     }
 }
 
-TEST_F(StrDialog, ClosingByTheTitleBarLeavesTheShapeAlone) {
-    shape = newString(AlignCenter, 1, "keep");
-    const TTShape before = shape;
-    open(true);
-    d.LU->click();
-    d.edit->setText("changed");
-    d.close();
-    ASSERT_FALSE(d.isVisible());
-    EXPECT_EQ(shape.Str, before.Str);
-    EXPECT_EQ(shape.Pts, before.Pts);
-    EXPECT_EQ(shape.PtCount, before.PtCount);
+TEST_F(StrDialog, ClosingByTheTitleBarChangesNothing) {
+    const TextInput before{"keep", AlignCenter, true};
+    const std::optional<TextInput> typed = edit(before, [&] {
+        radio(AlignUpperLeft).click();
+        textField.setText("changed");
+        d.close();
+        ASSERT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(typed, before);
 }
 
 TEST(StrDialogCaptions, JapaneseAndEnglish) {
@@ -193,21 +165,21 @@ TEST(StrDialogCaptions, JapaneseAndEnglish) {
          }) {
         SCOPED_TRACE(c.language);
         TStrInputForm d(c.language);
+        const auto text = [&d](const char* name) {
+            return control<QAbstractButton>(d, name).text().toStdString();
+        };
         EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.title));
-        EXPECT_EQ(d.GroupBox->title(), QString::fromUtf8(c.group));
-        EXPECT_EQ(d.LU->text(), QString::fromUtf8(c.lu));
-        EXPECT_EQ(d.LD->text(), QString::fromUtf8(c.ld));
-        EXPECT_EQ(d.RD->text(), QString::fromUtf8(c.rd));
-        EXPECT_EQ(d.RU->text(), QString::fromUtf8(c.ru));
-        EXPECT_EQ(d.CC->text(), QString::fromUtf8(c.cc));
-        EXPECT_EQ(d.CheckBox1->text(), QString::fromUtf8(c.box));
-        EXPECT_EQ(d.OKButton->text(), "OK");
-        EXPECT_EQ(d.CancelButton->text(), "Cancel");
-        EXPECT_TRUE(d.OKButton->isDefault());
-        for (const char* name : {"edit", "GroupBox", "LU", "LD", "RD", "RU", "CC", "CheckBox1",
-                                 "OKButton", "CancelButton"}) {
-            EXPECT_NE(d.findChild<QWidget*>(name), nullptr) << name;
-        }
+        EXPECT_EQ(control<QGroupBox>(d, "GroupBox").title(), QString::fromUtf8(c.group));
+        EXPECT_EQ(text("LU"), c.lu);
+        EXPECT_EQ(text("LD"), c.ld);
+        EXPECT_EQ(text("RD"), c.rd);
+        EXPECT_EQ(text("RU"), c.ru);
+        EXPECT_EQ(text("CC"), c.cc);
+        EXPECT_EQ(text("CheckBox1"), c.box);
+        EXPECT_EQ(text("OKButton"), "OK");
+        EXPECT_EQ(text("CancelButton"), "Cancel");
+        EXPECT_TRUE(control<QPushButton>(d, "OKButton").isDefault());
+        EXPECT_NE(d.findChild<QLineEdit*>("edit"), nullptr);
         if (c.language == 0) {
             EXPECT_EQ(d.font().family(), "Times New Roman");
             EXPECT_EQ(d.font().pointSize(), 9);

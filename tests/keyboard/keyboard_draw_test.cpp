@@ -2,11 +2,13 @@
 // kind of finishing rule, the point limits, strings and regular polygons.
 #include "keyboard_fixture.h"
 
+#include "../dialog_controls.h"
 #include "dialogs/string_input_dialog.h"
 #include "window/msg_table.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace keyboard_test {
 namespace {
@@ -226,8 +228,8 @@ TEST_F(KeyTest, SpaceStartsAStringThroughTheDialog) {
         auto& dialog = dynamic_cast<TStrInputForm&>(d);
         ++opened;
         dialog.show();
-        dialog.edit->setText(opened == 1 ? "$x^2$" : "");
-        dialog.OKButtonClick();
+        control<QLineEdit>(dialog, "edit").setText(opened == 1 ? "$x^2$" : "");
+        control<QPushButton>(dialog, "OKButton").click();
     };
     const int g = grid();
     form->CurPt = {5 * g, 5 * g};

@@ -2,11 +2,13 @@
 // "OK?" and "another graph?" questions.
 #include "keyboard_fixture.h"
 
+#include "../dialog_controls.h"
 #include "dialogs/function_input_dialog.h"
 #include "window/msg_table.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace keyboard_test {
 namespace {
@@ -19,15 +21,16 @@ class FunctionTest : public KeyTest {
             auto& dialog = dynamic_cast<TFuncinput&>(d);
             dialog.show();
             ++opened;
-            shownText.push_back(dialog.funcedity->text().toStdString());
+            auto& equation = control<QLineEdit>(dialog, "funcedity");
+            shownText.push_back(equation.text().toStdString());
             if (definitions.empty()) {
-                dialog.CancelButtonClick();
+                control<QPushButton>(dialog, "CancelButton").click();
                 return;
             }
-            dialog.funcedity->setText(QString::fromStdString(definitions.front()));
+            equation.setText(QString::fromStdString(definitions.front()));
             definitions.erase(definitions.begin());
-            dialog.JIKUButton->setChecked(axes);
-            dialog.OKButtonClick();
+            control<QCheckBox>(dialog, "JIKUButton").setChecked(axes);
+            control<QPushButton>(dialog, "OKButton").click();
         };
     }
     // F, then the frame's corners, the origin, (1,0) and (0,1) as proposed.

@@ -2,10 +2,12 @@
 // random: the lists stay consistent and nothing crashes or hangs.
 #include "keyboard_fixture.h"
 
+#include "../dialog_controls.h"
 #include "dialogs/function_input_dialog.h"
 #include "dialogs/string_input_dialog.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <cstdio>
 #include <random>
@@ -58,15 +60,12 @@ TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
         const bool ok = random() % 3 != 0;
         if (auto* s = dynamic_cast<TStrInputForm*>(&d)) {
             s->show();
-            s->edit->setText(ok ? "a" : "");
-            s->OKButtonClick();
+            control<QLineEdit>(*s, "edit").setText(ok ? "a" : "");
+            control<QPushButton>(*s, "OKButton").click();
         } else if (auto* f = dynamic_cast<TFuncinput*>(&d)) {
             f->show();
-            f->funcedity->setText("x");
-            if (ok)
-                f->OKButtonClick();
-            else
-                f->CancelButtonClick();
+            control<QLineEdit>(*f, "funcedity").setText("x");
+            control<QPushButton>(*f, ok ? "OKButton" : "CancelButton").click();
         }
     };
     prompter.whenShown = [&](const ScriptedPrompter::Shown&) {

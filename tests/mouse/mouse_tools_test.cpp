@@ -2,6 +2,7 @@
 // tools and the regular polygon's side-count dialog.
 #include "mouse_fixture.h"
 
+#include "../dialog_controls.h"
 #include "dialogs/polygon_sides_dialog.h"
 #include "window/msg_table.h"
 
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -137,9 +139,9 @@ TEST_F(MouseTest, PolygonDialogSetsTheSideCount) {
         form->showModal = [&](QDialog& dialog) {
             keysWereOff = !form->KeyPreview;
             auto& sides = dynamic_cast<TSeiPoly&>(dialog);
-            sides.Hen->setText(c.typed);
+            control<QLineEdit>(sides, "Hen").setText(c.typed);
             if (c.ok)
-                sides.HenOkClick();
+                control<QPushButton>(sides, "HenOk").click();
             else
                 sides.reject();
         };
