@@ -6,9 +6,11 @@
 #include "dialogs/string_input_dialog.h"
 #include "window/msg_table.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace keyboard_test {
 namespace {
@@ -245,6 +247,58 @@ TEST_F(KeyTest, SpaceStartsAStringThroughTheDialog) {
     key(VK_SPACE);                         // an empty text is a cancel
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(fig().SLn, 1);
+}
+
+TEST_F(KeyTest, ReEditedStringTakesTheDialogsTextOrStaysAsItWas) {
+    // A document may hold other values than 0 in the codes a finished string keeps at 0.
+    add(dtStr, {{3000, 2900}, {3000, 3000}, {AlignCenter, 1}, {1, 7}}).Str = "old";
+    fig().RecomputeExtents(0);
+    enum How { Confirm, Cancel, Close } how = Confirm;
+    std::string shown;
+    form->showModal = [&](QDialog& d) {
+        d.show();
+        auto& text = control<QLineEdit>(d, "edit");
+        shown = text.text().toStdString();
+        text.setText(how == Confirm ? "new" : "other");
+        control<QRadioButton>(d, how == Confirm ? "RD" : "LU").click();
+        control<QCheckBox>(d, "CheckBox1").click();
+        switch (how) {
+        case Confirm:
+            control<QPushButton>(d, "OKButton").click();
+            break;
+        case Cancel:
+            control<QPushButton>(d, "CancelButton").click();
+            break;
+        case Close:
+            d.close();
+            break;
+        }
+    };
+    form->selShapeSet(set({1}));
+    key('E');
+    EXPECT_EQ(shown, "old");
+    ASSERT_EQ(fig().SLn, 1);
+    const TTShape& s = *fig().GSList(1);
+    EXPECT_EQ(s.Str, "new");
+    EXPECT_EQ(s.Pts[1], (TPoint{3000, 3000}));
+    EXPECT_EQ(s.Pts[2], (TPoint{AlignLowerRight, 0}));
+    EXPECT_EQ(s.Pts[3], (TPoint{0, 0})); // the box unchecked
+    EXPECT_EQ(s.PtCount, 4);
+    EXPECT_TRUE(fig().DelFlg);
+    EXPECT_EQ(fig().REditNum, 0);
+
+    for (const How next : {Cancel, Close}) {
+        SCOPED_TRACE(next);
+        how = next;
+        key('E');
+        ASSERT_EQ(fig().SLn, 1);
+        const TTShape& kept = *fig().GSList(1);
+        EXPECT_EQ(kept.Str, "new");
+        EXPECT_EQ(kept.Pts[2], (TPoint{AlignLowerRight, 0}));
+        EXPECT_EQ(kept.Pts[3], (TPoint{0, 0}));
+        EXPECT_TRUE(fig().DelFlg);
+        EXPECT_EQ(fig().REditNum, 0);
+    }
 }
 
 TEST_F(KeyTest, RegularPolygonFromTwoEndsAndASide) {

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace keyboard_test {
 namespace {
@@ -77,6 +78,30 @@ TEST_F(FunctionTest, GraphWithAxesThroughTheDialog) {
     EXPECT_EQ(form->CurPt, (TPoint{2000, 2000}));
     EXPECT_TRUE(form->TpicModified);
     EXPECT_TRUE(form->KeyPreview);
+}
+
+TEST_F(FunctionTest, FrameFromTheDomainPageGivesTheShapeItsExtents) {
+    form->showModal = [this](QDialog& d) {
+        d.show();
+        ++opened;
+        control<QTabWidget>(d, "FuncNotebook").setCurrentIndex(1);
+        control<QLineEdit>(d, "p1x").setText("1000");
+        control<QPushButton>(d, "Button1").click();
+        control<QLineEdit>(d, "funcedity").setText("x");
+        control<QPushButton>(d, "OKButton").click();
+    };
+    TTShape asked; // the window's shape when "OK?" is asked
+    prompter.whenShown = [&](const ScriptedPrompter::Shown& shown) {
+        if (shown.text == "OK?") asked = cs();
+    };
+    prompter.answers = {Answer::Yes, Answer::No};
+    placeGraph();
+    EXPECT_EQ(opened, 1);
+    ASSERT_EQ(fig().SLn, 1);
+    EXPECT_EQ(fig().GSList(1)->Pts[1], (TPoint{3000, 3600}));
+    EXPECT_EQ(asked.Pts[1], (TPoint{3000, 3600}));
+    EXPECT_EQ(asked.AreaMin, (TPoint{2000, 2000}));
+    EXPECT_EQ(asked.AreaMax, (TPoint{3000, 3600}));
 }
 
 TEST_F(FunctionTest, NoToOkReopensWithTheSameTextAndCancelDropsIt) {
