@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -70,20 +71,26 @@ int runRenderCommand(const std::vector<std::string>& arguments) {
     ColorProblems problems;
     if (!readFigureForCommand("render", in, seido, loaded, figure, problems)) return Failed;
 
-    // The grid image serves as the picture itself: the redraw's copy of the grid then
-    // costs nothing, and the largest picture needs one image of memory, not two.
-    const int size = PictureUnits / seido;
-    Canvas picture(size, size);
-    MakeGridImage(picture, size, size);
-    ViewState view;
-    view.seido = seido;
-    FigurePainter painter(figure, picture, picture, loaded.settings, view);
-    painter.SaiByouga();
+    try {
+        // The grid image serves as the picture itself: the redraw's copy of the grid then
+        // costs nothing, and the largest picture needs one image of memory, not two.
+        const int size = PictureUnits / seido;
+        Canvas picture(size, size);
+        MakeGridImage(picture, size, size);
+        ViewState view;
+        view.seido = seido;
+        FigurePainter painter(figure, picture, picture, loaded.settings, view);
+        painter.SaiByouga();
 
-    // Written beside the target and renamed over it only when complete.
-    QSaveFile file(QString::fromStdString(out));
-    if (!file.open(QIODevice::WriteOnly) || !picture.image().save(&file, "PNG") || !file.commit()) {
-        std::fprintf(stderr, "kreslit-cli render: cannot write %s\n", out.c_str());
+        // Written beside the target and renamed over it only when complete.
+        QSaveFile file(QString::fromStdString(out));
+        if (!file.open(QIODevice::WriteOnly) || !picture.image().save(&file, "PNG") ||
+            !file.commit()) {
+            std::fprintf(stderr, "kreslit-cli render: cannot write %s\n", out.c_str());
+            return Failed;
+        }
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "kreslit-cli render: not enough memory to render %s\n", in.c_str());
         return Failed;
     }
     return 0;

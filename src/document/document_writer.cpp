@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <numbers>
 #include <stdexcept>
 
@@ -332,15 +333,25 @@ std::string DocumentText(Figure& figure, const WriterContext& context) {
 }
 
 void WriteDocument(const std::string& path, Figure& figure, const WriterContext& context) {
-    std::string bytes;
     try {
-        bytes = encodeDocumentText(DocumentText(figure, context), context.settings.UTF8FLG);
-    } catch (const DocumentError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw DocumentError(path + ": " + e.what());
+        std::string bytes;
+        try {
+            bytes = encodeDocumentText(DocumentText(figure, context), context.settings.UTF8FLG);
+        } catch (const DocumentError&) {
+            throw;
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw DocumentError(path + ": " + e.what());
+        }
+        writeFileAtomically(path, bytes);
+    } catch (const std::bad_alloc&) {
+        throw DocumentError(notEnoughMemoryToWrite(path));
     }
-    writeFileAtomically(path, bytes);
+}
+
+std::string notEnoughMemoryToWrite(const std::string& path) {
+    return "not enough memory to write " + path;
 }
 
 void WriteShapes(Figure& figure, int n, const WriterContext& context) {

@@ -5,11 +5,16 @@
 #include "colors/user_colors.h"
 #include "model/figure.h"
 
+#include <cstdint>
 #include <string>
 
+// Coordinates beyond this many figure units from the origin (100 times the picture the
+// editor shows) cannot come from any figure; the reader refuses them.
+inline constexpr int32_t CoordinateLimit = 1000000;
+
 struct ReadOptions {
-    bool utf8 = false; // documents without a byte-order mark are UTF-8, else code page 932
-    int seido = 10;    // scales documents of older writers, which carry no header line
+    bool utf8 = false;       // documents without a byte-order mark are UTF-8, else code page 932
+    int seido = 10;          // scales documents of older writers, which carry no header line
     TextMeasure measureText; // pixel size of a text on the window's canvas
 };
 
@@ -21,11 +26,15 @@ struct ReadOutcome {
     int shapesRead = 0; // list entries and pack members appended
 };
 
-// Appends the shapes of a document text (UTF-8) to the figure.
+// Appends the shapes of a document text (UTF-8) to the figure. When memory runs out it
+// takes back what it appended, restores the colour table and throws std::bad_alloc.
 ReadOutcome ReadDocumentText(const std::string& text, Figure& figure, TexColorTable& colors,
                              ColorProblems& problems, const ReadOptions& options);
 
 // Reads and decodes the file, then ReadDocumentText. Throws DocumentError when
-// the file cannot be read.
+// the file cannot be read, also when memory runs out (the figure is then unchanged).
 ReadOutcome ReadDocument(const std::string& path, Figure& figure, TexColorTable& colors,
                          ColorProblems& problems, const ReadOptions& options);
+
+// "not enough memory to read FILE"
+std::string notEnoughMemoryToRead(const std::string& path);

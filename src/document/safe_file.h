@@ -16,5 +16,9 @@ void saveWithBackup(const std::string& path, const std::string& bytes);
 // The backup name of a document: its extension replaced by ".bak".
 std::string backupName(const std::string& path);
 
-// The whole file; throws DocumentError when it cannot be read.
+// No figure comes near this size; larger files (or endless ones) are not read.
+inline constexpr size_t MaxDocumentBytes = size_t(128) << 20;
+
+// The whole file; throws DocumentError when it cannot be read or holds more than
+// MaxDocumentBytes.
 std::string readWholeFile(const std::string& path);

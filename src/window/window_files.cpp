@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -97,6 +98,8 @@ bool TForm1::writeDocumentTo(const std::string& path) {
             bytes = encodeDocumentText(DocumentText(figure, context), shared_.settings.UTF8FLG);
         } catch (const DocumentError&) {
             throw;
+        } catch (const std::bad_alloc&) {
+            throw DocumentError(notEnoughMemoryToWrite(path));
         } catch (const std::exception& e) {
             throw DocumentError(path + ": " + e.what());
         }
