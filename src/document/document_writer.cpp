@@ -3,6 +3,7 @@
 #include "document/document_writer.h"
 
 #include "document/document_error.h"
+#include "document/printable_text.h"
 #include "document/safe_file.h"
 #include "document/text_encoding.h"
 
@@ -270,16 +271,26 @@ void DocumentWriter::WriteShapes(int n) {
         int position = 0;
         for (; member != nullptr; member = member->Next) {
             if (member->PtCount < 1) continue;
-            if (!converting_) ShapeComment(*member, position);
+            // A control character would end a comment line early or reach TeX.
+            std::optional<TTShape> printable;
+            if (hasControlCharacters(member->Str) || hasControlCharacters(member->Fcolorname) ||
+                hasControlCharacters(member->Bcolorname)) {
+                printable = *member;
+                printable->Str = withoutControlCharacters(member->Str);
+                printable->Fcolorname = withoutControlCharacters(member->Fcolorname);
+                printable->Bcolorname = withoutControlCharacters(member->Bcolorname);
+            }
+            const TTShape& shape = printable ? *printable : *member;
+            if (!converting_) ShapeComment(shape, position);
             clearPath();
             currentWidth = member->PenWidth;
             currentPaint = member->Paint;
             currentPenType = member->PenType;
             nextMember = member->Next;
             if (converting_)
-                convertShape(*member);
+                convertShape(shape);
             else
-                writeShape(*member);
+                writeShape(shape);
             ++position;
         }
     }
