@@ -54,11 +54,34 @@ constexpr int32_t MaxPenWidth = pwGOKUHOSO;
 constexpr int32_t MaxPenType = psClear;
 constexpr int32_t MaxPaint = NoPaint;
 
-const char* const EndsInsideRecord = "the document ends inside a record";
+// Why a read stopped, in the two languages of the interface.
+struct Reason {
+    std::string english, japanese;
+};
 
-std::string outOfRange(const char* what, int64_t value, int64_t low, int64_t high) {
-    return std::string(what) + " " + std::to_string(value) + " out of range (" +
-           std::to_string(low) + " to " + std::to_string(high) + ")";
+const Reason EndsInsideRecord{"the document ends inside a record",
+                              "文書が図形の記録の途中で終わっています"};
+const Reason EndsBeforePictureEnd{"the document ends before \\end{picture}",
+                                  "文書が \\end{picture} の前で終わっています"};
+
+Reason malformedNumber(std::string_view digits) {
+    const std::string quoted = "\"" + std::string(digits) + "\"";
+    return {"malformed number " + quoted, "数値 " + quoted + " が読めません"};
+}
+
+struct Field {
+    const char* english;
+    const char* japanese;
+};
+const Field Width{"width", "線幅"};
+const Field LineType{"line type", "線種"};
+const Field Paint{"paint", "塗りつぶし"};
+const Field Coordinate{"coordinate", "座標"};
+
+Reason outOfRange(const Field& what, int64_t value, int64_t low, int64_t high) {
+    const std::string v = std::to_string(value), l = std::to_string(low), h = std::to_string(high);
+    return {std::string(what.english) + " " + v + " out of range (" + l + " to " + h + ")",
+            std::string(what.japanese) + " " + v + " が範囲外です (" + l + " ～ " + h + ")"};
 }
 
 bool withinCoordinateLimit(int64_t v) {
@@ -84,9 +107,9 @@ class Reader {
     bool upgradeOldString(TTShape& s, size_t pointsStart);
     bool place(const TTShape& s, int32_t member);
     void readColors(TTShape& s, bool oldLayout);
-    void stop(size_t at, std::string reason);
+    void stop(size_t at, const Reason& reason);
     // The text ends where more of the document must follow.
-    bool stopAtEnd(std::string reason);
+    bool stopAtEnd(const Reason& reason);
 
     DocumentScanner scan_;
     Figure& figure_;
@@ -103,16 +126,16 @@ class Reader {
     TTShape* packTail_ = nullptr;
 };
 
-void Reader::stop(size_t at, std::string reason) {
+void Reader::stop(size_t at, const Reason& reason) {
     outcome_.complete = false;
     outcome_.line = scan_.lineOf(at);
-    outcome_.reason = std::move(reason);
+    outcome_.reason = reason.english;
+    outcome_.reasonJapanese = reason.japanese;
 }
 
-bool Reader::stopAtEnd(std::string reason) {
-    outcome_.complete = false;
+bool Reader::stopAtEnd(const Reason& reason) {
+    stop(scan_.position(), reason);
     outcome_.line = scan_.lastLine();
-    outcome_.reason = std::move(reason);
     return false;
 }
 
@@ -126,7 +149,7 @@ void Reader::notePictureLine(std::string_view rest) {
 bool Reader::readInteger(int32_t& out) {
     const DocumentScanner::Integer n = scan_.integer();
     if (!n.value) {
-        stop(n.at, "malformed number \"" + std::string(n.digits) + "\"");
+        stop(n.at, malformedNumber(n.digits));
         return false;
     }
     out = *n.value;
@@ -159,7 +182,7 @@ ReadOutcome Reader::run() {
     }
     // The writer closes every picture it opens: without the closing line the document
     // was cut short, even when every record read was whole.
-    if (outcome_.complete && pictureOpen_) stopAtEnd("the document ends before \\end{picture}");
+    if (outcome_.complete && pictureOpen_) stopAtEnd(EndsBeforePictureEnd);
     figure_.RecomputeExtents(0);
     return outcome_;
 }
@@ -264,9 +287,9 @@ bool Reader::checkAttributes(TDrawingTool kind, int32_t w, int32_t t, int32_t p,
                              size_t recordStart) {
     if (kind == dtStr) return true; // a string is always thin, solid and unpainted
     const struct {
-        const char* what;
+        const Field& what;
         int32_t value, high;
-    } fields[] = {{"width", w, MaxPenWidth}, {"line type", t, MaxPenType}, {"paint", p, MaxPaint}};
+    } fields[] = {{Width, w, MaxPenWidth}, {LineType, t, MaxPenType}, {Paint, p, MaxPaint}};
     for (const auto& f : fields) {
         if (f.value < 0 || f.value > f.high) {
             stop(recordStart, outOfRange(f.what, f.value, 0, f.high));
@@ -281,7 +304,7 @@ bool Reader::checkCoordinates(const TTShape& s, size_t pointsStart) {
     for (const TPoint& q : s.Pts) {
         for (const int32_t v : {q.X, q.Y}) {
             if (!withinCoordinateLimit(v)) {
-                stop(pointsStart, outOfRange("coordinate", v, -CoordinateLimit, CoordinateLimit));
+                stop(pointsStart, outOfRange(Coordinate, v, -CoordinateLimit, CoordinateLimit));
                 return false;
             }
         }
@@ -316,7 +339,7 @@ bool Reader::scalePoints(TTShape& s, size_t pointsStart) {
             const int64_t scaled = int64_t(*v) * options_.seido;
             if (!withinCoordinateLimit(scaled)) {
                 stop(pointsStart,
-                     outOfRange("coordinate", scaled, -CoordinateLimit, CoordinateLimit));
+                     outOfRange(Coordinate, scaled, -CoordinateLimit, CoordinateLimit));
                 return false;
             }
             *v = static_cast<int32_t>(scaled);
@@ -334,7 +357,7 @@ bool Reader::upgradeOldString(TTShape& s, size_t pointsStart) {
             options_.measureText ? int64_t(options_.measureText(s.Str).height) * options_.seido : 0;
         const int64_t y = s.Pts[0].Y + height;
         if (!withinCoordinateLimit(y)) {
-            stop(pointsStart, outOfRange("coordinate", y, -CoordinateLimit, CoordinateLimit));
+            stop(pointsStart, outOfRange(Coordinate, y, -CoordinateLimit, CoordinateLimit));
             return false;
         }
         s.Pts[1] = {s.Pts[0].X, static_cast<int32_t>(y)};

@@ -21,9 +21,15 @@ struct ReadOptions {
 // Where and why a read stopped part-way; complete when it read to the end.
 struct ReadOutcome {
     bool complete = true;
-    int line = 0; // 1-based line of the document where reading stopped
-    std::string reason;
-    int shapesRead = 0; // list entries and pack members appended
+    int line = 0;               // 1-based line of the document where reading stopped
+    std::string reason;         // English
+    std::string reasonJapanese; // the same in Japanese
+    int shapesRead = 0;         // list entries and pack members appended
+
+    // The reason in the interface's language (0 English, 1 Japanese).
+    const std::string& reasonText(int language) const {
+        return language == 0 || reasonJapanese.empty() ? reason : reasonJapanese;
+    }
 };
 
 // Appends the shapes of a document text (UTF-8) to the figure. When memory runs out it

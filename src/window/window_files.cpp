@@ -81,8 +81,9 @@ bool TForm1::readDocumentInto(const std::string& path, bool replace) {
         partialRead.reset();
     }
     if (!outcome.complete) {
-        if (replace) partialRead = PartialRead{path, outcome.line, outcome.reason};
-        prompter_.inform(partialReadText(path, outcome.line, outcome.reason, language()),
+        const std::string& reason = outcome.reasonText(language());
+        if (replace) partialRead = PartialRead{path, outcome.line, reason};
+        prompter_.inform(partialReadText(path, outcome.line, reason, language()),
                          MessageKind::Error);
     }
     if (!problems.empty()) prompter_.inform(colorProblemsText(problems, language()));

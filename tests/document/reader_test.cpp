@@ -418,6 +418,11 @@ TEST_F(ReaderTest, WidthLineTypeAndPaintOutOfRangeStopTheRead) {
         EXPECT_EQ(outcome.reason, c.reason);
         ASSERT_EQ(f.SLn, 1);
     }
+    // The window says it in the interface's language.
+    const ReadOutcome wide = read(Header + "% BOX 99999 0 3 0 Black White  \n% 2 0 0 1 1\n% \n");
+    EXPECT_EQ(wide.reasonText(0), "width 99999 out of range (0 to 3)");
+    EXPECT_EQ(wide.reasonText(1), "線幅 99999 が範囲外です (0 ～ 3)");
+
     // A string is thin, solid and unpainted whatever its first line says.
     ASSERT_TRUE(read(Header + "% STR 99999 77777 -5 0 Black White  \n% 1 5 5\n% a\n").complete);
     EXPECT_EQ(entry(1).PenWidth, pwHOSO);
@@ -496,6 +501,7 @@ TEST_F(ReaderTest, ADocumentCutShortIsAReadErrorWhereItEnds) {
     const ReadOutcome bare = read(Header + "% LINE 2 0 3 0 Black White  \n% 2 0 0 10");
     EXPECT_FALSE(bare.complete);
     EXPECT_EQ(bare.reason, inside);
+    EXPECT_EQ(bare.reasonText(1), "文書が図形の記録の途中で終わっています");
     EXPECT_EQ(bare.line, 3);
 }
 
