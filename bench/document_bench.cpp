@@ -13,8 +13,8 @@ TextMeasure fixedMeasure() {
 }
 
 void fillMixed(Figure& figure, int n) {
-    static const TDrawingTool kinds[] = {dtLine,  dtRectangle, dtCircle,  dtEllipse, dtArrow,
-                                         dtStr,   dtSpline,    dtPolygon, dtDot,     dtPolyline};
+    static const TDrawingTool kinds[] = {dtLine, dtRectangle, dtCircle,  dtEllipse, dtArrow,
+                                         dtStr,  dtSpline,    dtPolygon, dtDot,     dtPolyline};
     figure.extents = {10, fixedMeasure()};
     for (int i = 0; i < n; ++i) {
         TTShape s;
@@ -30,7 +30,8 @@ void fillMixed(Figure& figure, int n) {
         s.Pts[1] = {x + 400, y + 200};
         s.Pts[2] = s.Kind == dtStr ? TPoint{2, 0} : TPoint{x + 100, y + 300};
         s.Pts[3] = s.Kind == dtStr ? TPoint{0, 0} : TPoint{x, y + 150};
-        for (int k = 4; k < PointsPerShape; ++k) s.Pts[k] = s.Pts[s.Kind == dtPolygon ? 0 : 3];
+        for (int k = 4; k < PointsPerShape; ++k)
+            s.Pts[k] = s.Pts[s.Kind == dtPolygon ? 0 : 3];
         if (s.Kind == dtStr) s.Str = "label " + std::to_string(i);
         figure.insCS(figure.SLn + 1, s);
     }
@@ -87,5 +88,48 @@ void BM_ShiftJisSave(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ShiftJisSave)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// The largest shapes a document can hold, each with the line type that costs most: every
+// one must be written in bounded time and size, however far its coordinates reach.
+void BM_WriteLargestShapes(benchmark::State& state) {
+    Settings settings;
+    TexColorTable colors;
+    Figure figure;
+    figure.extents = {10, fixedMeasure()};
+    const int L = CoordinateLimit;
+    auto add = [&](TDrawingTool kind, int type, std::initializer_list<TPoint> points) {
+        TTShape s;
+        s.Kind = kind;
+        s.Fcolorname = "Black";
+        s.Bcolorname = "White";
+        s.PenWidth = pwHOSO;
+        s.PenType = static_cast<uint8_t>(type);
+        s.Paint = NoPaint;
+        for (TPoint p : points)
+            s.Pts[s.PtCount++] = p;
+        figure.insCS(figure.SLn + 1, s);
+    };
+    add(dtLine, psDashDotDot, {{-L, -L}, {L, L}});
+    add(dtCircle, psDot, {{0, 0}, {L, 0}, {0, 0}, {0, 0}});
+    add(dtEllipse, psDashDot, {{0, 0}, {L, L / 2}, {L, 0}, {0, L}});
+    // The circle just below the dash limit: sampled and cut into ten thousand dots.
+    add(dtCircle, psDot, {{0, 0}, {70000, 0}, {0, 0}, {0, 0}});
+    TTShape zigzag;
+    zigzag.Kind = dtSpline;
+    zigzag.PenType = psDash;
+    zigzag.Fcolorname = "Black";
+    zigzag.Bcolorname = "White";
+    for (int k = 0; k < PointsPerShape; ++k)
+        zigzag.Pts[k] = {k % 2 ? L : -L, k % 4 < 2 ? L : -L};
+    zigzag.PtCount = PointsPerShape;
+    figure.insCS(figure.SLn + 1, zigzag);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string text = DocumentText(figure, {settings, colors});
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_WriteLargestShapes)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "render/text_metrics.h"
 
 #include <cstdio>
+#include <new>
 
 bool readFigureForCommand(const std::string& command, const std::string& in, int seido,
                           CliSettings& loaded, Figure& figure, ColorProblems& problems) {
@@ -24,6 +25,10 @@ bool readFigureForCommand(const std::string& command, const std::string& in, int
         }
     } catch (const DocumentError& e) {
         std::fprintf(stderr, "kreslit-cli %s: %s\n", command.c_str(), e.what());
+        return false;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "kreslit-cli %s: %s\n", command.c_str(),
+                     notEnoughMemoryToRead(in).c_str());
         return false;
     }
     return true;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -63,28 +64,32 @@ int runRenderCommand(const std::vector<std::string>& words) {
     ColorProblems problems;
     if (!readFigureForCommand("render", in, seido, loaded, figure, problems)) return Failed;
 
-    // The grid image serves as the picture itself: the redraw's copy of the grid then
-    // costs nothing, and the largest picture needs one image of memory, not two.
-    const int size = PictureUnits / seido;
-    Canvas picture(size, size);
-    MakeGridImage(picture, size, size);
-    ViewState view;
-    view.seido = seido;
-    FigurePainter painter(figure, picture, picture, loaded.settings, view);
-    painter.SaiByouga();
-
-    // Encoded in memory, then saved as documents are: beside the target and renamed over
-    // it only when complete, through links, never over a special or read-only file.
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !picture.image().save(&buffer, "PNG")) {
-        std::fprintf(stderr, "kreslit-cli render: cannot encode the image for %s\n", out.c_str());
-        return Failed;
-    }
     try {
+        // The grid image serves as the picture itself: the redraw's copy of the grid then
+        // costs nothing, and the largest picture needs one image of memory, not two.
+        const int size = PictureUnits / seido;
+        Canvas picture(size, size);
+        MakeGridImage(picture, size, size);
+        ViewState view;
+        view.seido = seido;
+        FigurePainter painter(figure, picture, picture, loaded.settings, view);
+        painter.SaiByouga();
+
+        // Encoded in memory, then saved as documents are: beside the target and renamed
+        // over it only when complete, through links, never over a special or read-only file.
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !picture.image().save(&buffer, "PNG")) {
+            std::fprintf(stderr, "kreslit-cli render: cannot encode the image for %s\n",
+                         out.c_str());
+            return Failed;
+        }
         writeFileAtomically(out, std::string(png.constData(), static_cast<size_t>(png.size())));
     } catch (const DocumentError& e) {
         std::fprintf(stderr, "kreslit-cli render: %s\n", e.what());
+        return Failed;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "kreslit-cli render: not enough memory to render %s\n", in.c_str());
         return Failed;
     }
     return 0;

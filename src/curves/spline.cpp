@@ -13,8 +13,11 @@ namespace {
 constexpr double ScreenStepPerControl = 0.1;
 // The screen buffer of one spline.
 constexpr int MaxScreenPoints = 2000;
-// Documents and arrow heads take one curve point per this much chord length.
+// Documents and arrow heads take one curve point per this much chord length...
 constexpr double PathStepUnits = 32.0;
+// ...but no more than this many in all: a curve longer than 640000 units (640 inches at
+// the finest grid) takes longer steps, so that a damaged document cannot make it endless.
+constexpr double MaxPathPoints = 20000;
 // Lets the last multiple of the step that only overshoots 1 by rounding noise still count,
 // so the loop ends on the last control point and not one step later.
 constexpr double StepSlack = 1e-6;
@@ -154,6 +157,15 @@ TPoint NaturalSpline::at(double s, double scale) const {
     return {roundEven(p.X / scale), roundEven(p.Y / scale)};
 }
 
+namespace {
+
+// The parameter step of the document and arrow-head sampling.
+double pathStep(const NaturalSpline& spline) {
+    return std::max(PathStepUnits / spline.length(), 1.0 / (MaxPathPoints - 1));
+}
+
+} // namespace
+
 TPArray SplinePoints(const TPoint* controls, int count, SplineMode mode, int seido) {
     count = std::max(count, 0);
     // SEIDO is units per pixel and at least 1; anything less would divide by zero or mirror.
@@ -178,15 +190,14 @@ TPArray SplinePoints(const TPoint* controls, int count, SplineMode mode, int sei
     }
     case smPath: {
         TPArray out;
-        sampleSteps(PathStepUnits / spline.length(),
-                    [&](double s) { out.push_back(spline.at(s)); });
+        sampleSteps(pathStep(spline), [&](double s) { out.push_back(spline.at(s)); });
         return out;
     }
     case smArrowEnds: {
         // The arrow heads point along the chord from these neighbours to the ends.
         TPoint afterStart{}, beforeEnd{}, previous{};
         long k = 0;
-        sampleSteps(PathStepUnits / spline.length(), [&](double s) {
+        sampleSteps(pathStep(spline), [&](double s) {
             const TPoint p = spline.at(s);
             if (k == 1) afterStart = p;
             beforeEnd = previous;

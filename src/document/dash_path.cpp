@@ -10,6 +10,10 @@ namespace {
 // A period shorter than one tpic unit cannot be drawn: dash ends are rounded to
 // whole units. Such settings (DashLength 0, say) get a solid path instead.
 constexpr double MinPeriod = 0.001; // inch
+// A path is cut into at most this many dashes: ten thousand dots reach around A0 paper
+// several times. A longer path (a line of thousands of inches) is written solid, so that
+// the document keeps a size TeX and the editor can handle.
+constexpr double MaxDashes = 10000;
 // Positions along the path are sums of rounded lengths. Within this distance
 // (far below a tpic unit) two positions count as equal, so that a pattern fitted
 // to end exactly at the path's end does so whatever the last bits of the sums.
@@ -34,15 +38,7 @@ bool drawable(const std::vector<double>& pattern, double minPeriod) {
 
 } // namespace
 
-void DocumentWriter::DashPath(int t, int w, DashRule rule) {
-    const int n = PathCount();
-    if (n == 0) return;
-    // 1-based access, as the walk counts points from the start of the path.
-    auto P = [this](int i) { return path_[static_cast<size_t>(i - 1)]; };
-
-    double L = 0;
-    for (int i = 1; i < n; ++i)
-        L += segmentLength(P(i), P(i + 1));
+std::vector<double> DocumentWriter::dashPattern(int t, int w) const {
     const double d = 0.001 * (w == pwFUTO       ? settings().VeryThick
                               : w == pwCHUU     ? settings().Thick
                               : w == pwGOKUHOSO ? settings().VeryThin
@@ -68,8 +64,27 @@ void DocumentWriter::DashPath(int t, int w, DashRule rule) {
     default:
         break;
     }
+    return p;
+}
 
-    bool solid = !drawable(p, MinPeriod);
+bool DocumentWriter::tooManyDashes(int t, int w, double length) const {
+    const std::vector<double> p = dashPattern(t, w);
+    if (!drawable(p, MinPeriod)) return false; // written solid anyway
+    return length / periodOf(p) * double(p.size() / 2) > MaxDashes;
+}
+
+void DocumentWriter::DashPath(int t, int w, DashRule rule) {
+    const int n = PathCount();
+    if (n == 0) return;
+    // 1-based access, as the walk counts points from the start of the path.
+    auto P = [this](int i) { return path_[static_cast<size_t>(i - 1)]; };
+
+    double L = 0;
+    for (int i = 1; i < n; ++i)
+        L += segmentLength(P(i), P(i + 1));
+    std::vector<double> p = dashPattern(t, w);
+
+    bool solid = !drawable(p, MinPeriod) || tooManyDashes(t, w, L);
     if (!solid && (t == psDash || t == psDot)) {
         const double s = p[0] + p[1];
         const double periods = std::trunc(L / s + Tolerance);

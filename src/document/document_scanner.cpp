@@ -4,7 +4,9 @@
 
 namespace {
 
-bool isIntegerChar(char c) { return c == '+' || c == '-' || (c >= '0' && c <= '9'); }
+bool isIntegerChar(char c) {
+    return c == '+' || c == '-' || (c >= '0' && c <= '9');
+}
 
 // One optional sign, then at least one digit, within 32 bits.
 std::optional<int32_t> convert(std::string_view s) {
@@ -31,7 +33,8 @@ std::optional<int32_t> convert(std::string_view s) {
 } // namespace
 
 void DocumentScanner::skipBlanks() {
-    while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
+    while (pos_ < text_.size() && isBlank(text_[pos_]))
+        ++pos_;
 }
 
 char DocumentScanner::readChar() {
@@ -42,14 +45,16 @@ char DocumentScanner::readChar() {
 std::string_view DocumentScanner::word() {
     skipBlanks();
     const size_t start = pos_;
-    while (pos_ < text_.size() && !isBlank(text_[pos_]) && !isLineBreak(text_[pos_])) ++pos_;
+    while (pos_ < text_.size() && !isBlank(text_[pos_]) && !isLineBreak(text_[pos_]))
+        ++pos_;
     return text_.substr(start, pos_ - start);
 }
 
 DocumentScanner::Integer DocumentScanner::integer() {
     skipBlanks();
     const size_t start = pos_;
-    while (pos_ < text_.size() && isIntegerChar(text_[pos_])) ++pos_;
+    while (pos_ < text_.size() && isIntegerChar(text_[pos_]))
+        ++pos_;
     Integer result;
     result.at = start;
     result.digits = text_.substr(start, pos_ - start);
@@ -60,13 +65,15 @@ DocumentScanner::Integer DocumentScanner::integer() {
 bool DocumentScanner::lineEnd() {
     skipBlanks();
     const size_t start = pos_;
-    while (pos_ < text_.size() && isLineBreak(text_[pos_])) ++pos_;
+    while (pos_ < text_.size() && isLineBreak(text_[pos_]))
+        ++pos_;
     return pos_ != start;
 }
 
 std::string_view DocumentScanner::restOfLine() {
     const size_t start = pos_;
-    while (pos_ < text_.size() && !isLineBreak(text_[pos_])) ++pos_;
+    while (pos_ < text_.size() && !isLineBreak(text_[pos_]))
+        ++pos_;
     const std::string_view rest = text_.substr(start, pos_ - start);
     lineEnd();
     return rest;
@@ -79,4 +86,11 @@ int DocumentScanner::lineOf(size_t position) const {
         if (text_[i] == '\r' || (text_[i] == '\n' && (i == 0 || text_[i - 1] != '\r'))) ++line;
     }
     return line;
+}
+
+int DocumentScanner::lastLine() const {
+    size_t end = text_.size();
+    while (end > 0 && isLineBreak(text_[end - 1]))
+        --end;
+    return lineOf(end);
 }

@@ -9,7 +9,7 @@
 #include <string_view>
 
 class DocumentScanner {
-public:
+  public:
     explicit DocumentScanner(std::string_view text) : text_(text) {}
 
     static bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -40,8 +40,12 @@ public:
 
     // 1-based line of a position, counting a CR LF pair as one line end.
     int lineOf(size_t position) const;
+    // The line of the text's last character that is not a line break.
+    int lastLine() const;
+    // True when the text ends inside a line: its last character is no line break.
+    bool endsInsideLine() const { return !text_.empty() && !isLineBreak(text_.back()); }
 
-private:
+  private:
     std::string_view text_;
     size_t pos_ = 0;
 };

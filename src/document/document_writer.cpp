@@ -3,12 +3,14 @@
 #include "document/document_writer.h"
 
 #include "document/document_error.h"
+#include "document/printable_text.h"
 #include "document/safe_file.h"
 #include "document/text_encoding.h"
 #include "document/unencodable_characters.h"
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <numbers>
 #include <stdexcept>
 
@@ -270,16 +272,26 @@ void DocumentWriter::WriteShapes(int n) {
         int position = 0;
         for (; member != nullptr; member = member->Next) {
             if (member->PtCount < 1) continue;
-            if (!converting_) ShapeComment(*member, position);
+            // A control character would end a comment line early or reach TeX.
+            std::optional<TTShape> printable;
+            if (hasControlCharacters(member->Str) || hasControlCharacters(member->Fcolorname) ||
+                hasControlCharacters(member->Bcolorname)) {
+                printable = *member;
+                printable->Str = withoutControlCharacters(member->Str);
+                printable->Fcolorname = withoutControlCharacters(member->Fcolorname);
+                printable->Bcolorname = withoutControlCharacters(member->Bcolorname);
+            }
+            const TTShape& shape = printable ? *printable : *member;
+            if (!converting_) ShapeComment(shape, position);
             clearPath();
             currentWidth = member->PenWidth;
             currentPaint = member->Paint;
             currentPenType = member->PenType;
             nextMember = member->Next;
             if (converting_)
-                convertShape(*member);
+                convertShape(shape);
             else
-                writeShape(*member);
+                writeShape(shape);
             ++position;
         }
     }
@@ -345,15 +357,25 @@ void WriteDocument(const std::string& path, Figure& figure, const WriterContext&
                 " (with UTF8FLG=1 in the settings it is written in UTF-8, which holds them)");
         }
     }
-    std::string bytes;
     try {
-        bytes = encodeDocumentText(DocumentText(figure, context), context.settings.UTF8FLG);
-    } catch (const DocumentError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw DocumentError(path + ": " + e.what());
+        std::string bytes;
+        try {
+            bytes = encodeDocumentText(DocumentText(figure, context), context.settings.UTF8FLG);
+        } catch (const DocumentError&) {
+            throw;
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw DocumentError(path + ": " + e.what());
+        }
+        writeFileAtomically(path, bytes);
+    } catch (const std::bad_alloc&) {
+        throw DocumentError(notEnoughMemoryToWrite(path));
     }
-    writeFileAtomically(path, bytes);
+}
+
+std::string notEnoughMemoryToWrite(const std::string& path) {
+    return "not enough memory to write " + path;
 }
 
 void WriteShapes(Figure& figure, int n, const WriterContext& context) {

@@ -87,6 +87,11 @@ class DocumentWriter {
     void FlushPath(int t, int route, bool convert = false, bool prescaled = false);
     void FlushGraphPath(int style, bool suppress);
     void DashPath(int t, int w, DashRule rule);
+    // Dash and gap lengths (inches) of line type t (1 to 4) with pen width w.
+    std::vector<double> dashPattern(int t, int w) const;
+    // True when a path of this length (inches) would take more dashes than any paper
+    // shows; DashPath writes such a path solid.
+    bool tooManyDashes(int t, int w, double length) const;
 
     // --- Colour groups --------------------------------------------------------------
     void ColorOpen(const std::string& name);

@@ -2,6 +2,7 @@
 
 #include "document/document_error.h"
 #include "document/document_scanner.h"
+#include "document/printable_text.h"
 #include "document/safe_file.h"
 #include "document/text_encoding.h"
 
@@ -43,7 +44,8 @@ ColorFields splitColorFields(std::string_view rest) {
     if (!rest.empty() && DocumentScanner::isBlank(rest.front())) rest.remove_prefix(1);
     for (std::string_view& f : out.field) {
         size_t end = 0;
-        while (end < rest.size() && !DocumentScanner::isBlank(rest[end])) ++end;
+        while (end < rest.size() && !DocumentScanner::isBlank(rest[end]))
+            ++end;
         f = rest.substr(0, end);
         if (end == rest.size()) break;
         rest.remove_prefix(end + 1);
@@ -51,31 +53,67 @@ ColorFields splitColorFields(std::string_view rest) {
     return out;
 }
 
-bool scaled(int32_t& value, int factor) {
-    const int64_t v = int64_t(value) * factor;
-    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-        return false;
-    value = static_cast<int32_t>(v);
-    return true;
+// The values a record's first line may hold; strings ignore theirs.
+constexpr int32_t MaxPenWidth = pwGOKUHOSO;
+constexpr int32_t MaxPenType = psClear;
+constexpr int32_t MaxPaint = NoPaint;
+
+// Why a read stopped, in the two languages of the interface.
+struct Reason {
+    std::string english, japanese;
+};
+
+const Reason EndsInsideRecord{"the document ends inside a record",
+                              "文書が図形の記録の途中で終わっています"};
+const Reason EndsBeforePictureEnd{"the document ends before \\end{picture}",
+                                  "文書が \\end{picture} の前で終わっています"};
+
+Reason malformedNumber(std::string_view digits) {
+    const std::string quoted = "\"" + std::string(digits) + "\"";
+    return {"malformed number " + quoted, "数値 " + quoted + " が読めません"};
+}
+
+struct Field {
+    const char* english;
+    const char* japanese;
+};
+const Field Width{"width", "線幅"};
+const Field LineType{"line type", "線種"};
+const Field Paint{"paint", "塗りつぶし"};
+const Field Coordinate{"coordinate", "座標"};
+
+Reason outOfRange(const Field& what, int64_t value, int64_t low, int64_t high) {
+    const std::string v = std::to_string(value), l = std::to_string(low), h = std::to_string(high);
+    return {std::string(what.english) + " " + v + " out of range (" + l + " to " + h + ")",
+            std::string(what.japanese) + " " + v + " が範囲外です (" + l + " ～ " + h + ")"};
+}
+
+bool withinCoordinateLimit(int64_t v) {
+    return v >= -CoordinateLimit && v <= CoordinateLimit;
 }
 
 class Reader {
-public:
+  public:
     Reader(std::string_view text, Figure& figure, TexColorTable& colors, ColorProblems& problems,
            const ReadOptions& options)
         : scan_(text), figure_(figure), colors_(colors), problems_(problems), options_(options) {}
 
     ReadOutcome run();
 
-private:
+  private:
     // Each returns false when the read has to stop; outcome_ then says why.
     bool readShape(TDrawingTool kind, size_t recordStart);
     bool readInteger(int32_t& out);
+    bool checkAttributes(TDrawingTool kind, int32_t w, int32_t t, int32_t p, size_t recordStart);
     bool scalePoints(TTShape& s, size_t pointsStart);
+    bool checkCoordinates(const TTShape& s, size_t pointsStart);
+    void notePictureLine(std::string_view rest);
     bool upgradeOldString(TTShape& s, size_t pointsStart);
-    bool place(const TTShape& s, int32_t member, size_t recordStart);
+    bool place(const TTShape& s, int32_t member);
     void readColors(TTShape& s, bool oldLayout);
-    void stop(size_t at, std::string reason);
+    void stop(size_t at, const Reason& reason);
+    // The text ends where more of the document must follow.
+    bool stopAtEnd(const Reason& reason);
 
     DocumentScanner scan_;
     Figure& figure_;
@@ -85,21 +123,38 @@ private:
     ReadOutcome outcome_;
     bool header_ = false;
     bool headerLine_ = false; // the writer's header line was seen
+    // Between a "\begin{picture}" line and its "\end{picture}" line: a text that ends
+    // there has lost the rest of the document.
+    bool pictureOpen_ = false;
     // Where the last pack member went, so a long pack is not walked for every member.
     TTShape* packEntry_ = nullptr;
     TTShape* packTail_ = nullptr;
 };
 
-void Reader::stop(size_t at, std::string reason) {
+void Reader::stop(size_t at, const Reason& reason) {
     outcome_.complete = false;
     outcome_.line = scan_.lineOf(at);
-    outcome_.reason = std::move(reason);
+    outcome_.reason = reason.english;
+    outcome_.reasonJapanese = reason.japanese;
+}
+
+bool Reader::stopAtEnd(const Reason& reason) {
+    stop(scan_.position(), reason);
+    outcome_.line = scan_.lastLine();
+    return false;
+}
+
+void Reader::notePictureLine(std::string_view rest) {
+    if (rest.starts_with("begin{picture}"))
+        pictureOpen_ = true;
+    else if (rest.starts_with("end{picture}"))
+        pictureOpen_ = false;
 }
 
 bool Reader::readInteger(int32_t& out) {
     const DocumentScanner::Integer n = scan_.integer();
     if (!n.value) {
-        stop(n.at, "malformed number \"" + std::string(n.digits) + "\"");
+        stop(n.at, malformedNumber(n.digits));
         return false;
     }
     out = *n.value;
@@ -118,7 +173,8 @@ ReadOutcome Reader::run() {
             continue;
         }
         if (c != '%') {
-            scan_.restOfLine();
+            const std::string_view rest = scan_.restOfLine();
+            if (c == '\\') notePictureLine(rest);
             continue;
         }
         const std::string_view w = scan_.word();
@@ -130,6 +186,9 @@ ReadOutcome Reader::run() {
         }
         // Whatever else stands on a "%" line is skipped by the next pass.
     }
+    // The writer closes every picture it opens: without the closing line the document
+    // was cut short, even when every record read was whole.
+    if (outcome_.complete && pictureOpen_) stopAtEnd(EndsBeforePictureEnd);
     figure_.RecomputeExtents(0);
     outcome_.holdsFigure = headerLine_ || outcome_.shapesRead > 0;
     return outcome_;
@@ -139,8 +198,8 @@ void Reader::readColors(TTShape& s, bool oldLayout) {
     ColorFields c;
     // Older writers ended the first line after the paint value: no colours at all.
     if (!oldLayout) c = splitColorFields(scan_.restOfLine());
-    const std::string f = c.field[0].empty() ? "Black" : std::string(c.field[0]);
-    const std::string b = c.field[1].empty() ? "White" : std::string(c.field[1]);
+    const std::string f = c.field[0].empty() ? "Black" : withoutControlCharacters(c.field[0]);
+    const std::string b = c.field[1].empty() ? "White" : withoutControlCharacters(c.field[1]);
     if (!c.field[2].empty()) RegisterUserColor(colors_, problems_, f, std::string(c.field[2]));
     if (!c.field[3].empty()) RegisterUserColor(colors_, problems_, b, std::string(c.field[3]));
     s.Fcolorname = f;
@@ -160,6 +219,8 @@ bool Reader::readShape(TDrawingTool kind, size_t recordStart) {
     if (!oldLayout && !readInteger(member)) return false;
     readColors(s, oldLayout);
     scan_.lineEnd();
+    if (scan_.atEnd()) return stopAtEnd(EndsInsideRecord); // no point line
+    if (!checkAttributes(kind, w, t, p, recordStart)) return false;
 
     if (kind == dtStr) {
         s.PenWidth = pwHOSO;
@@ -183,7 +244,9 @@ bool Reader::readShape(TDrawingTool kind, size_t recordStart) {
     // Beyond the points read, N decides where the repeats start; kept within the list.
     const int filled = std::clamp(n, 0, PointsPerShape);
     switch (s.Kind) {
-    case dtPolygon: std::fill(s.Pts.begin() + filled, s.Pts.end(), s.Pts[0]); break;
+    case dtPolygon:
+        std::fill(s.Pts.begin() + filled, s.Pts.end(), s.Pts[0]);
+        break;
     case dtPolyline:
         if (filled >= 1) std::fill(s.Pts.begin() + filled, s.Pts.end(), s.Pts[filled - 1]);
         break;
@@ -204,20 +267,56 @@ bool Reader::readShape(TDrawingTool kind, size_t recordStart) {
             s.Kind = dtPolyn;
         }
         break;
-    default: break;
+    default:
+        break;
     }
+    scan_.lineEnd();
+    // Without the text line the last number read may itself be cut.
+    if (scan_.atEnd()) return stopAtEnd(EndsInsideRecord);
     if (!header_ && !scalePoints(s, pointsStart)) return false;
 
-    scan_.lineEnd();
     std::string_view text = scan_.restOfLine();
+    // A text line that ends the document unterminated inside a picture may be cut.
+    if (pictureOpen_ && scan_.atEnd() && scan_.endsInsideLine()) return stopAtEnd(EndsInsideRecord);
     if (!text.empty() && text.front() == '%') text.remove_prefix(1);
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    s.Str = std::string(text);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    s.Str = withoutControlCharacters(text);
 
     if (s.Kind == dtStr && !upgradeOldString(s, pointsStart)) return false;
+    if (!checkCoordinates(s, pointsStart)) return false;
     if (s.PtCount < 1) return true;
     if (s.Kind == dtMLine) s.Kind = dtLine;
-    return place(s, member, recordStart);
+    return place(s, member);
+}
+
+bool Reader::checkAttributes(TDrawingTool kind, int32_t w, int32_t t, int32_t p,
+                             size_t recordStart) {
+    if (kind == dtStr) return true; // a string is always thin, solid and unpainted
+    const struct {
+        const Field& what;
+        int32_t value, high;
+    } fields[] = {{Width, w, MaxPenWidth}, {LineType, t, MaxPenType}, {Paint, p, MaxPaint}};
+    for (const auto& f : fields) {
+        if (f.value < 0 || f.value > f.high) {
+            stop(recordStart, outOfRange(f.what, f.value, 0, f.high));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Reader::checkCoordinates(const TTShape& s, size_t pointsStart) {
+    // Points beyond PtCount are zero or repeat read ones, so all of them can be checked.
+    for (const TPoint& q : s.Pts) {
+        for (const int32_t v : {q.X, q.Y}) {
+            if (!withinCoordinateLimit(v)) {
+                stop(pointsStart, outOfRange(Coordinate, v, -CoordinateLimit, CoordinateLimit));
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 // Older writers stored screen pixels; they wrote no header line.
@@ -225,18 +324,32 @@ bool Reader::scalePoints(TTShape& s, size_t pointsStart) {
     int count = 0;
     switch (s.Kind) {
     case dtPolygon:
-    case dtPolyline: count = PointsPerShape; break;
-    case dtPolyn: count = std::max(s.PtCount, 1) - 1; break; // the side count stays
-    case dtFunc: count = OldFunctionScaledPoints; break;
+    case dtPolyline:
+        count = PointsPerShape;
+        break;
+    case dtPolyn:
+        count = std::max(s.PtCount, 1) - 1;
+        break; // the side count stays
+    case dtFunc:
+        count = OldFunctionScaledPoints;
+        break;
     case dtMLine:
-    case dtSpline2: count = 0; break;
-    default: count = s.PtCount;
+    case dtSpline2:
+        count = 0;
+        break;
+    default:
+        count = s.PtCount;
     }
     count = std::clamp(count, 0, PointsPerShape);
     for (int j = 0; j < count; ++j) {
-        if (!scaled(s.Pts[j].X, options_.seido) || !scaled(s.Pts[j].Y, options_.seido)) {
-            stop(pointsStart, "coordinate out of range");
-            return false;
+        for (int32_t* v : {&s.Pts[j].X, &s.Pts[j].Y}) {
+            const int64_t scaled = int64_t(*v) * options_.seido;
+            if (!withinCoordinateLimit(scaled)) {
+                stop(pointsStart,
+                     outOfRange(Coordinate, scaled, -CoordinateLimit, CoordinateLimit));
+                return false;
+            }
+            *v = static_cast<int32_t>(scaled);
         }
     }
     return true;
@@ -250,37 +363,34 @@ bool Reader::upgradeOldString(TTShape& s, size_t pointsStart) {
         const int64_t height =
             options_.measureText ? int64_t(options_.measureText(s.Str).height) * options_.seido : 0;
         const int64_t y = s.Pts[0].Y + height;
-        if (y < std::numeric_limits<int32_t>::min() || y > std::numeric_limits<int32_t>::max()) {
-            stop(pointsStart, "coordinate out of range");
+        if (!withinCoordinateLimit(y)) {
+            stop(pointsStart, outOfRange(Coordinate, y, -CoordinateLimit, CoordinateLimit));
             return false;
         }
         s.Pts[1] = {s.Pts[0].X, static_cast<int32_t>(y)};
         [[fallthrough]];
     }
-    case 2: s.Pts[2] = {2, 0}; [[fallthrough]];
+    case 2:
+        s.Pts[2] = {2, 0};
+        [[fallthrough]];
     case 3:
         s.Pts[3] = {0, 0};
         s.PtCount = 4;
         break;
-    default: break;
+    default:
+        break;
     }
     return true;
 }
 
-bool Reader::place(const TTShape& s, int32_t member, size_t recordStart) {
+bool Reader::place(const TTShape& s, int32_t member) {
     if (member != 0 && figure_.SLn > 0) {
         TTShape* entry = figure_.GSList(figure_.SLn);
         TTShape* tail = entry == packEntry_ ? packTail_ : entry;
-        while (tail->Next != nullptr) tail = tail->Next;
-        TTShape* copy = nullptr;
-        try {
-            copy = new TTShape(s);
-        } catch (const std::bad_alloc&) {
-            figure_.RecomputeExtents(0);
-            if (figure_.overflowMessage) figure_.overflowMessage();
-            stop(recordStart, "out of memory");
-            return false;
-        }
+        while (tail->Next != nullptr)
+            tail = tail->Next;
+        // Out of memory here ends the whole read, which then takes back what it appended.
+        TTShape* copy = new TTShape(s);
         copy->Next = nullptr;
         tail->Next = copy;
         packEntry_ = entry;
@@ -288,33 +398,76 @@ bool Reader::place(const TTShape& s, int32_t member, size_t recordStart) {
     } else {
         TTShape entry = s;
         entry.Next = nullptr;
-        if (!figure_.insCS(figure_.SLn + 1, entry)) {
-            stop(recordStart, "the shape could not be stored");
-            return false;
-        }
+        // The list refuses a record only when no memory is left for it.
+        if (!figure_.insCS(figure_.SLn + 1, entry)) throw std::bad_alloc();
     }
     ++outcome_.shapesRead;
     return true;
 }
+
+// What a read appends to a figure: new entries, and members chained behind the entry
+// that was last before the read. Taken back when the read cannot finish.
+class AppendedShapes {
+  public:
+    explicit AppendedShapes(Figure& figure) : figure_(figure), entries_(figure.SLn) {
+        for (TTShape* s = figure.GSList(entries_); s != nullptr; s = s->Next)
+            lastTail_ = s;
+    }
+
+    void takeBack() {
+        while (figure_.SLn > entries_)
+            figure_.Del_SListN(figure_.SLn);
+        if (lastTail_ != nullptr) {
+            DisposeChain(lastTail_->Next);
+            lastTail_->Next = nullptr;
+            figure_.RecomputeExtents(entries_);
+        }
+    }
+
+  private:
+    Figure& figure_;
+    int entries_;
+    TTShape* lastTail_ = nullptr;
+};
 
 } // namespace
 
 ReadOutcome ReadDocumentText(const std::string& text, Figure& figure, TexColorTable& colors,
                              ColorProblems& problems, const ReadOptions& options) {
     problems.clear();
-    return Reader(text, figure, colors, problems, options).run();
+    AppendedShapes appended(figure);
+    TexColorTable colorsBefore = colors;
+    try {
+        return Reader(text, figure, colors, problems, options).run();
+    } catch (const std::bad_alloc&) {
+        // A read that runs out of memory changes nothing: the figure and the colour
+        // table are as they were, and the caller says that the document was not read.
+        // Taking back only frees and moves, so it needs no memory itself.
+        appended.takeBack();
+        colors = std::move(colorsBefore);
+        problems.clear();
+        throw;
+    }
 }
 
 ReadOutcome ReadDocument(const std::string& path, Figure& figure, TexColorTable& colors,
                          ColorProblems& problems, const ReadOptions& options) {
-    const std::string bytes = readWholeFile(path);
-    std::string text;
     try {
-        text = decodeDocumentBytes(bytes, options.utf8);
-    } catch (const std::runtime_error& e) {
-        throw DocumentError(path + ": " + e.what());
+        const std::string bytes = readWholeFile(path);
+        std::string text;
+        try {
+            text = decodeDocumentBytes(bytes, options.utf8);
+        } catch (const std::runtime_error& e) {
+            throw DocumentError(path + ": " + e.what());
+        }
+        return ReadDocumentText(text, figure, colors, problems, options);
+    } catch (const std::bad_alloc&) {
+        throw DocumentError(notEnoughMemoryToRead(path));
     }
-    return ReadDocumentText(text, figure, colors, problems, options);
+}
+
+std::string notEnoughMemoryToRead(const std::string& path) {
+    return "not enough memory to read " + path;
 }
 
 bool FileHoldsFigure(const std::string& path, bool utf8) {

@@ -379,6 +379,12 @@ std::string readWholeFile(const std::string& path) {
     while (true) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n > 0) {
+            if (content.size() + static_cast<size_t>(n) > MaxDocumentBytes) {
+                ::close(fd);
+                throw DocumentError(path + ": larger than " +
+                                    std::to_string(MaxDocumentBytes >> 20) +
+                                    " MB, too large for a figure document");
+            }
             content.append(buffer, static_cast<size_t>(n));
         } else if (n == 0) {
             break;

@@ -57,6 +57,10 @@ void saveWithBackup(const std::string& path, const std::string& bytes);
 // The backup name of a document: its extension replaced by ".bak".
 std::string backupName(const std::string& path);
 
-// The whole file; throws DocumentError when it cannot be read, FileRefusedError when it
-// is not a regular file (reading a FIFO or a device could wait for ever).
+// No figure comes near this size; larger files (or endless ones) are not read.
+inline constexpr size_t MaxDocumentBytes = size_t(128) << 20;
+
+// The whole file; throws DocumentError when it cannot be read or holds more than
+// MaxDocumentBytes, FileRefusedError when it is not a regular file (reading a FIFO or a
+// device could wait for ever).
 std::string readWholeFile(const std::string& path);

@@ -154,6 +154,15 @@ void DocumentWriter::writeCircle(const TTShape& s) {
     case psDashDotDot: {
         double angle = full ? 0 : o;
         const double end = full ? FullCircleEnd : (m < o ? m + TwoPi : m);
+        // Ramanujan's perimeter of the ellipse, in inches, for the share the arc spans.
+        const double h = std::pow((rx - ry) / std::max(rx + ry, 1.0), 2);
+        const double perimeter =
+            std::numbers::pi * (rx + ry) * (1 + 3 * h / (10 + std::sqrt(4 - 3 * h)));
+        if (tooManyDashes(s.PenType, s.PenWidth,
+                          perimeter * (end - angle) / TwoPi * GridScale / 1000)) {
+            arcLine("ar"); // too long for dashes: drawn solid, as tpic draws an arc
+            break;
+        }
         double step = rx + ry > 0 ? ArcStepLength / (rx + ry) : end - angle;
         step = std::max(step, (end - angle) / MaxArcSamples);
         for (int samples = 0; samples <= MaxArcSamples + 1; ++samples) {

@@ -33,30 +33,36 @@ void DocumentWriter::AddScaledPoint(double x, double y) {
 void DocumentWriter::SimplifyPath() {
     if (path_.size() < 3) return;
     // Drop every point that lies on the line from the last kept point to its successor.
-    size_t anchor = 0;
-    for (size_t i = 2; i < path_.size();) {
-        if (collinear(path_[anchor], path_[i - 1], path_[i])) {
-            path_.erase(path_.begin() + static_cast<std::ptrdiff_t>(i - 1));
-        } else {
-            anchor = i - 1;
-            ++i;
-        }
+    // Kept points are compacted to the front, so a long path costs one pass.
+    size_t kept = 2; // path_[0 .. kept - 1]; the last of them is still a candidate
+    for (size_t i = 2; i < path_.size(); ++i) {
+        if (collinear(path_[kept - 2], path_[kept - 1], path_[i]))
+            path_[kept - 1] = path_[i];
+        else
+            path_[kept++] = path_[i];
     }
+    path_.resize(kept);
     // Rounding a sampled curve leaves one-unit diagonal jogs between two equal
-    // steps (a, a+v, a+v+(±1,±1), a+2v+(±1,±1)); the jog is cut out.
-    for (size_t i = 0; i + 4 <= path_.size();) {
-        const TPoint a = path_[i], b = path_[i + 1], c = path_[i + 2], d = path_[i + 3];
+    // steps (a, a+v, a+v+(±1,±1), a+2v+(±1,±1)); the jog is cut out. The points from
+    // `next` on are still to be examined; path_[0 .. out - 1] is the result so far,
+    // its last two points the first two of the window.
+    if (path_.size() < 4) return;
+    size_t out = 2, next = 2;
+    while (next + 2 <= path_.size()) {
+        const TPoint a = path_[out - 2], b = path_[out - 1], c = path_[next], d = path_[next + 1];
         const bool equalSteps = a.X - b.X == c.X - d.X && a.Y - b.Y == c.Y - d.Y;
         const bool unitJog =
             (b.X - c.X == 1 || c.X - b.X == 1) && (b.Y - c.Y == 1 || c.Y - b.Y == 1);
         if (equalSteps && unitJog) {
-            path_[i + 1] = d;
-            path_.erase(path_.begin() + static_cast<std::ptrdiff_t>(i + 2),
-                        path_.begin() + static_cast<std::ptrdiff_t>(i + 4));
+            path_[out - 1] = d;
+            next += 2;
         } else {
-            ++i;
+            path_[out++] = path_[next++];
         }
     }
+    while (next < path_.size())
+        path_[out++] = path_[next++];
+    path_.resize(out);
 }
 
 void DocumentWriter::FlushPath(int t, int route, bool convert, bool prescaled) {

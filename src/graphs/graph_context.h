@@ -4,7 +4,13 @@
 
 #include "model/shape.h"
 
+#include <cstddef>
 #include <string>
+
+// Evaluations one graph may take to draw or write: some hundred times what a curve
+// across the picture needs. A graph that would take more (an absurd frame, a step count
+// of millions) is drawn as far as the budget reaches.
+inline constexpr size_t MaxGraphEvaluations = 4'000'000;
 
 // The out-of-domain style k of the line code (0 dotted, 1 dashed, 2 none,
 // 3 dash-dot, 4 dash-dot-dot) as a pen type.
@@ -15,11 +21,11 @@ struct GraphContext {
     int left = 0, top = 0, right = 0, bottom = 0;
     // Origin and the figure length of one graph unit (π already divided out).
     double ox = 0, oy = 0, ux = 0, uy = 0;
-    int type = 0;      // 0 y=f(x), 1 x=f(y), 2 parametric, 3 polar, 4 implicit
+    int type = 0; // 0 y=f(x), 1 x=f(y), 2 parametric, 3 polar, 4 implicit
     TPoint domainStart, domainEnd;
-    int step = 0;      // parametric/polar: number of steps; implicit: search spacing
-    int lineCode = 0;  // 2 × style + spline
-    int style = 0;     // out-of-domain style
+    int step = 0;     // parametric/polar: number of steps; implicit: search spacing
+    int lineCode = 0; // 2 × style + spline
+    int style = 0;    // out-of-domain style
     bool spline = false;
     int penType = psSolid;
     int outPenType = psDash;

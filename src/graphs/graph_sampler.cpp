@@ -15,8 +15,14 @@ constexpr size_t DocumentRunLimit = 1999;
 constexpr size_t WinDviProRun = 100;
 constexpr double DocumentStep = 5;
 
+bool exhausted(size_t evaluations) {
+    return evaluations >= MaxGraphEvaluations;
+}
+
+// A sample past the graph's budget is missing, like one that does not evaluate.
 bool evaluate(const std::string& text, EvalVariables& vars, double eps, double& value,
               size_t& evaluations) {
+    if (exhausted(evaluations)) return false;
     ++evaluations;
     int err = 0;
     EvalExpr(text, value, err, eps, vars);
@@ -44,7 +50,9 @@ struct FunctionAxes {
             v.EvalX = g.graphX(s);
     }
     double valueCoordinate(double v) const { return exchanged ? g.figureX(v) : g.figureY(v); }
-    GraphPoint point(double s, double w) const { return exchanged ? GraphPoint{w, s} : GraphPoint{s, w}; }
+    GraphPoint point(double s, double w) const {
+        return exchanged ? GraphPoint{w, s} : GraphPoint{s, w};
+    }
 };
 
 struct FunctionPart {
@@ -92,7 +100,7 @@ void screenFunction(const GraphContext& g, int seido, EvalVariables& vars, Scree
             out.runs.push_back(std::move(r));
         };
         int prevState = 0;
-        for (double s = part.a; s <= part.b; s += seido) {
+        for (double s = part.a; s <= part.b && !exhausted(out.evaluations); s += seido) {
             ax.set(vars, s);
             double v = 0;
             if (!evaluate(g.definition, vars, eps, v, out.evaluations)) {
@@ -136,14 +144,15 @@ void documentFunction(const GraphContext& g, bool windvipro, EvalVariables& vars
                 r.output = curved ? DocumentOutput::GraphPath : DocumentOutput::Straight;
             r.lineCode = g.lineCode;
             r.anchoredAtEnd = part.left;
-            for (const GraphPoint& p : run) r.points.push_back(ax.point(p.X, p.Y));
+            for (const GraphPoint& p : run)
+                r.points.push_back(ax.point(p.X, p.Y));
             out.runs.push_back(std::move(r));
         };
         const long long k0 = static_cast<long long>(std::trunc(part.a / DocumentStep));
         const long long k1 = static_cast<long long>(std::trunc(part.b / DocumentStep));
         int prevState = 0;
         double prevRaw = 0;
-        for (long long k = k0; k <= k1; ++k) {
+        for (long long k = k0; k <= k1 && !exhausted(out.evaluations); ++k) {
             const double s = DocumentStep * static_cast<double>(k);
             ax.set(vars, s);
             double v = 0;
@@ -251,7 +260,7 @@ void sampleCurve(const GraphContext& g, bool screen, EvalVariables& vars, size_t
         const double next = std::min(t + h, t1);
         return next > t ? next : t1;
     };
-    auto done = [&](double t) { return t >= t1 || budget <= 0; };
+    auto done = [&](double t) { return t >= t1 || budget <= 0 || exhausted(evaluations); };
 
     double t = t0 - dt;
     std::vector<GraphPoint> run;
@@ -434,7 +443,8 @@ ScreenGraph screenRuns(const TTShape& shape, int seido, EvalVariables& vars) {
         out.stroke = ScreenStroke::Polylines;
         screenImplicit(g, seido, vars, out);
         break;
-    default: break;
+    default:
+        break;
     }
     return out;
 }
@@ -465,7 +475,8 @@ DocumentGraph documentRuns(const TTShape& shape, bool windvipro, EvalVariables& 
         out.kind = DocumentRunKind::Implicit;
         documentImplicit(g, vars, out);
         break;
-    default: break;
+    default:
+        break;
     }
     return out;
 }

@@ -10,8 +10,8 @@ constexpr double ImplicitEps = 1e-8;
 // The screen map's size limit, in cells.
 constexpr int ScreenMaxColumns = 40000;
 constexpr int ScreenMaxRows = 20000;
-// The document map is bounded too, so that an absurd frame cannot exhaust memory.
-constexpr int DocumentMaxCells = 40000;
+// The document map only keeps the cell numbers within range.
+constexpr int DocumentMaxCells = 1 << 24;
 
 int floorDiv(int64_t a, int64_t b) {
     int64_t q = a / b;
@@ -25,10 +25,12 @@ struct Sample {
 };
 
 class Evaluator {
-public:
+  public:
     Evaluator(const GraphContext& g, const std::string& f, EvalVariables& vars)
         : g_(g), f_(f), vars_(vars) {}
+    // Past the budget every point fails to evaluate, which ends every chain.
     Sample at(TPoint p) {
+        if (exhausted()) return {};
         ++count;
         vars_.EvalX = g_.graphX(p.X);
         vars_.EvalY = g_.graphY(p.Y);
@@ -40,9 +42,11 @@ public:
         return s;
     }
 
+    bool exhausted() const { return count >= MaxGraphEvaluations; }
+
     size_t count = 0;
 
-private:
+  private:
     const GraphContext& g_;
     const std::string& f_;
     EvalVariables& vars_;
@@ -53,9 +57,27 @@ private:
 VisitedMap::VisitedMap(int left, int top, int width, int height, int cell, int maxColumns,
                        int maxRows)
     : left_(left), top_(top), cell_(cell) {
-    columns_ = std::clamp(width / cell + 10, 0, maxColumns);
-    rows_ = std::clamp(height / cell + 10, 0, maxRows);
-    bits_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), false);
+    columns_ = static_cast<int>(std::clamp<int64_t>(int64_t(width) / cell + 10, 0, maxColumns));
+    rows_ = static_cast<int>(std::clamp<int64_t>(int64_t(height) / cell + 10, 0, maxRows));
+}
+
+std::pair<uint64_t, size_t> VisitedMap::place(size_t cell) const {
+    const size_t r = cell / static_cast<size_t>(columns_);
+    const size_t c = cell % static_cast<size_t>(columns_);
+    const uint64_t blockColumns = (static_cast<uint64_t>(columns_) + BlockSide - 1) / BlockSide;
+    return {(r / BlockSide) * blockColumns + c / BlockSide,
+            (r % BlockSide) * BlockSide + c % BlockSide};
+}
+
+bool VisitedMap::visited(size_t cell) const {
+    const auto [block, bit] = place(cell);
+    const auto found = blocks_.find(block);
+    return found != blocks_.end() && found->second.test(bit);
+}
+
+void VisitedMap::mark(size_t cell) {
+    const auto [block, bit] = place(cell);
+    blocks_[block].set(bit);
 }
 
 std::optional<size_t> VisitedMap::cellOf(TPoint p) const {
@@ -74,7 +96,7 @@ int CoarseSpacing(int spacing, int cell, int extent) {
 }
 
 size_t TraceImplicit(const GraphContext& g, const std::string& f, const ImplicitOptions& options,
-                   EvalVariables& vars, const ImplicitSinks& sinks) {
+                     EvalVariables& vars, const ImplicitSinks& sinks) {
     const int width = g.right - g.left;
     const int height = g.bottom - g.top;
     if (width < 0 || height < 0 || options.seido <= 0) return 0;
@@ -88,13 +110,14 @@ size_t TraceImplicit(const GraphContext& g, const std::string& f, const Implicit
     const int r = options.screen ? 10 : 1;
     const size_t capacity = options.screen ? ScreenStackCapacity : DocumentStackCapacity;
 
-    VisitedMap map(g.left, g.top, width, height, d, options.screen ? ScreenMaxColumns : DocumentMaxCells,
+    VisitedMap map(g.left, g.top, width, height, d,
+                   options.screen ? ScreenMaxColumns : DocumentMaxCells,
                    options.screen ? ScreenMaxRows : DocumentMaxCells);
     // The first node: the first multiple of d not left of (above) the frame edge.
     const int x0 = floorDiv(int64_t(g.left) + d - 1, d) * d;
     const int y0 = floorDiv(int64_t(g.top) + d - 1, d) * d;
-    const int spacing = std::max(CoarseSpacing(10 * G, d, g.right - x0),
-                                 CoarseSpacing(10 * G, d, g.bottom - y0));
+    const int spacing =
+        std::max(CoarseSpacing(10 * G, d, g.right - x0), CoarseSpacing(10 * G, d, g.bottom - y0));
     const int columns = g.right >= x0 ? (g.right - x0) / spacing + 1 : 0;
     const int rows = g.bottom >= y0 ? (g.bottom - y0) / spacing + 1 : 0;
 
@@ -102,14 +125,15 @@ size_t TraceImplicit(const GraphContext& g, const std::string& f, const Implicit
     std::vector<Sample> grid(static_cast<size_t>(columns) * rows);
     auto node = [&](int c, int rr) { return TPoint{x0 + c * spacing, y0 + rr * spacing}; };
     for (int rr = 0; rr < rows; ++rr)
-        for (int c = 0; c < columns; ++c) grid[size_t(rr) * columns + c] = eval.at(node(c, rr));
+        for (int c = 0; c < columns; ++c)
+            grid[size_t(rr) * columns + c] = eval.at(node(c, rr));
 
     SeedStack stack(capacity);
     // Walks the edge from a in direction (dx, dy) one cell at a time, seeding at sign changes.
     auto searchEdge = [&](TPoint a, double fa, int dx, int dy) {
         TPoint prev = a;
         double prevValue = fa;
-        for (int k = 1; int64_t(k) * d <= spacing; ++k) {
+        for (int k = 1; int64_t(k) * d <= spacing && !eval.exhausted(); ++k) {
             const TPoint p{a.X + dx * k * d, a.Y + dy * k * d};
             const double v = eval.at(p).value; // an error counts as 0
             if (prevValue * v <= 0)
@@ -118,13 +142,13 @@ size_t TraceImplicit(const GraphContext& g, const std::string& f, const Implicit
             prevValue = v;
         }
     };
-    for (int rr = 0; rr < rows; ++rr)
+    for (int rr = 0; rr < rows && !eval.exhausted(); ++rr)
         for (int c = 0; c + 1 < columns; ++c) {
             const Sample& a = grid[size_t(rr) * columns + c];
             const Sample& b = grid[size_t(rr) * columns + c + 1];
             if (a.ok && b.ok && a.value * b.value <= 0) searchEdge(node(c, rr), a.value, 1, 0);
         }
-    for (int c = 0; c < columns; ++c)
+    for (int c = 0; c < columns && !eval.exhausted(); ++c)
         for (int rr = 0; rr + 1 < rows; ++rr) {
             const Sample& a = grid[size_t(rr) * columns + c];
             const Sample& b = grid[size_t(rr + 1) * columns + c];
@@ -169,8 +193,7 @@ size_t TraceImplicit(const GraphContext& g, const std::string& f, const Implicit
                 if (options.screen && !candCell && !isParent) dropped = true;
                 if (!dropped) {
                     if (options.screen && sinks.segment) sinks.segment(P, cand);
-                    if (candCell && !map.visited(*candCell) && inFrame(cand))
-                        stack.push({cand, P});
+                    if (candCell && !map.visited(*candCell) && inFrame(cand)) stack.push({cand, P});
                 }
             }
             prev = s;

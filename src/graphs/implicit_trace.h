@@ -6,26 +6,36 @@
 #include "graphs/graph_context.h"
 #include "model/point.h"
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
-// One bit per cell of the frame plus a margin of ten cells right and below.
+// One bit per cell of the frame plus a margin of ten cells right and below. The bits are
+// kept in blocks made when a cell in them is first marked, so the memory follows the
+// traced curve, not the frame: a frame of millions of cells costs no more than a small one.
 class VisitedMap {
-public:
+  public:
     VisitedMap(int left, int top, int width, int height, int cell, int maxColumns, int maxRows);
     // The cell of a figure position; nullopt outside the map.
     std::optional<size_t> cellOf(TPoint p) const;
-    bool visited(size_t cell) const { return bits_[cell]; }
-    void mark(size_t cell) { bits_[cell] = true; }
+    bool visited(size_t cell) const;
+    void mark(size_t cell);
     int columns() const { return columns_; }
     int rows() const { return rows_; }
 
-private:
+  private:
+    static constexpr int BlockSide = 64;
+    using Block = std::bitset<BlockSide * BlockSide>;
+    // The block of a cell and the cell's bit in it.
+    std::pair<uint64_t, size_t> place(size_t cell) const;
+
     int left_, top_, cell_, columns_, rows_;
-    std::vector<bool> bits_;
+    std::unordered_map<uint64_t, Block> blocks_;
 };
 
 struct SeedEntry {
@@ -35,7 +45,7 @@ struct SeedEntry {
 
 // A stack that takes new entries only below its capacity; the rest are dropped.
 class SeedStack {
-public:
+  public:
     explicit SeedStack(size_t capacity) : capacity_(capacity) { entries_.reserve(capacity); }
     bool push(const SeedEntry& e) {
         if (entries_.size() >= capacity_) return false;
@@ -50,7 +60,7 @@ public:
         return e;
     }
 
-private:
+  private:
     size_t capacity_;
     std::vector<SeedEntry> entries_;
 };
@@ -78,4 +88,4 @@ struct ImplicitSinks {
 
 // Returns the number of evaluations it took.
 size_t TraceImplicit(const GraphContext& g, const std::string& f, const ImplicitOptions& options,
-                   EvalVariables& vars, const ImplicitSinks& sinks);
+                     EvalVariables& vars, const ImplicitSinks& sinks);

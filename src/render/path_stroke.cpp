@@ -228,12 +228,43 @@ void AddEllipse(Canvas& canvas, int x1, int y1, int x2, int y2) {
     canvas.closeFigure();
 }
 
-void StrokePattern(const TPArray& points, Canvas& canvas, bool flatEndCaps,
-                   const DashPattern& pattern, int width) {
-    if (points.empty() || pattern.empty()) return;
+namespace {
+
+// The stretch [from, to] of a segment's length (from its start) that lies in the box;
+// from > to when none does (Liang and Barsky's clipping).
+struct Stretch {
+    double from = 1, to = 0;
+};
+
+Stretch visibleStretch(TPoint a, TPoint b, double minX, double minY, double maxX, double maxY) {
+    const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.X - minX, maxX - a.X, a.Y - minY, maxY - a.Y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return {};
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+    }
+    if (t0 > t1) return {};
+    const double length = std::hypot(dx, dy);
+    return {t0 * length, t1 * length};
+}
+
+} // namespace
+
+size_t StrokePattern(const TPArray& points, Canvas& canvas, bool flatEndCaps,
+                     const DashPattern& pattern, int width) {
+    if (points.empty() || pattern.empty()) return 0;
     const double period = std::accumulate(pattern.begin(), pattern.end(), 0.0);
     assert(period > 0);
-    if (!(period > 0)) return; // a pattern that never advances would never end
+    if (!(period > 0)) return 0; // a pattern that never advances would never end
     // Lengths along the polyline at each vertex.
     std::vector<double> at(points.size(), 0.0);
     for (size_t i = 1; i < points.size(); ++i)
@@ -247,12 +278,37 @@ void StrokePattern(const TPArray& points, Canvas& canvas, bool flatEndCaps,
         return TPoint{RoundEven(a.X + (b.X - a.X) * t), RoundEven(a.Y + (b.Y - a.Y) * t)};
     };
 
+    // Only dashes that can touch the image are drawn: the stretches outside it are passed
+    // over in whole periods, so that a path far longer than the image (a line of millions
+    // of pixels) costs what its visible part costs, and the pattern keeps its phase.
+    const double margin = width + 2.0;
+    std::vector<Stretch> visible(points.size());
+    for (size_t k = 1; k < points.size(); ++k) {
+        const Stretch v = visibleStretch(points[k - 1], points[k], -margin, -margin,
+                                         canvas.width() + margin, canvas.height() + margin);
+        if (v.from <= v.to) visible[k] = {at[k - 1] + v.from, at[k - 1] + v.to};
+    }
+    const double periodLength = period * width;
+    size_t nextVisible = 1; // the first segment whose visible stretch may still lie ahead
+
     size_t index = 0;
     double s = 0;
     double e = width * pattern[0];
     size_t segment = 1; // the segment where length s is reached
+    size_t dashes = 0;
     TPArray dash;
     while (s <= total && points.size() > 1) {
+        while (
+            nextVisible < points.size() &&
+            !(visible[nextVisible].from <= visible[nextVisible].to && visible[nextVisible].to >= s))
+            ++nextVisible;
+        if (nextVisible == points.size()) break; // nothing more can be seen
+        const double seen = std::max(s, visible[nextVisible].from);
+        if (e < seen && periodLength > 0) {
+            const double skipped = std::floor((seen - e) / periodLength);
+            s += skipped * periodLength;
+            e += skipped * periodLength;
+        }
         while (segment + 1 < points.size() && at[segment] < s)
             ++segment;
         dash.clear();
@@ -261,8 +317,10 @@ void StrokePattern(const TPArray& points, Canvas& canvas, bool flatEndCaps,
         while (k < points.size() && at[k] < e)
             dash.push_back(points[k++]);
         if (k < points.size()) dash.push_back(pointAt(k, e));
-        if (dash.size() > 1)
+        if (dash.size() > 1) {
             canvas.geometricPolyline(dash.data(), int(dash.size()), width, flatEndCaps);
+            ++dashes;
+        }
         if (e >= total) break;
         // Skip the gap, then the next dash; the pattern wraps around at its end.
         index = (index + 1) % pattern.size();
@@ -270,6 +328,7 @@ void StrokePattern(const TPArray& points, Canvas& canvas, bool flatEndCaps,
         index = (index + 1) % pattern.size();
         e = s + width * pattern[index];
     }
+    return dashes;
 }
 
 void StrokeFigures(const TPath& path, Canvas& canvas, int width, bool flatEndCaps,

@@ -73,9 +73,10 @@ void AddEllipse(Canvas& canvas, int x1, int y1, int x2, int y2);
 
 // Strokes a polyline with the pattern: dashes of pattern lengths × width drawn with a
 // geometric pen of that width in the canvas pen's colour and mode. The pattern's sum
-// must be positive.
-void StrokePattern(const TPArray& points, Canvas& canvas, bool flatEndCaps,
-                   const DashPattern& pattern, int width);
+// must be positive. Dashes that cannot touch the canvas are not drawn; returns how many
+// were.
+size_t StrokePattern(const TPArray& points, Canvas& canvas, bool flatEndCaps,
+                     const DashPattern& pattern, int width);
 // StrokePattern for every figure of the path; a closed figure returns to its first point.
 void StrokeFigures(const TPath& path, Canvas& canvas, int width, bool flatEndCaps,
                    const DashPattern& pattern);

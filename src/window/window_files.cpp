@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -89,8 +90,9 @@ bool TForm1::readDocumentInto(const std::string& path, bool replace) {
         savesInUtf8 = false;
     }
     if (!outcome.complete) {
-        if (replace) partialRead = PartialRead{path, outcome.line, outcome.reason};
-        prompter_.inform(partialReadText(path, outcome.line, outcome.reason, language()),
+        const std::string& reason = outcome.reasonText(language());
+        if (replace) partialRead = PartialRead{path, outcome.line, reason};
+        prompter_.inform(partialReadText(path, outcome.line, reason, language()),
                          MessageKind::Error);
     }
     if (!problems.empty()) prompter_.inform(colorProblemsText(problems, language()));
@@ -120,6 +122,8 @@ bool TForm1::writeDocumentTo(const std::string& path) {
             bytes = encodeDocumentText(DocumentText(figure, context), *utf8);
         } catch (const DocumentError&) {
             throw;
+        } catch (const std::bad_alloc&) {
+            throw DocumentError(notEnoughMemoryToWrite(path));
         } catch (const std::exception& e) {
             throw DocumentError(path + ": " + e.what());
         }

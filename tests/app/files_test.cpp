@@ -297,7 +297,8 @@ TEST_F(Files, PartlyReadDocumentIsNotReplacedUnasked) {
     EXPECT_EQ(w.figure.SLn, 1);
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_NE(prompter.shown[0].text.find(partial), std::string::npos);
-    EXPECT_NE(prompter.shown[0].text.find("malformed number"), std::string::npos);
+    // The reason in the interface's language, Japanese by default.
+    EXPECT_NE(prompter.shown[0].text.find("が読めません"), std::string::npos);
     ASSERT_TRUE(w.partialRead);
     const std::string line = std::to_string(w.partialRead->line);
     EXPECT_NE(prompter.shown[0].text.find(line), std::string::npos);

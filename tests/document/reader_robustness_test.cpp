@@ -22,14 +22,41 @@ std::string fixture(const std::string& name) {
 
 // Pieces that steer the reader into its number, keyword and line-end paths.
 const std::vector<std::string> Insertions = {
-    "0", "7", "-", "+", "--", "+-1", "%", "% ", "\n", "\r", "\r\n", " ", "\t",
-    "LINE", "POLYGON", "POLYLINE", "STR", "FUNC", "POLY5", "POLYN", "MLINE", "VANGLE",
-    "%KreslitVersion4.32a", "2147483647", "-2147483648", "99999999999", "100", "150", "-1",
-    " Black Mint  3DB38B", " Sky White 87CEEB ",
+    "0",
+    "7",
+    "-",
+    "+",
+    "--",
+    "+-1",
+    "%",
+    "% ",
+    "\n",
+    "\r",
+    "\r\n",
+    " ",
+    "\t",
+    "LINE",
+    "POLYGON",
+    "POLYLINE",
+    "STR",
+    "FUNC",
+    "POLY5",
+    "POLYN",
+    "MLINE",
+    "VANGLE",
+    "%KreslitVersion4.32a",
+    "2147483647",
+    "-2147483648",
+    "99999999999",
+    "100",
+    "150",
+    "-1",
+    " Black Mint  3DB38B",
+    " Sky White 87CEEB ",
 };
 
 class Mutator {
-public:
+  public:
     explicit Mutator(uint32_t seed) : rng_(seed) {}
 
     std::string mutate(std::string text) {
@@ -39,9 +66,15 @@ public:
             case 0: // byte flip
                 if (!text.empty()) text[pick(text.size())] ^= static_cast<char>(1 << pick(8));
                 break;
-            case 1: text.insert(pick(text.size() + 1), Insertions[pick(Insertions.size())]); break;
-            case 2: text.resize(pick(text.size() + 1)); break;
-            case 3: duplicateLine(text); break;
+            case 1:
+                text.insert(pick(text.size() + 1), Insertions[pick(Insertions.size())]);
+                break;
+            case 2:
+                text.resize(pick(text.size() + 1));
+                break;
+            case 3:
+                duplicateLine(text);
+                break;
             case 4: { // a run of bytes removed
                 const size_t at = pick(text.size() + 1);
                 text.erase(at, pick(40));
@@ -52,13 +85,14 @@ public:
         return text;
     }
 
-private:
+  private:
     size_t pick(size_t n) { return n == 0 ? 0 : rng_() % n; }
 
     void duplicateLine(std::string& text) {
         if (text.empty()) return;
         const size_t at = pick(text.size());
-        const size_t start = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+        const size_t start =
+            text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
         const size_t end = text.find('\n', at);
         const std::string line =
             text.substr(start, end == std::string::npos ? std::string::npos : end - start + 1);
@@ -119,6 +153,7 @@ TEST(ReaderRobustness, MutatedDocumentsLeaveAConsistentFigure) {
         if (!outcome.complete) {
             ++stopped;
             ASSERT_FALSE(outcome.reason.empty());
+            ASSERT_FALSE(outcome.reasonJapanese.empty()) << outcome.reason;
             ASSERT_GE(outcome.line, 1);
             ASSERT_LE(outcome.line, lineCount(text));
         }

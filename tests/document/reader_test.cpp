@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 const std::string Header = "%KreslitVersion4.32a\n";
 
 std::string fixture(const std::string& name) {
@@ -29,12 +31,13 @@ TextMeasure sixByTwelve() {
 
 std::vector<const TTShape*> chainOf(const TTShape* s) {
     std::vector<const TTShape*> out;
-    for (; s != nullptr; s = s->Next) out.push_back(s);
+    for (; s != nullptr; s = s->Next)
+        out.push_back(s);
     return out;
 }
 
 class ReaderTest : public ::testing::Test {
-protected:
+  protected:
     Figure figure;
     TexColorTable colors;
     ColorProblems problems;
@@ -63,14 +66,26 @@ TEST_F(ReaderTest, EveryKindOfTheFixtureReadsBack) {
         {dtLine, 2, 0, 3, "Black", "White", {{100, 200}, {300, 400}, {500, 600}, {700, 800}}, ""},
         {dtRectangle, 1, 1, 0, "Red", "Blue", {{0, 0}, {400, 300}}, ""},
         {dtCircle, 0, 2, 1, "Black", "White", {{500, 500}, {700, 500}, {700, 500}, {700, 500}}, ""},
-        {dtEllipse, 3, 3, 2, "Black", "White", {{500, 500}, {800, 700}, {800, 500}, {800, 500}}, ""},
+        {dtEllipse,
+         3,
+         3,
+         2,
+         "Black",
+         "White",
+         {{500, 500}, {800, 700}, {800, 500}, {800, 500}},
+         ""},
         {dtDot, 2, 0, 3, "Black", "White", {{10, 10}, {20, 20}, {30, 30}}, ""},
         {dtPolygon, 2, 4, 1, "Black", "White", {{0, 0}, {100, 0}, {50, 80}}, ""},
         {dtArrow, 0, 0, 3, "Black", "White", {{0, 0}, {100, 100}}, ""},
         {dtSArrow, 2, 0, 3, "Black", "White", {{100, 100}, {150, 150}}, ""},
         // Strings keep thin, solid, unpainted whatever the document says.
         {dtStr, 2, 0, 3, "Black", "Mint", {{200, 100}, {200, 200}, {5, 0}, {1, 0}}, "Hello world"},
-        {dtFunc, 2, 0, 3, "Black", "White",
+        {dtFunc,
+         2,
+         0,
+         3,
+         "Black",
+         "White",
          {{0, 0}, {1000, 1000}, {500, 500}, {600, 0}, {0, 600}, {-5, 5}, {10, 0}, {0, 0}, {1, 0}},
          "sin(x)"},
         {dtLine, 2, 0, 3, "Black", "White", {{0, 0}, {50, 50}}, ""}, // MLINE
@@ -96,7 +111,8 @@ TEST_F(ReaderTest, EveryKindOfTheFixtureReadsBack) {
         EXPECT_EQ(s.Bcolor, colors.Colorname2Tcolor(e.back));
         EXPECT_EQ(s.Next, nullptr);
         ASSERT_EQ(s.PtCount, static_cast<int>(e.points.size()));
-        for (int j = 0; j < s.PtCount; ++j) EXPECT_EQ(s.Pts[j], e.points[j]) << "point " << j;
+        for (int j = 0; j < s.PtCount; ++j)
+            EXPECT_EQ(s.Pts[j], e.points[j]) << "point " << j;
         EXPECT_EQ(s.Str, e.str);
     }
     // Polygons repeat their first vertex beyond the last, polylines their last.
@@ -112,12 +128,12 @@ TEST_F(ReaderTest, EveryKindOfTheFixtureReadsBack) {
 }
 
 TEST_F(ReaderTest, MemberPositionsRebuildPacks) {
-    const std::string first = Header +
-                              "% LINE 2 0 3 1 Black White  \n% 2 0 0 1 1\n% \n"   // into an empty figure
-                              "% LINE 2 0 3 0 Black White  \n% 2 0 0 2 2\n% \n"   // entry 2
-                              "% BOX 2 0 3 1 Black White  \n% 2 0 0 30 30\n% \n"  // member of 2
-                              "% LINE 2 0 3 2 Black White  \n% 2 0 0 4 4\n% \n"   // member of 2
-                              "% LINE 2 0 3 0 Black White  \n% 2 0 0 5 5\n% \n";  // entry 3
+    const std::string first =
+        Header + "% LINE 2 0 3 1 Black White  \n% 2 0 0 1 1\n% \n"  // into an empty figure
+                 "% LINE 2 0 3 0 Black White  \n% 2 0 0 2 2\n% \n"  // entry 2
+                 "% BOX 2 0 3 1 Black White  \n% 2 0 0 30 30\n% \n" // member of 2
+                 "% LINE 2 0 3 2 Black White  \n% 2 0 0 4 4\n% \n"  // member of 2
+                 "% LINE 2 0 3 0 Black White  \n% 2 0 0 5 5\n% \n"; // entry 3
     ASSERT_TRUE(read(first).complete);
     ASSERT_EQ(figure.SLn, 3);
     EXPECT_EQ(figure.SList->Count(), 3);
@@ -157,7 +173,7 @@ TEST_F(ReaderTest, DocumentsWithoutHeaderAreScaledFromPixels) {
         // Six points of an older function shape, re-laid out; the last two stay unscaled.
         {dtFunc,
          {{10, 20}, {30, 40}, {50, 60}, {70, 80}, {90, 100}, {110, 20}, {0, 40}, {0, 0}, {12, 0}}},
-        {dtLine, {{1, 2}, {3, 4}}},   // MLINE: kept as it is
+        {dtLine, {{1, 2}, {3, 4}}},    // MLINE: kept as it is
         {dtSpline2, {{1, 2}, {3, 4}}}, // kept as it is
         {dtSpline, {{10, 20}, {30, 40}}},
         // VANGLE is skipped. A one-point string's anchor is one text height (12 px) lower.
@@ -178,8 +194,10 @@ TEST_F(ReaderTest, DocumentsWithoutHeaderAreScaledFromPixels) {
     }
     EXPECT_EQ(entry(1).PenType, 1);
     EXPECT_EQ(entry(2).Paint, 1);
-    for (int j = 3; j < PointsPerShape; ++j) EXPECT_EQ(entry(2).Pts[j], (TPoint{10, 10}));
-    for (int j = 2; j < PointsPerShape; ++j) EXPECT_EQ(entry(3).Pts[j], (TPoint{50, 50}));
+    for (int j = 3; j < PointsPerShape; ++j)
+        EXPECT_EQ(entry(2).Pts[j], (TPoint{10, 10}));
+    for (int j = 2; j < PointsPerShape; ++j)
+        EXPECT_EQ(entry(3).Pts[j], (TPoint{50, 50}));
     EXPECT_EQ(entry(6).Str, "x^2");
     EXPECT_EQ(entry(10).Str, "one point");
 
@@ -222,7 +240,8 @@ TEST_F(ReaderTest, OlderStringsAreUpgradedToFourPoints) {
         EXPECT_EQ(s.PenType, psSolid);
         EXPECT_EQ(s.Paint, NoPaint);
         ASSERT_EQ(s.PtCount, 4);
-        for (int j = 0; j < 4; ++j) EXPECT_EQ(s.Pts[j], c.expected[j]) << "point " << j;
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ(s.Pts[j], c.expected[j]) << "point " << j;
     }
 }
 
@@ -256,7 +275,8 @@ TEST_F(ReaderTest, ColourFieldsAreTakenByPosition) {
         if (*c.registered) {
             EXPECT_EQ(table.getColorNum(c.registered), FirstUserColor);
             EXPECT_EQ(table.hexOf(FirstUserColor), c.hex);
-            EXPECT_EQ(table.Colorname2Tcolor(c.registered), HexStr2TColor(std::string("$") + c.hex));
+            EXPECT_EQ(table.Colorname2Tcolor(c.registered),
+                      HexStr2TColor(std::string("$") + c.hex));
         } else {
             EXPECT_TRUE(table.isUserColorFree(1));
         }
@@ -293,7 +313,7 @@ TEST_F(ReaderTest, UserColoursThatCannotBeRegisteredAreReported) {
 
 TEST_F(ReaderTest, MalformedNumbersStopTheReadAndKeepEarlierShapes) {
     struct Case {
-        const char* first; // first comment line of the second shape (line 6)
+        const char* first;  // first comment line of the second shape (line 6)
         const char* points; // its point line (line 7)
         int line;
         const char* reason;
@@ -328,43 +348,187 @@ TEST_F(ReaderTest, MalformedNumbersStopTheReadAndKeepEarlierShapes) {
 }
 
 TEST_F(ReaderTest, NumbersAtTheEdgesOf32BitsAreRead) {
-    ASSERT_TRUE(read(Header + "% DOT +2 0 3 +0 Black White  \n% +2 -2147483648 +2147483647 0 -0\n% \n")
+    // The member position and the point count take any 32-bit value.
+    ASSERT_TRUE(read(Header +
+                     "% DOT +2 0 3 +0 Black White  \n% +1 -1000000 +1000000\n% \n"
+                     "% DOT 2 0 3 -2147483648 Black White  \n% +2147483647 1 2 -0 +0\n% \n")
                     .complete);
     ASSERT_EQ(figure.SLn, 1);
-    EXPECT_EQ(entry(1).Pts[0], (TPoint{INT32_MIN, INT32_MAX}));
-    EXPECT_EQ(entry(1).Pts[1], (TPoint{0, 0}));
+    EXPECT_EQ(entry(1).Pts[0], (TPoint{-CoordinateLimit, CoordinateLimit}));
     EXPECT_EQ(entry(1).PenWidth, 2);
+    ASSERT_NE(entry(1).Next, nullptr); // a pack member
+    EXPECT_EQ(entry(1).Next->PtCount, PointsPerShape);
+    EXPECT_EQ(entry(1).Next->Pts[1], (TPoint{0, 0}));
 }
 
-TEST_F(ReaderTest, PixelCoordinatesThatOverflowWhenScaledStopTheRead) {
-    const std::string doc = "% LINE 2 0 3 0 Black White  \n% 2 0 0 10 10\n% \n"
-                            "% LINE 2 0 3 0 Black White  \n% 2 0 0 300000000 1\n% \n";
-    const ReadOutcome outcome = read(doc);
-    EXPECT_FALSE(outcome.complete);
-    EXPECT_EQ(outcome.line, 5);
-    EXPECT_EQ(outcome.reason, "coordinate out of range");
-    ASSERT_EQ(figure.SLn, 1);
-    EXPECT_EQ(entry(1).Pts[1], (TPoint{100, 100}));
+TEST_F(ReaderTest, CoordinatesFarBeyondThePictureStopTheRead) {
+    struct Case {
+        bool header;
+        const char* points; // of the second record, line 5 (6 after the header)
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {true, "% 2 0 0 1000001 1", "coordinate 1000001 out of range (-1000000 to 1000000)"},
+        {true, "% 2 0 -2147483648 1 1",
+         "coordinate -2147483648 out of range (-1000000 to 1000000)"},
+        // Older documents are scaled from pixels first: 100001 pixels are 1000010 units.
+        {false, "% 2 0 0 100001 1", "coordinate 1000010 out of range (-1000000 to 1000000)"},
+        {false, "% 2 0 0 300000000 1", "coordinate 3000000000 out of range (-1000000 to 1000000)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        Figure f;
+        const std::string doc = std::string(c.header ? Header : "") +
+                                "% LINE 2 0 3 0 Black White  \n% 2 0 0 10 10\n% \n"
+                                "% LINE 2 0 3 0 Black White  \n" +
+                                c.points + "\n% \n";
+        const ReadOutcome outcome = ReadDocumentText(doc, f, colors, problems, {});
+        EXPECT_FALSE(outcome.complete);
+        EXPECT_EQ(outcome.line, c.header ? 6 : 5);
+        EXPECT_EQ(outcome.reason, c.reason);
+        ASSERT_EQ(f.SLn, 1);
+    }
+    // 100000 pixels scale to the limit itself, which is still read.
+    ASSERT_TRUE(read("% LINE 2 0 3 0 Black White  \n% 2 0 0 100000 -100000\n% \n").complete);
+    EXPECT_EQ(entry(1).Pts[1], (TPoint{CoordinateLimit, -CoordinateLimit}));
+}
 
-    Figure units; // the same numbers in figure units are fine
-    EXPECT_TRUE(ReadDocumentText(Header + doc, units, colors, problems, {}).complete);
-    EXPECT_EQ(units.SLn, 2);
+TEST_F(ReaderTest, WidthLineTypeAndPaintOutOfRangeStopTheRead) {
+    struct Case {
+        const char* attributes; // W T P of the second record, line 5
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"99999 0 3", "width 99999 out of range (0 to 3)"},
+        {"4 0 3", "width 4 out of range (0 to 3)"},
+        {"-1 0 3", "width -1 out of range (0 to 3)"},
+        {"2 77777 3", "line type 77777 out of range (0 to 5)"},
+        {"2 6 3", "line type 6 out of range (0 to 5)"},
+        {"2 0 -5", "paint -5 out of range (0 to 3)"},
+        {"2 0 4", "paint 4 out of range (0 to 3)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        Figure f;
+        const std::string doc = Header + "% BOX 0 5 0 0 Black White  \n% 2 0 0 10 10\n% \n" +
+                                "% BOX " + c.attributes + " 0 Black White  \n% 2 0 0 1 1\n% \n";
+        const ReadOutcome outcome = ReadDocumentText(doc, f, colors, problems, {});
+        EXPECT_FALSE(outcome.complete);
+        EXPECT_EQ(outcome.line, 5);
+        EXPECT_EQ(outcome.reason, c.reason);
+        ASSERT_EQ(f.SLn, 1);
+    }
+    // The window says it in the interface's language.
+    const ReadOutcome wide = read(Header + "% BOX 99999 0 3 0 Black White  \n% 2 0 0 1 1\n% \n");
+    EXPECT_EQ(wide.reasonText(0), "width 99999 out of range (0 to 3)");
+    EXPECT_EQ(wide.reasonText(1), "線幅 99999 が範囲外です (0 ～ 3)");
+
+    // A string is thin, solid and unpainted whatever its first line says.
+    ASSERT_TRUE(read(Header + "% STR 99999 77777 -5 0 Black White  \n% 1 5 5\n% a\n").complete);
+    EXPECT_EQ(entry(1).PenWidth, pwHOSO);
+}
+
+TEST_F(ReaderTest, ControlCharactersNeverReachTextsOrColourNames) {
+    const std::string doc = Header +
+                            "% STR 2 0 3 0 Re\x01"
+                            "d Sky\x7F  \n% 1 5 5\n% " +
+                            "a\0b\tc\x1B[0m\xC2\x85"
+                            "d \xE5\x9B\xB3\n"s;
+    ASSERT_TRUE(read(doc).complete);
+    ASSERT_EQ(figure.SLn, 1);
+    EXPECT_EQ(entry(1).Str, "ab c[0md \xE5\x9B\xB3"); // a tab becomes a space
+    EXPECT_EQ(entry(1).Fcolorname, "Red");
+    EXPECT_EQ(entry(1).Bcolorname, "Sky");
+}
+
+TEST_F(ReaderTest, ADocumentCutShortIsAReadErrorWhereItEnds) {
+    // A whole document as the writer makes it: two records inside the picture.
+    const std::string whole = Header + "{\\unitlength 0.1in%\n\\begin{picture}(1,1)(0,0)%\n" +
+                              "% LINE 2 0 3 0 Black White  \n% 2 0 0 10 10\n% \n" +
+                              "\\special{fp}%\n" +                                     // line 7
+                              "% STR 2 0 3 0 Black White  \n% 4 0 0 0 100 2 0 0 0\n" + // 8, 9
+                              "% a long text\n" +                                      // line 10
+                              "\\put(0,0){a long text}%\n\\end{picture}}%\n";          // 11, 12
+    ASSERT_TRUE(read(whole).complete);
+    ASSERT_EQ(figure.SLn, 2);
+
+    struct Case {
+        std::string cutAfter; // the document ends right after this text
+        int line;
+        const char* reason;
+        int shapes;
+    };
+    const std::string end = "the document ends before \\end{picture}";
+    const std::string inside = "the document ends inside a record";
+    const std::vector<Case> cases = {
+        {"% STR 2 0 3 0 Black White  \n", 8, inside.c_str(), 1}, // after a first line
+        {"% STR 2 0 3 0 Bla", 8, inside.c_str(), 1},             // inside a first line
+        {"% 4 0 0 0 100 2 0", 9, inside.c_str(), 1},             // inside a point line
+        {"% 4 0 0 0 10", 9, inside.c_str(), 1},                  // inside a number
+        {"% 4 0 0 0 100 2 0 0 0\n", 9, inside.c_str(), 1},       // the text line is missing
+        {"% a long t", 10, inside.c_str(), 1},                   // inside the text line
+        {"% a long text\n", 10, end.c_str(), 2},                 // whole records, no end
+        {"\\special{fp}%\n", 7, end.c_str(), 1},
+        {"\\put(0,0){a long", 11, end.c_str(), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cutAfter);
+        const size_t at = whole.find(c.cutAfter);
+        ASSERT_NE(at, std::string::npos);
+        for (const char* lineEnd : {"\n", "\r\n"}) {
+            std::string cut = whole.substr(0, at + c.cutAfter.size());
+            if (std::string(lineEnd) == "\r\n") {
+                std::string crlf;
+                for (char ch : cut)
+                    crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+                cut = crlf;
+            }
+            Figure f;
+            const ReadOutcome outcome = ReadDocumentText(cut, f, colors, problems, {});
+            EXPECT_FALSE(outcome.complete);
+            EXPECT_EQ(outcome.line, c.line);
+            EXPECT_EQ(outcome.reason, c.reason);
+            EXPECT_EQ(f.SLn, c.shapes);
+            EXPECT_EQ(outcome.shapesRead, c.shapes);
+        }
+    }
+
+    // Records outside a picture, as older and hand-made documents have them, may end the
+    // text without a line break; an empty field inside a line still reads as 0.
+    ASSERT_TRUE(read(Header + "% LINE 2 0 3 0 Black White  \n% 2 0 0 10\n% text").complete);
+    EXPECT_EQ(entry(3).Pts[1], (TPoint{10, 0}));
+    EXPECT_EQ(entry(3).Str, "text");
+    const ReadOutcome bare = read(Header + "% LINE 2 0 3 0 Black White  \n% 2 0 0 10");
+    EXPECT_FALSE(bare.complete);
+    EXPECT_EQ(bare.reason, inside);
+    EXPECT_EQ(bare.reasonText(1), "文書が図形の記録の途中で終わっています");
+    EXPECT_EQ(bare.line, 3);
 }
 
 TEST_F(ReaderTest, AnyPointCountStaysWithinTheRecord) {
     std::string many = "% 150";
-    for (int j = 0; j < 150; ++j) many += " " + std::to_string(j) + " " + std::to_string(-j);
+    for (int j = 0; j < 150; ++j)
+        many += " " + std::to_string(j) + " " + std::to_string(-j);
     struct Case {
         const char* kind;
         std::string points;
         int ptCount; // 0: dropped
     };
     const std::vector<Case> cases = {
-        {"POLYGON", many, 100},       {"POLYLINE", many, 100},  {"DOT", many, 100},
-        {"POLYGON", "% -3 5 5", 0},   {"POLYLINE", "% -3", 0},  {"POLYLINE", "% 0", 0},
-        {"FUNC", "% 0", 0},           {"POLYN", "% -1", 0},     {"STR", "% 0 1 1", 0},
-        {"POLYN", "% -2147483648", 0}, {"POLYGON", "% -2147483648", 0},
-        {"POLYLINE", "% 1 7 8", 1},   {"FUNC", "% 1 1 2", 9},   {"POLY5", "% 2 0 0 1 1", 2},
+        {"POLYGON", many, 100},
+        {"POLYLINE", many, 100},
+        {"DOT", many, 100},
+        {"POLYGON", "% -3 5 5", 0},
+        {"POLYLINE", "% -3", 0},
+        {"POLYLINE", "% 0", 0},
+        {"FUNC", "% 0", 0},
+        {"POLYN", "% -1", 0},
+        {"STR", "% 0 1 1", 0},
+        {"POLYN", "% -2147483648", 0},
+        {"POLYGON", "% -2147483648", 0},
+        {"POLYLINE", "% 1 7 8", 1},
+        {"FUNC", "% 1 1 2", 9},
+        {"POLY5", "% 2 0 0 1 1", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + c.points.substr(0, 8));
@@ -381,17 +545,20 @@ TEST_F(ReaderTest, AnyPointCountStaysWithinTheRecord) {
     ASSERT_TRUE(read(Header + "% POLYLINE 2 0 3 0 Black White  \n" + many + "\n% \n").complete);
     EXPECT_EQ(entry(1).Pts[99], (TPoint{99, -99}));
     ASSERT_TRUE(read(Header + "% POLYLINE 2 0 3 0 Black White  \n% 1 7 8\n% \n").complete);
-    for (const TPoint& p : entry(2).Pts) EXPECT_EQ(p, (TPoint{7, 8}));
+    for (const TPoint& p : entry(2).Pts)
+        EXPECT_EQ(p, (TPoint{7, 8}));
 }
 
 TEST_F(ReaderTest, LineEndsOfEveryKindReadAlike) {
     const std::string lf = Header + "\\begin{picture}(1,1)\n\n% LINE 2 0 3 0 Red White  \n"
                                     "% 2 0 0 10 10\n% one\n\n\n% STR 2 0 3 0 Black White  \n"
                                     "% 4 0 0 0 10 2 0 0 0\n%  two words\n"
-                                    "% BOX 2 0 3 0 Black White  \n% 2 0 0 x\n% \n";
+                                    "% BOX 2 0 3 0 Black White  \n% 2 0 0 x\n% \n"
+                                    "\\end{picture}\n";
     auto with = [&](const std::string& end) {
         std::string out;
-        for (char ch : lf) out += ch == '\n' ? end : std::string(1, ch);
+        for (char ch : lf)
+            out += ch == '\n' ? end : std::string(1, ch);
         return out;
     };
     for (const std::string& end : {std::string("\n"), std::string("\r\n"), std::string("\r")}) {
@@ -409,20 +576,20 @@ TEST_F(ReaderTest, LineEndsOfEveryKindReadAlike) {
         EXPECT_TRUE(outcome.complete);
     }
     // An editor counts CR LF as one line end and LF CR as two.
-    const std::string bad = "%KreslitVersion4.32a\r\n\n\r% LINE 2 0 3 0 Black White  \r\n% 2 0 0 -- 1\r\n";
+    const std::string bad =
+        "%KreslitVersion4.32a\r\n\n\r% LINE 2 0 3 0 Black White  \r\n% 2 0 0 -- 1\r\n";
     const ReadOutcome outcome = read(bad);
     EXPECT_FALSE(outcome.complete);
     EXPECT_EQ(outcome.line, 5);
 }
 
 TEST_F(ReaderTest, LinesThatAreNoShapeRecordsAreSkipped) {
-    const std::string doc = Header +
-                            "% VANGLE 2 0 3 0 Black White  \n% 3 1 1 2 2 3 3\n% \n"
-                            "% line 2 0 3 0 Black White  \n% 2 0 0 1 1\n% \n"
-                            "% LINES 2 0 3 0 Black White  \n% 2 0 0 1 1\n% \n"
-                            "\\put(1,1){% BOX 2 0 3 0 Black White  }\n"
-                            "%% CIRCLE 2 0 3 0 Black White  \n"
-                            "  % DOT 2 0 3 0 Black White  \n% 1 5 5\n% \n";
+    const std::string doc = Header + "% VANGLE 2 0 3 0 Black White  \n% 3 1 1 2 2 3 3\n% \n"
+                                     "% line 2 0 3 0 Black White  \n% 2 0 0 1 1\n% \n"
+                                     "% LINES 2 0 3 0 Black White  \n% 2 0 0 1 1\n% \n"
+                                     "\\put(1,1){% BOX 2 0 3 0 Black White  }\n"
+                                     "%% CIRCLE 2 0 3 0 Black White  \n"
+                                     "  % DOT 2 0 3 0 Black White  \n% 1 5 5\n% \n";
     const ReadOutcome outcome = read(doc);
     EXPECT_TRUE(outcome.complete);
     ASSERT_EQ(figure.SLn, 1);
@@ -460,9 +627,9 @@ TEST_F(ReaderTest, OnlyTheHeaderLineOrAShapeRecordMakeAFigure) {
 }
 
 class ReadDocumentFile : public ReaderTest {
-protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("kreslit-reader-" + std::to_string(::getpid()));
+  protected:
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("kreslit-reader-" + std::to_string(::getpid()));
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
@@ -491,7 +658,8 @@ TEST_F(ReadDocumentFile, BomUtf8AndShiftJisDecode) {
         Figure f;
         ReadOptions options;
         options.utf8 = c.utf8;
-        const ReadOutcome outcome = ReadDocument(file(c.name, c.bytes), f, colors, problems, options);
+        const ReadOutcome outcome =
+            ReadDocument(file(c.name, c.bytes), f, colors, problems, options);
         EXPECT_TRUE(outcome.complete);
         ASSERT_EQ(f.SLn, 1);
         EXPECT_EQ(f.GSList(1)->Str, zukei);

@@ -346,6 +346,31 @@ TEST_F(WriterTest, PatternsWithoutAPeriodAreWrittenSolid) {
     }
 }
 
+TEST_F(WriterTest, PathsWithMoreDashesThanAnyPaperAreWrittenSolid) {
+    const std::string pn = "\\special{pn 8}%";
+    // Two thousand inches of dash-dot line: some 30000 dashes.
+    EXPECT_EQ(texOf(makeShape(dtLine, {{0, 0}, {2000000, 0}}, pwHOSO, psDashDot)),
+              (std::vector<std::string>{pn, pn, pa(0, 0), pa(2000000, 0), Fp}));
+    // Two hundred inches still take their dashes.
+    fig.clear_slist_dellist();
+    EXPECT_GT(countOf(texOf(makeShape(dtLine, {{0, 0}, {200000, 0}}, pwHOSO, psDashDot)), Fp),
+              3000);
+
+    // A dotted circle a thousand inches round is drawn as a solid arc, not sampled.
+    fig.clear_slist_dellist();
+    EXPECT_EQ(
+        texOf(makeShape(dtCircle, {{0, 0}, {1000000, 0}, {0, 0}, {0, 0}}, pwHOSO, psDot)),
+        (std::vector<std::string>{pn, "\\special{ar 0 0 1000000 1000000 0.0000000 6.2831853}%"}));
+
+    // A dashed spline of a million units: solid, and its curve takes a bounded number of points.
+    fig.clear_slist_dellist();
+    const std::vector<std::string> spline = texOf(makeShape(
+        dtSpline, {{-1000000, 0}, {0, 1000000}, {1000000, 0}, {0, -1000000}}, pwHOSO, psDash));
+    EXPECT_EQ(spline.back(), Fp);
+    EXPECT_EQ(countOf(spline, Fp), 1);
+    EXPECT_LE(paPoints(spline).size(), 20000u);
+}
+
 TEST_F(WriterTest, ZeroRadiusAndZeroLengthPatternedPathsEnd) {
     add(makeShape(dtCircle, {{400, 400}, {400, 400}, {400, 400}, {400, 400}}, pwHOSO, psDot));
     add(makeShape(dtPolyline, {{5, 5}, {5, 5}, {5, 5}}, pwHOSO, psDash));

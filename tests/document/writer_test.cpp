@@ -182,6 +182,31 @@ TEST_F(WriterTest, ToolKindsGetOnlyTheirCommentLines) {
     EXPECT_EQ(document().size(), 4u + 3 * 7);
 }
 
+TEST_F(WriterTest, SimplifyPathDropsCollinearPointsAndUnitJogs) {
+    const struct {
+        const char* what;
+        std::vector<TPoint> in, out;
+    } cases[] = {
+        {"collinear run", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}}, {{0, 0}, {3, 0}, {3, 1}}},
+        {"back along the line", {{0, 0}, {5, 0}, {2, 0}, {2, 7}}, {{0, 0}, {2, 0}, {2, 7}}},
+        {"a jog between equal steps", {{0, 0}, {10, 0}, {11, 1}, {21, 1}}, {{0, 0}, {21, 1}}},
+        {"the window stays after a cut",
+         {{0, 0}, {10, 0}, {11, 1}, {21, 1}, {22, 2}, {32, 2}},
+         {{0, 0}, {21, 1}, {22, 2}, {32, 2}}},
+        {"a jog further on",
+         {{0, 5}, {0, 9}, {10, 9}, {11, 10}, {21, 10}, {30, 2}},
+         {{0, 5}, {0, 9}, {21, 10}, {30, 2}}},
+        {"too short", {{0, 0}, {1, 0}}, {{0, 0}, {1, 0}}},
+    };
+    for (const auto& c : cases) {
+        DocumentWriter writer(fig, context());
+        for (TPoint p : c.in)
+            writer.AddPoint(p);
+        writer.SimplifyPath();
+        EXPECT_EQ(writer.PathBuf(), c.out) << c.what;
+    }
+}
+
 TEST_F(WriterTest, EveryLineEndsWithTheChosenLineEnd) {
     add(makeShape(dtLine, {{200, 400}, {600, 400}}));
     const struct {

@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 const std::string P = "\\put(2.0000,-4.0000)";
 
 class StringTest : public WriterTest {
@@ -40,6 +42,28 @@ TEST_F(StringTest, UprightStringInEveryAlignment) {
         EXPECT_EQ(write(Upright, c.code, false),
                   (std::vector<std::string>{P + "{\\makebox(0,0)" + c.position + "{abc}}%"}))
             << c.code;
+}
+
+TEST_F(StringTest, ControlCharactersNeverReachTheDocument) {
+    // A text and colour names as a paste or a damaged document might bring them: a line
+    // break would end the comment line and put the rest of the text into TeX.
+    settings.COLORFLG = true;
+    TTShape s = makeShape(dtStr, {Upright, {200, 400}, {2, 0}, {1, 0}}, pwHOSO, psSolid, NoPaint,
+                          "a\0b\r\n\\input{x}\tc\x1B\xC2\x9B"
+                          "d"s);
+    s.Fcolorname = "Re\x7F"
+                   "d";
+    s.Bcolorname = "Yel\nlow";
+    add(s);
+    const std::vector<std::string> lines = document();
+    for (const std::string& line : lines)
+        for (unsigned char c : line)
+            EXPECT_GE(c, 0x20) << line;
+    ASSERT_EQ(lines.size(), 8u); // header, unit, picture, three comment lines, one TeX line, end
+    EXPECT_EQ(lines[3], "% STR 2 0 3 0 Red Yellow  ");
+    EXPECT_EQ(lines[5], "% ab\\input{x} cd");
+    EXPECT_EQ(lines[6], P + "{\\makebox(0,0)[lb]{{\\colorbox[named]{Yellow}"
+                            "{\\color[named]{Red}{ab\\input{x} cd}}}}}%");
 }
 
 TEST_F(StringTest, PutUsesTheUnitAndFlipsY) {

@@ -16,19 +16,24 @@ constexpr double Pi = std::numbers::pi;
 
 std::vector<GraphPoint> allPoints(const DocumentGraph& g) {
     std::vector<GraphPoint> out;
-    for (const DocumentRun& r : g.runs) out.insert(out.end(), r.points.begin(), r.points.end());
+    for (const DocumentRun& r : g.runs)
+        out.insert(out.end(), r.points.begin(), r.points.end());
     return out;
 }
 
 // Graph coordinates of a figure point of the default layout.
-double gx(double figureX) { return (figureX - 1000) / 200.0; }
-double gy(double figureY) { return (1000 - figureY) / 200.0; }
+double gx(double figureX) {
+    return (figureX - 1000) / 200.0;
+}
+double gy(double figureY) {
+    return (1000 - figureY) / 200.0;
+}
 
 TEST(FunctionGraph, ReciprocalBreaksAtThePole) {
     const TTShape s = makeGraph(0, "1/x");
     for (const DocumentRun& r : documentRuns(s, false).runs) {
-        const auto [lo, hi] = std::minmax_element(
-            r.points.begin(), r.points.end(), [](auto a, auto b) { return a.X < b.X; });
+        const auto [lo, hi] = std::minmax_element(r.points.begin(), r.points.end(),
+                                                  [](auto a, auto b) { return a.X < b.X; });
         EXPECT_FALSE(lo->X < 1000 && hi->X > 1000) << "a document run crosses x = 0";
     }
     const ScreenGraph screen = screenRuns(s, 10);
@@ -36,8 +41,8 @@ TEST(FunctionGraph, ReciprocalBreaksAtThePole) {
     ASSERT_FALSE(screen.runs.empty());
     for (const ScreenRun& r : screen.runs) {
         EXPECT_LE(r.points.size(), 99u);
-        const auto [lo, hi] = std::minmax_element(
-            r.points.begin(), r.points.end(), [](auto a, auto b) { return a.X < b.X; });
+        const auto [lo, hi] = std::minmax_element(r.points.begin(), r.points.end(),
+                                                  [](auto a, auto b) { return a.X < b.X; });
         EXPECT_FALSE(lo->X < 100 && hi->X > 100) << "a screen run crosses x = 0";
     }
 }
@@ -69,10 +74,9 @@ TEST(FunctionGraph, NarrowDomainUsesTheOutOfDomainPen) {
         int outPen;
         DocumentOutput outOutput;
     };
-    for (const Case c : {Case{2, psDash, DocumentOutput::Straight},
-                         Case{4, psClear, DocumentOutput::Straight},
-                         Case{0, psDot, DocumentOutput::Straight},
-                         Case{5, psClear, DocumentOutput::GraphPath}}) {
+    for (const Case c :
+         {Case{2, psDash, DocumentOutput::Straight}, Case{4, psClear, DocumentOutput::Straight},
+          Case{0, psDot, DocumentOutput::Straight}, Case{5, psClear, DocumentOutput::GraphPath}}) {
         TTShape s = makeGraph(0, "x/2", {}, c.lineCode);
         s.Pts[5].X = 800;
         s.Pts[6].X = 1400;
@@ -142,7 +146,8 @@ TEST(CurveGraph, CircleCutByTheFrameEndsAtTheEdge) {
     EXPECT_LE(angleOf(doc.runs[0].points.back()), Pi / 2);
     EXPECT_NEAR(angleOf(doc.runs[1].points.front()), 3 * Pi / 2, fine + 1e-9);
     EXPECT_GE(angleOf(doc.runs[1].points.front()), 3 * Pi / 2);
-    for (const GraphPoint& p : allPoints(doc)) EXPECT_NEAR(std::hypot(gx(p.X), gy(p.Y)), 1, 1e-9);
+    for (const GraphPoint& p : allPoints(doc))
+        EXPECT_NEAR(std::hypot(gx(p.X), gy(p.Y)), 1, 1e-9);
 
     const ScreenGraph screen = screenRuns(s, 1);
     EXPECT_EQ(screen.stroke, ScreenStroke::OnePath);
@@ -189,13 +194,15 @@ TEST(ImplicitGraph, CircleIsClosedWithOrWithoutEquals) {
         ASSERT_GT(angles.size(), 100u) << str;
         std::sort(angles.begin(), angles.end());
         double gap = angles.front() + 2 * Pi - angles.back();
-        for (size_t i = 1; i < angles.size(); ++i) gap = std::max(gap, angles[i] - angles[i - 1]);
+        for (size_t i = 1; i < angles.size(); ++i)
+            gap = std::max(gap, angles[i] - angles[i - 1]);
         EXPECT_LT(gap, 0.05) << str << ": the traced curve is not closed";
 
         const ScreenGraph screen = screenRuns(makeGraph(4, str), 1);
         EXPECT_EQ(screen.stroke, ScreenStroke::Polylines);
         size_t points = 0;
-        for (const ScreenRun& r : screen.runs) points += r.points.size();
+        for (const ScreenRun& r : screen.runs)
+            points += r.points.size();
         EXPECT_GT(points, 50u) << str;
     }
 }
@@ -216,7 +223,8 @@ TEST(ImplicitGraph, WideFrameWidensTheGridAndStaysBounded) {
     const DocumentGraph doc = documentRuns(makeGraph(4, "///x^2+y^2=4///0///10", wide), false);
     const std::vector<GraphPoint> points = allPoints(doc);
     ASSERT_GT(points.size(), 1000u);
-    for (const GraphPoint& p : points) EXPECT_NEAR(std::hypot(p.X - 15000, p.Y - 15000), 2000, 2);
+    for (const GraphPoint& p : points)
+        EXPECT_NEAR(std::hypot(p.X - 15000, p.Y - 15000), 2000, 2);
 }
 
 TEST(ImplicitGraph, SeedStackDropsEntriesBeyondItsCapacity) {
@@ -230,6 +238,47 @@ TEST(ImplicitGraph, SeedStackDropsEntriesBeyondItsCapacity) {
     EXPECT_FALSE(map.cellOf({99, 120}));
     EXPECT_TRUE(map.cellOf({159, 159}));
     EXPECT_FALSE(map.cellOf({160, 120}));
+
+    // A frame of a million cells each way keeps only the blocks of the cells marked.
+    VisitedMap huge(0, 0, 1000000, 1000000, 1, 1 << 24, 1 << 24);
+    const auto far = huge.cellOf({999999, 999998});
+    const auto near = huge.cellOf({999998, 999999});
+    ASSERT_TRUE(far && near);
+    huge.mark(*far);
+    EXPECT_TRUE(huge.visited(*far));
+    EXPECT_FALSE(huge.visited(*near));
+    EXPECT_FALSE(huge.visited(*huge.cellOf({0, 0})));
+}
+
+TEST(Graph, EveryGraphStopsWithinItsEvaluationBudget) {
+    // Graphs a damaged or hostile document can hold: a frame of two million units, a
+    // curve that leaves and enters the frame at every one of a million steps.
+    GraphLayout huge;
+    huge.topLeft = {-1000000, -1000000};
+    huge.bottomRight = {1000000, 1000000};
+    huge.origin = {0, 0};
+    huge.xUnit = huge.yUnit = 1;
+    GraphLayout band; // y from -1 to 1 of the default unit: half of 2 sin(3t) is outside
+    band.topLeft = {-1000000, 800};
+    band.bottomRight = {1000000, 1200};
+    const struct {
+        const char* name;
+        TTShape shape;
+    } cases[] = {
+        {"oscillating implicit", makeGraph(4, "///sin(x)*sin(y)///0///10", huge)},
+        {"in and out of the frame", makeGraph(2, "t///2sin(3t)///0///1000000", band, 2, 1000000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_LE(screenRuns(c.shape, 1).evaluations, MaxGraphEvaluations);
+        // The document takes 500 steps of a curve whatever its step count.
+        if (MakeGraphContext(c.shape).type == 4) {
+            EXPECT_LE(documentRuns(c.shape, false).evaluations, MaxGraphEvaluations);
+        }
+    }
+    // An ordinary graph is far within it and complete.
+    const ScreenGraph sine = screenRuns(makeGraph(0, "sin(x)"), 1);
+    EXPECT_LT(sine.evaluations, MaxGraphEvaluations / 100);
 }
 
 TEST(Graph, NoDefinitionOrNoUnitDrawsNothing) {

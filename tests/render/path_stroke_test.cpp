@@ -159,6 +159,37 @@ TEST(StrokePatternTest, DashesTurnCornersAndEmptyInputsDrawNothing) {
     EXPECT_FALSE(anyInk(empty));
 }
 
+TEST(StrokePatternTest, OnlyDashesThatCanBeSeenAreDrawnAndThePatternKeepsItsPhase) {
+    // A line of two hundred million pixels through a 100-pixel image: a whole number of
+    // periods (16) before the image, so its dashes fall where those of the short line do.
+    Canvas longLine(100, 20), shortLine(100, 20);
+    const size_t drawn =
+        StrokePattern({{-100000000, 10}, {100000000, 10}}, longLine, true, {4, 4}, 2);
+    StrokePattern({{0, 10}, {100, 10}}, shortLine, true, {4, 4}, 2);
+    EXPECT_LE(drawn, 10u);
+    EXPECT_EQ(rowRuns(longLine, 10), rowRuns(shortLine, 10));
+    EXPECT_EQ(rowRuns(longLine, 10).size(), 7u);
+
+    // A path that leaves the image and comes back: each visible piece keeps the phase of
+    // the whole path (the detour is 2 × 1e8 pixels, a whole number of periods).
+    Canvas detour(100, 20), straight(100, 20);
+    StrokePattern({{0, 10}, {40, 10}, {40, 100000010}, {40, 10}, {100, 10}}, detour, true, {4, 4},
+                  2);
+    StrokePattern({{0, 10}, {100, 10}}, straight, true, {4, 4}, 2);
+    auto after = [](std::vector<std::pair<int, int>> runs) { // past the turn at x = 40
+        std::erase_if(runs, [](auto run) { return run.first < 44; });
+        return runs;
+    };
+    EXPECT_EQ(after(rowRuns(detour, 10)), after(rowRuns(straight, 10)));
+    EXPECT_EQ(after(rowRuns(detour, 10)).size(), 4u);
+
+    // Nothing of a path wholly outside the image is drawn.
+    Canvas outside(100, 20);
+    EXPECT_EQ(StrokePattern({{-500000, -500000}, {500000, -500000}, {500000, -400}}, outside, true,
+                            {1, 1}, 3),
+              0u);
+}
+
 TEST(StrokePatternTest, StrokeFiguresClosesClosedFiguresAndSkipsSinglePoints) {
     Canvas canvas(60, 60);
     TPath path = triangle();
