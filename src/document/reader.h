@@ -21,9 +21,6 @@ struct ReadOptions {
 // Where and why a read stopped part-way; complete when it read to the end.
 struct ReadOutcome {
     bool complete = true;
-    int line = 0; // 1-based line of the document where reading stopped
-    std::string reason;
-    int shapesRead = 0; // list entries and pack members appended
     // The text is a figure of this program: it has the header line the writer puts first,
     // or at least one shape record (older writers put no header line). Any other text
     // (a hand-written LaTeX file, an image) holds none, and must not be taken for an

@@ -211,11 +211,14 @@ class TemporaryFile {
 
     // The file takes the target's name; the lock goes with the descriptor only then.
     int renameOnto(const std::string& target) {
+        // Everything that allocates comes first: once the rename is done, the save has
+        // succeeded and nothing may throw.
+        const std::string folder = folderOf(target);
         if (::rename(name_.c_str(), target.c_str()) != 0) return errno;
         name_.clear();
         // The bytes are on the disk since finish(): closing cannot lose them.
         fd_.reset();
-        syncFolder(folderOf(target));
+        syncFolder(folder);
         return 0;
     }
 
