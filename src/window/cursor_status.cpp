@@ -35,7 +35,6 @@ void TForm1::toggleCrossHair() {
     IM.setPenStyle(psSolid);
     IM.setPenColor(0);
     IM.setPenMode(PenMode::Copy);
-    IMView->update();
 }
 
 void TForm1::DrawCur(int mode) {
