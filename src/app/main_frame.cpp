@@ -2,6 +2,7 @@
 // attribute boxes; what it offers the drawing windows; the Window and Help menus.
 #include "app/main_frame.h"
 
+#include "app/focus_return.h"
 #include "app/frame_menus.h"
 #include "app/history.h"
 #include "app/window_size.h"
@@ -53,6 +54,7 @@ TMF::TMF(const FrameOptions& options, Prompter* prompter, QWidget* parent)
     layout->addWidget(Panel1);
     setCentralWidget(central);
     routeCommands();
+    new FocusReturn(*this);
     FormCreate(options);
 }
 

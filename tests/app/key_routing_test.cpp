@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QMenu>
 #include <QTest>
 
 #include <functional>
@@ -117,6 +118,31 @@ TEST_F(KeyRouting, PlainKeysStillReachTheMachine) {
     type(Qt::Key_Escape);
     type(Qt::Key_C);
     EXPECT_EQ(form->figure.CShape.Kind, dtCircle);
+}
+
+TEST_F(KeyRouting, AfterAMenuClosedWithEscTheNextLetterReachesTheWindow) {
+    type(Qt::Key_F, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr) << "Alt+F opened no menu";
+    QTest::keyClick(menu, Qt::Key_Escape);
+    processEvents();
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    // D is the dot tool, and the mnemonic of the Display menu.
+    type(Qt::Key_D);
+    EXPECT_EQ(form->figure.CShape.Kind, dtDot) << "the letter went to the menu bar";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(KeyRouting, AfterTheWindowsPopupMenuTheKeysGoToTheWindow) {
+    savedLine();
+    type(Qt::Key_E, Qt::ControlModifier);
+    frame->controls().ComboBox3->setFocus();
+    form->PopupMenu1->popup(QPoint(100, 100));
+    processEvents();
+    form->PopupMenu1->hide();
+    processEvents();
+    type(Qt::Key_Delete);
+    EXPECT_EQ(form->figure.SLn, 0);
 }
 
 } // namespace
