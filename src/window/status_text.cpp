@@ -184,7 +184,8 @@ CursorStatus cursorStatus(const CursorStatusInput& in) {
         }
     }
 
-    out.Label3 = "";
+    // A move or copy keeps its help (the arrow keys, Enter and Esc) in the message line.
+    out.Label3 = in.DelFlg && in.MoveFlg ? Msg(MsgMoveHelp, in.language) : "";
     const bool drawingState = !in.DelFlg && !in.MoveFlg && !in.ZoomMflg && !in.Rotflg;
     if (drawingState) {
         const TDrawingTool kind = in.CShape ? in.CShape->Kind : dtNon;

@@ -124,13 +124,13 @@ TEST_F(CursorStatusTest, RotationAndZoomReplaceTheMessageLine) {
     EXPECT_EQ(s.look, Label3Look::Unchanged);
 }
 
-TEST_F(CursorStatusTest, MoveInSelectModeShowsOffsetsFromItsStart) {
+TEST_F(CursorStatusTest, MoveInSelectModeShowsOffsetsFromItsStartAndItsHelp) {
     in.DelFlg = in.MoveFlg = true;
     in.oldoldCurPt = {400, 400};
     in.CurPt = {600, 300};
     const CursorStatus s = status();
     EXPECT_EQ(s.Label4, "dx=20.0dy=-10.0");
-    EXPECT_EQ(s.Label3, "");
+    EXPECT_EQ(s.Label3, Msg(25, 1)); // the move and copy help stays
     EXPECT_EQ(s.look, Label3Look::Unchanged);
 }
 
