@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -160,9 +161,23 @@ void TMF::HistoryPush(const std::string& path) {
 }
 
 void TMF::refreshHistoryMenu() {
-    for (int k = 0; k < HistorySize; ++k)
-        if (QAction* a = controls_.item(HistoryItems[k]))
-            a->setText(QString::fromStdString(HistoryCaption(k, shared_.settings.History[k])));
+    // Only the entries that name a file are listed, and their separator only with them.
+    bool anyEntry = false;
+    for (int k = 0; k < HistorySize; ++k) {
+        const std::string& path = shared_.settings.History[k];
+        const bool filled = path.find_first_not_of(' ') != std::string::npos;
+        anyEntry |= filled;
+        if (QAction* a = controls_.item(HistoryItems[k])) {
+            a->setText(QString::fromStdString(HistoryCaption(k, path)));
+            a->setVisible(filled);
+        }
+    }
+    if (QMenu* file = controls_.menus.count("File1") ? controls_.menus.at("File1") : nullptr) {
+        const QList<QAction*> actions = file->actions();
+        const qsizetype first = actions.indexOf(controls_.item(HistoryItems[0]));
+        if (first > 0 && actions[first - 1]->isSeparator())
+            actions[first - 1]->setVisible(anyEntry);
+    }
 }
 
 void TMF::UpdateMenuItems() {
@@ -171,6 +186,13 @@ void TMF::UpdateMenuItems() {
                              "shapemainmenu", "WindowCascadeItem", "WindowTileItem",
                              "WindowArrangeItem", "WindowMinimizeItem", "TeXPreview"})
         controls_.setItemEnabled(name, any);
+    // With no window the tool panel does nothing and shows it; a window sets it after this
+    // by its state (select mode keeps only the attribute boxes).
+    for (QAbstractButton* b : controls_.toolButtons)
+        controls_.setEnabled(b, any);
+    for (QWidget* w : std::initializer_list<QWidget*>{controls_.ESCButton, controls_.ComboBox1,
+                                                      controls_.ComboBox2, controls_.ComboBox3})
+        controls_.setEnabled(w, any);
 }
 
 void TMF::formDestroyed(TForm1& form) {

@@ -4,7 +4,6 @@
 
 #include "window/color_swatch.h"
 #include "window/key_translation.h"
-#include "window/msg_table.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -193,11 +192,6 @@ void TMF::fillAttributeBoxes() {
 void TMF::englishToolHints() {
     for (size_t i = 0; i < controls_.toolButtons.size(); ++i)
         controls_.toolButtons[i]->setToolTip(ToolButtons[i].englishHint);
-}
-
-void TMF::ToolButtonClick(int message) {
-    if (!activeForm()) return;
-    controls_.setText(controls_.Label3, Msg(message, shared_.settings.Language));
 }
 
 void TMF::ComboBoxChange(QComboBox* box) {

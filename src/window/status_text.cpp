@@ -139,6 +139,25 @@ int PromptFor(TDrawingTool kind, int count) {
     }
 }
 
+int ArmingPrompt(TDrawingTool kind) {
+    switch (kind) {
+    case dtCircle:
+    case dtEllipse:
+        return 28; // the centre
+    case dtFunc:
+        return 29; // the upper-left corner of the graph area
+    case dtSPaint:
+        return 18;
+    case dtDiag:
+        return 16;
+    case dtVAngle:
+    case dtAngle:
+        return 4; // the point near the two lines
+    default:
+        return PromptFor(kind, 0);
+    }
+}
+
 CursorStatus cursorStatus(const CursorStatusInput& in) {
     CursorStatus out;
     const int s = in.SEIDO;
