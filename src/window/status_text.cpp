@@ -107,6 +107,8 @@ int PromptFor(TDrawingTool kind, int count) {
     case dtCircle:
     case dtEllipse:
         switch (count) {
+        case 0:
+            return 28; // the centre
         case 1:
             return kind == dtCircle ? 7 : 8;
         case 2:
@@ -124,7 +126,8 @@ int PromptFor(TDrawingTool kind, int count) {
     case dtStr:
         return count == 0 ? 4 : 0;
     case dtFunc:
-        return count >= 1 && count <= 4 ? 19 + count : 0;
+        if (count == 0) return 29; // the upper-left corner of the graph area
+        return count <= 4 ? 19 + count : 0;
     case dtSpline:
     case dtSpline2:
         return 17;
@@ -134,28 +137,20 @@ int PromptFor(TDrawingTool kind, int count) {
         return count == 0 ? 13 : 0;
     case dtDiag:
         return 18;
+    case dtVAngle:
+    case dtAngle:
+        return count == 0 ? 4 : 0; // the point near the two lines
     default:
         return 0;
     }
 }
 
 int ArmingPrompt(TDrawingTool kind) {
-    switch (kind) {
-    case dtCircle:
-    case dtEllipse:
-        return 28; // the centre
-    case dtFunc:
-        return 29; // the upper-left corner of the graph area
-    case dtSPaint:
-        return 18;
-    case dtDiag:
-        return 16;
-    case dtVAngle:
-    case dtAngle:
-        return 4; // the point near the two lines
-    default:
-        return PromptFor(kind, 0);
-    }
+    // The stripes and polygon buttons say what their Shift+Enter does; the cursor's prompt
+    // takes over once it moves.
+    if (kind == dtSPaint) return 18;
+    if (kind == dtDiag) return 16;
+    return PromptFor(kind, 0);
 }
 
 CursorStatus cursorStatus(const CursorStatusInput& in) {

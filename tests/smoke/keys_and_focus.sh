@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The keyboard in a real X server, in English and in Japanese: after the save dialog of
-# Ctrl+S the keys reach the drawing window again (Ctrl+E selects), Ctrl+W in select mode
-# changes the width and never closes the window, a deleted shape leaves the screen at
-# once, and after a menu closed with Esc the next letter is a tool again.
+# The keyboard in a real X server, in English and in Japanese: a tool armed from the Shapes
+# menu shows its prompt, after the save dialog of Ctrl+S the keys reach the drawing window
+# again (Ctrl+E selects), Ctrl+W in select mode changes the width and never closes the
+# window, a deleted shape leaves the screen at once, and after a menu closed with Esc the
+# next letter is a tool again.
 # Usage: keys_and_focus.sh KRESLIT_BINARY
 set -euo pipefail
 
@@ -45,17 +46,34 @@ at() {
     pixel $((x0 + $1)) $((y0 + $2))
 }
 
+# How many dark pixels the message line at the left of the status line holds: its text.
+message_ink() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    convert "$work/screen.png" -crop "400x40+$((X + 2))+$((Y + HEIGHT - 45))" +repage \
+        -threshold 50% -format '%[fx:round(w*h*(1-mean))]' info:
+}
+
+# Language 0 or 1, and the mnemonic of the Shapes menu in that language.
 run_language() {
-    local language=$1 document=$work/keys$1.tex
+    local language=$1 shapes_menu=$2 document=$work/keys$1.tex
     printf '[General]\nLanguage=%s\n' "$language" >"$work/kreslit.ini"
     "$kreslit" --ini "$work/kreslit.ini" >"$work/kreslit.log" 2>&1 &
     kreslit_pid=$!
-    local window
     window=$(timeout 20 xdotool search --sync --onlyvisible --name Kreslit | head -n 1) ||
         fail "no window named Kreslit appeared"
     sleep 1
     xdotool windowfocus --sync "$window"
     find_picture
+
+    # The circle from the Shapes menu asks for its centre at once, though the mouse pointer
+    # was put on the cursor.
+    [[ $(message_ink) -eq 0 ]] || fail "language $language: the message line is not empty at start"
+    press "alt+$shapes_menu"
+    press c
+    shoot
+    [[ $(message_ink) -gt 20 ]] || fail "language $language: the circle armed from the menu shows no prompt"
+    press Escape
 
     # A box from (400, 400) to (800, 800): its top edge runs through pixel (50, 40).
     press b Right Right Down Down Return
@@ -123,6 +141,6 @@ run_language() {
     kreslit_pid=""
 }
 
-run_language 0
-run_language 1
-echo "keys_and_focus: Ctrl+S, Ctrl+E, Ctrl+W, Delete and a menu closed with Esc in both languages"
+run_language 0 s
+run_language 1 z
+echo "keys_and_focus: a tool from the menu, Ctrl+S, Ctrl+E, Ctrl+W, Delete and a menu closed with Esc in both languages"
