@@ -19,7 +19,10 @@ FocusReturn::FocusReturn(TMF& frame) : QObject(&frame), frame_(frame) {
 bool FocusReturn::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide && !pending_ && watched->isWidgetType()) {
         const auto* w = static_cast<QWidget*>(watched);
-        if (w->isWindow() && (qobject_cast<const QMenu*>(w) || qobject_cast<const QDialog*>(w))) {
+        // A menu that closes because the user went to another program (ours no longer
+        // active) leaves the keyboard there; a dialog is closed in ours.
+        const bool menu = qobject_cast<const QMenu*>(w) && QApplication::activeWindow();
+        if (w->isWindow() && (menu || qobject_cast<const QDialog*>(w))) {
             pending_ = true;
             QTimer::singleShot(0, this, [this] {
                 pending_ = false;
