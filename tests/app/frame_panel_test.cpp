@@ -8,8 +8,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPalette>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -39,6 +41,28 @@ TEST_F(FramePanel, ToolPanelIsEnabledOnlyWithAWindowOpen) {
     ASSERT_TRUE(frame->closeForm(*frame->activeForm()));
     processEvents();
     EXPECT_EQ(enabledCount(), 0) << "the last window closed";
+}
+
+// The grey of the darkest solid pixel of a picture.
+int darkest(const QImage& premultiplied) {
+    const QImage picture = premultiplied.convertToFormat(QImage::Format_ARGB32);
+    int d = 255;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 200) d = std::min(d, qGray(picture.pixel(x, y)));
+    return d;
+}
+
+TEST_F(FramePanel, DisabledToolPicturesAreGreyedLikeTheCaptions) {
+    start();
+    for (QAbstractButton* b : frame->controls().toolButtons) {
+        if (b->icon().isNull()) continue; // F(x) is a caption
+        const QColor caption = b->palette().color(QPalette::Disabled, QPalette::ButtonText);
+        EXPECT_LT(darkest(b->icon().pixmap(24, QIcon::Normal).toImage()), 60);
+        EXPECT_GE(darkest(b->icon().pixmap(24, QIcon::Disabled).toImage()),
+                  qGray(caption.rgb()) - 10)
+            << b->objectName().toStdString();
+    }
 }
 
 TEST_F(FramePanel, ToolsShowTheirPromptAsSoonAsTheyAreArmed) {
