@@ -186,13 +186,14 @@ void TMF::UpdateMenuItems() {
                              "shapemainmenu", "WindowCascadeItem", "WindowTileItem",
                              "WindowArrangeItem", "WindowMinimizeItem", "TeXPreview"})
         controls_.setItemEnabled(name, any);
-    // With no window the tool panel does nothing and shows it; a window sets it after this
-    // by its state (select mode keeps only the attribute boxes).
+    // With no window the tool panel does nothing and shows it; while windows are open the
+    // active one sets it by its state (select mode keeps only the attribute boxes).
+    if (any) return;
     for (QAbstractButton* b : controls_.toolButtons)
-        controls_.setEnabled(b, any);
+        controls_.setEnabled(b, false);
     for (QWidget* w : std::initializer_list<QWidget*>{controls_.ESCButton, controls_.ComboBox1,
                                                       controls_.ComboBox2, controls_.ComboBox3})
-        controls_.setEnabled(w, any);
+        controls_.setEnabled(w, false);
 }
 
 void TMF::formDestroyed(TForm1& form) {

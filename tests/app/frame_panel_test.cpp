@@ -41,6 +41,20 @@ TEST_F(FramePanel, ToolPanelIsEnabledOnlyWithAWindowOpen) {
     ASSERT_TRUE(frame->closeForm(*frame->activeForm()));
     processEvents();
     EXPECT_EQ(enabledCount(), 0) << "the last window closed";
+
+    // Closing one of two windows leaves the panel as the other one's select mode has it:
+    // the ESC button and the attribute boxes.
+    TForm1* first = frame->CreateMDIChild("first");
+    addLine(*first, {0, 0}, {400, 0});
+    first->seleditClick();
+    ASSERT_EQ(enabledCount(), 4);
+    TForm1* second = frame->CreateMDIChild("second");
+    EXPECT_EQ(enabledCount(), 14);
+    second->TpicModified = false;
+    ASSERT_TRUE(frame->closeForm(*second));
+    processEvents();
+    ASSERT_EQ(frame->activeForm(), first);
+    EXPECT_EQ(enabledCount(), 4);
 }
 
 // The grey of the darkest solid pixel of a picture.
