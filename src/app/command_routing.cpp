@@ -21,15 +21,13 @@ template <int K> void openHistory(TMF& frame) {
     frame.OpenF1Click(K);
 }
 
-// The window arms the tool, then the prompt goes into the status line: dropping a half
-// drawn shape redraws the cursor, whose status text would take the prompt's place.
-template <int Message, TDrawingTool Kind> void armTool(TMF& frame) {
+// The window arms the tool and shows its prompt.
+template <TDrawingTool Kind> void armTool(TMF& frame) {
     if (TForm1* form = frame.activeForm()) form->ToolButtonClick(Kind);
-    frame.ToolButtonClick(Message);
 }
 
-constexpr const char* ShapeMenuItems[] = {"zline", "zarrow", "zbox",  "zcircle", "zellipse",
-                                          "zpolygon", "zdot", "zstr", "zfunc",   "zshasen"};
+constexpr const char* ShapeMenuItems[] = {"zline",    "zarrow", "zbox", "zcircle", "zellipse",
+                                          "zpolygon", "zdot",   "zstr", "zfunc",   "zshasen"};
 
 template <int I> void shapeMenu(TMF& frame) {
     if (TForm1* form = frame.activeForm()) form->zMenuClick(ShapeMenuItems[I]);
@@ -137,17 +135,17 @@ const CommandRoute Routes[] = {
     {"TeXPreview", nullptr},
     {"KreslHelp", onFrame<&TMF::KreslHelpClick>},
     {"HelpAboutItem", onFrame<&TMF::HelpAboutItemClick>},
-    // Tool panel: the prompt of the tool, then the tool in the window.
-    {"LineButton", armTool<5, dtLine>},
-    {"CircleButton", armTool<28, dtCircle>},
-    {"RectangleButton", armTool<11, dtRectangle>},
-    {"EllipseButton", armTool<28, dtEllipse>},
-    {"PolygonButton", armTool<16, dtDiag>},
-    {"DotButton", armTool<19, dtDot>},
-    {"ArrowButton", armTool<5, dtArrow>},
-    {"StrButton", armTool<4, dtStr>},
-    {"FuncButton", armTool<29, dtFunc>},
-    {"ShasenButton", armTool<18, dtSPaint>},
+    // Tool panel: the tool in the window, with its prompt.
+    {"LineButton", armTool<dtLine>},
+    {"CircleButton", armTool<dtCircle>},
+    {"RectangleButton", armTool<dtRectangle>},
+    {"EllipseButton", armTool<dtEllipse>},
+    {"PolygonButton", armTool<dtDiag>},
+    {"DotButton", armTool<dtDot>},
+    {"ArrowButton", armTool<dtArrow>},
+    {"StrButton", armTool<dtStr>},
+    {"FuncButton", armTool<dtFunc>},
+    {"ShasenButton", armTool<dtSPaint>},
     {"ESCButton", onWindow<&TForm1::ESCDrawClick>}, // the Esc key of the window
     // The colour swatches choose colours on mouse-up.
     {"Shape1", nullptr},

@@ -6,6 +6,7 @@
 #include "window/file_dialogs.h"
 #include "window/key_translation.h"
 
+#include <QAction>
 #include <QDropEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,6 +17,20 @@
 
 namespace {
 constexpr int MaxUntitled = 100;
+
+// A subwindow closes on Ctrl+W of its own, which is the keyboard machine's width key even
+// where the machine ignores it (while shapes are moved): closing stays on the File menu
+// (and Ctrl+F4).
+void withoutLetterShortcuts(QMdiSubWindow& sub) {
+    for (QAction* action : sub.actions()) {
+        QList<QKeySequence> kept;
+        for (const QKeySequence& s : action->shortcuts()) {
+            const Qt::Key key = s[0].key();
+            if (s.count() != 1 || key < Qt::Key_A || key > Qt::Key_Z) kept << s;
+        }
+        action->setShortcuts(kept);
+    }
+}
 } // namespace
 
 TForm1* TMF::CreateMDIChild(const std::string& caption) {
@@ -25,6 +40,7 @@ TForm1* TMF::CreateMDIChild(const std::string& caption) {
     form->setCaption(caption);
     QMdiSubWindow* sub = mdiArea_->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    withoutLetterShortcuts(*sub);
     sub->showMaximized();
     mdiArea_->setActiveSubWindow(sub);
     form->EnableSet0();

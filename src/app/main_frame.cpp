@@ -2,6 +2,7 @@
 // attribute boxes; what it offers the drawing windows; the Window and Help menus.
 #include "app/main_frame.h"
 
+#include "app/focus_return.h"
 #include "app/frame_menus.h"
 #include "app/history.h"
 #include "app/window_size.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -53,6 +55,7 @@ TMF::TMF(const FrameOptions& options, Prompter* prompter, QWidget* parent)
     layout->addWidget(Panel1);
     setCentralWidget(central);
     routeCommands();
+    new FocusReturn(*this);
     FormCreate(options);
 }
 
@@ -158,9 +161,23 @@ void TMF::HistoryPush(const std::string& path) {
 }
 
 void TMF::refreshHistoryMenu() {
-    for (int k = 0; k < HistorySize; ++k)
-        if (QAction* a = controls_.item(HistoryItems[k]))
-            a->setText(QString::fromStdString(HistoryCaption(k, shared_.settings.History[k])));
+    // Only the entries that name a file are listed, and their separator only with them.
+    bool anyEntry = false;
+    for (int k = 0; k < HistorySize; ++k) {
+        const std::string& path = shared_.settings.History[k];
+        const bool filled = path.find_first_not_of(' ') != std::string::npos;
+        anyEntry |= filled;
+        if (QAction* a = controls_.item(HistoryItems[k])) {
+            a->setText(QString::fromStdString(HistoryCaption(k, path)));
+            a->setVisible(filled);
+        }
+    }
+    if (QMenu* file = controls_.menus.count("File1") ? controls_.menus.at("File1") : nullptr) {
+        const QList<QAction*> actions = file->actions();
+        const qsizetype first = actions.indexOf(controls_.item(HistoryItems[0]));
+        if (first > 0 && actions[first - 1]->isSeparator())
+            actions[first - 1]->setVisible(anyEntry);
+    }
 }
 
 void TMF::UpdateMenuItems() {
@@ -169,6 +186,14 @@ void TMF::UpdateMenuItems() {
                              "shapemainmenu", "WindowCascadeItem", "WindowTileItem",
                              "WindowArrangeItem", "WindowMinimizeItem", "TeXPreview"})
         controls_.setItemEnabled(name, any);
+    // With no window the tool panel does nothing and shows it; while windows are open the
+    // active one sets it by its state (select mode keeps only the attribute boxes).
+    if (any) return;
+    for (QAbstractButton* b : controls_.toolButtons)
+        controls_.setEnabled(b, false);
+    for (QWidget* w : std::initializer_list<QWidget*>{controls_.ESCButton, controls_.ComboBox1,
+                                                      controls_.ComboBox2, controls_.ComboBox3})
+        controls_.setEnabled(w, false);
 }
 
 void TMF::formDestroyed(TForm1& form) {

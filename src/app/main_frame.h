@@ -75,8 +75,6 @@ class TMF : public QMainWindow, public FrameLink {
     void HelpAboutItemClick();
 
     // Tool panel (tool_panel.cpp)
-    // Writes the tool's prompt; with no window open a tool button does nothing.
-    void ToolButtonClick(int message);
     void ComboBoxChange(QComboBox* box);
     // True when the key was consumed.
     bool ComboBoxKeyDown(QComboBox* box, int key);

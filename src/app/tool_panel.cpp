@@ -4,7 +4,6 @@
 
 #include "window/color_swatch.h"
 #include "window/key_translation.h"
-#include "window/msg_table.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -13,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -21,13 +21,13 @@ namespace {
 constexpr int PanelHeight = 37;
 constexpr int IconSize = 24;
 
-// A small picture of what the tool draws.
-QIcon toolIcon(TDrawingTool kind) {
+// A small picture of what the tool draws, in a colour.
+QPixmap toolPicture(TDrawingTool kind, const QColor& ink) {
     QPixmap pm(IconSize, IconSize);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1.6));
+    p.setPen(QPen(ink, 1.6));
     const QRectF box(4, 6, 16, 12);
     switch (kind) {
     case dtLine:
@@ -48,13 +48,13 @@ QIcon toolIcon(TDrawingTool kind) {
         break;
     }
     case dtDot:
-        p.setBrush(Qt::black);
+        p.setBrush(ink);
         p.drawEllipse(QPointF(12, 12), 2.5, 2.5);
         break;
     case dtArrow: {
         p.drawLine(4, 19, 19, 6);
         const QPointF head[] = {{19, 6}, {12, 8}, {17, 13}};
-        p.setBrush(Qt::black);
+        p.setBrush(ink);
         p.drawPolygon(head, 3);
         break;
     }
@@ -70,7 +70,16 @@ QIcon toolIcon(TDrawingTool kind) {
     default:
         break;
     }
-    return QIcon(pm);
+    return pm;
+}
+
+// Black, and greyed as the disabled captions are: the style's own greying of a black
+// picture stays nearly black, and the buttons looked usable with no window open.
+QIcon toolIcon(TDrawingTool kind, const QPalette& palette) {
+    QIcon icon(toolPicture(kind, Qt::black));
+    icon.addPixmap(toolPicture(kind, palette.color(QPalette::Disabled, QPalette::ButtonText)),
+                   QIcon::Disabled);
+    return icon;
 }
 
 struct ToolButton {
@@ -123,7 +132,7 @@ void TMF::buildToolPanel() {
         if (t.kind == dtFunc)
             b->setText("F(x)");
         else
-            b->setIcon(toolIcon(t.kind));
+            b->setIcon(toolIcon(t.kind, b->palette()));
         group->addButton(b);
         panel->addWidget(b);
         controls_.toolButtons.push_back(b);
@@ -193,11 +202,6 @@ void TMF::fillAttributeBoxes() {
 void TMF::englishToolHints() {
     for (size_t i = 0; i < controls_.toolButtons.size(); ++i)
         controls_.toolButtons[i]->setToolTip(ToolButtons[i].englishHint);
-}
-
-void TMF::ToolButtonClick(int message) {
-    if (!activeForm()) return;
-    controls_.setText(controls_.Label3, Msg(message, shared_.settings.Language));
 }
 
 void TMF::ComboBoxChange(QComboBox* box) {

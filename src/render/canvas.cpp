@@ -83,6 +83,7 @@ void Canvas::resize(int width, int height) {
     finishPainting();
     image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
     image_.fill(Qt::white);
+    changed();
 }
 
 int Canvas::width() const {
@@ -94,6 +95,7 @@ int Canvas::height() const {
 
 const QImage& Canvas::image() const {
     finishPainting();
+    unread_ = false;
     return image_;
 }
 
@@ -101,7 +103,19 @@ size_t Canvas::memoryBytes() const {
     return static_cast<size_t>(image_.sizeInBytes());
 }
 
-QPainter& Canvas::painter() const {
+void Canvas::setChangeListener(std::function<void()> listener) {
+    changeListener_ = std::move(listener);
+}
+
+void Canvas::changed() {
+    // One call for the changes between two reads: a whole redraw is thousands of calls.
+    if (unread_) return;
+    unread_ = true;
+    if (changeListener_) changeListener_();
+}
+
+QPainter& Canvas::painter() {
+    changed();
     if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
     return *painter_;
 }
@@ -417,6 +431,7 @@ void Canvas::focusRect(int x1, int y1, int x2, int y2) {
     if (y2 < y1) std::swap(y1, y2);
     if (x2 - x1 < 1 || y2 - y1 < 1) return;
     finishPainting();
+    changed();
     // Every other pixel of the border inverted: a dotted frame that a second call removes.
     const auto invert = [this](int x, int y) {
         if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height() || (x + y) % 2 != 0)
@@ -472,6 +487,7 @@ TColor Canvas::pixel(int x, int y) const {
 void Canvas::setPixel(int x, int y, TColor color) {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
     finishPainting();
+    changed();
     reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = toQColor(color).rgb();
 }
 
@@ -483,6 +499,7 @@ void Canvas::copyRect(int dx, int dy, const QImage& source, int sx, int sy, int 
         // The whole image, into the pixels we already have: a fresh buffer would cost
         // as much again in page faults as the copy itself.
         finishPainting();
+        changed();
         std::memcpy(image_.bits(), source.constBits(), static_cast<size_t>(source.sizeInBytes()));
         return;
     }

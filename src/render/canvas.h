@@ -57,6 +57,9 @@ class Canvas {
     const QImage& image() const;
     // Bytes the pixels take.
     size_t memoryBytes() const;
+    // Called when the image changes after it was last read through image(): the control
+    // that shows the image repaints then, whichever drawing call made the change.
+    void setChangeListener(std::function<void()> listener);
 
     // Pen.
     void setPenColor(TColor color);
@@ -135,7 +138,10 @@ class Canvas {
     void strokeAndFillPath();
 
   private:
-    QPainter& painter() const;
+    // Every drawing call starts here.
+    QPainter& painter();
+    // Pixels written directly, without the painter.
+    void changed();
     void finishPainting() const;
     // asCopy: draw in copy mode whatever the pen mode (exclusive-or composed later).
     void applyPen(QPainter& p, bool asCopy = false) const;
@@ -146,6 +152,9 @@ class Canvas {
 
     mutable QImage image_;
     mutable std::unique_ptr<QPainter> painter_;
+    std::function<void()> changeListener_;
+    // Changed since image() was last read.
+    mutable bool unread_ = false;
     TColor penColor_ = 0;
     int penWidth_ = 1;
     TPenStyle penStyle_ = psSolid;

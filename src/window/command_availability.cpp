@@ -26,13 +26,13 @@ void TForm1::Panel1Enabled(bool tf) {
     controls_.menu_on_off("shapemainmenu", tf);
     for (QAbstractButton* b : controls_.toolButtons)
         controls_.setEnabled(b, tf);
-    // The attribute boxes restyle a selection, so select mode keeps them.
-    if (tf || !figure.DelFlg) {
-        controls_.setEnabled(controls_.ESCButton, tf);
-        controls_.setEnabled(controls_.ComboBox1, tf);
-        controls_.setEnabled(controls_.ComboBox2, tf);
-        controls_.setEnabled(controls_.ComboBox3, tf);
-    }
+    // The attribute boxes restyle a selection, so select mode keeps them usable, also
+    // when the window it follows (one closed, say) had turned them off.
+    const bool boxes = tf || figure.DelFlg;
+    controls_.setEnabled(controls_.ESCButton, boxes);
+    controls_.setEnabled(controls_.ComboBox1, boxes);
+    controls_.setEnabled(controls_.ComboBox2, boxes);
+    controls_.setEnabled(controls_.ComboBox3, boxes);
 }
 
 void TForm1::editmenuset2(bool tf) {

@@ -35,30 +35,21 @@ void TForm1::toggleCrossHair() {
     IM.setPenStyle(psSolid);
     IM.setPenColor(0);
     IM.setPenMode(PenMode::Copy);
-    IMView->update();
 }
 
 void TForm1::DrawCur(int mode) {
     toggleCrossHair();
 
     if (mode != 2) {
+        // Scrolling only moves the view over the image: the marks drawn on it stay as they
+        // are, so nothing is toggled again (which left a move or copy with no cross-hair
+        // and then with two).
         QScrollBar* h = ScrollBox1->horizontalScrollBar();
         QScrollBar* v = ScrollBox1->verticalScrollBar();
         const QSize box = ScrollBox1->viewport()->size();
         const TPoint p = UnitToPixel(CurPt, SEIDO);
-        const int oldH = h->value();
-        const int oldV = v->value();
-        h->setValue(scrollPositionAwayFromEdge(p.X, oldH, box.width()));
-        v->setValue(scrollPositionAwayFromEdge(p.Y, oldV, box.height()));
-        if (h->value() != oldH || v->value() != oldV) {
-            if (keymodeflg) {
-                painter().DrawFocusR();
-                if (figure.DelFlg) toggleCrossHair();
-            } else if (figure.DelFlg) {
-                toggleCrossHair();
-                painter().DrawFocusR();
-            }
-        }
+        h->setValue(scrollPositionAwayFromEdge(p.X, h->value(), box.width()));
+        v->setValue(scrollPositionAwayFromEdge(p.Y, v->value(), box.height()));
     }
 
     CursorStatusInput in;

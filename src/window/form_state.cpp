@@ -32,6 +32,9 @@ TForm1::TForm1(FrameLink& frame, QWidget* parent)
     ScrollBox1->installEventFilter(this);
     IMView = new ImageView(IM);
     ScrollBox1->setWidget(IMView);
+    // Whatever draws on the image, the screen follows: the view repaints when the event
+    // loop next runs.
+    IM.setChangeListener([view = IMView] { view->update(); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ScrollBox1);

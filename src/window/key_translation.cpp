@@ -75,10 +75,19 @@ class KeyForwarder : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const bool press = event->type() == QEvent::KeyPress;
+        if (!press && event->type() != QEvent::ShortcutOverride)
+            return QObject::eventFilter(watched, event);
         const std::optional<TranslatedKey> t = translateKey(*static_cast<QKeyEvent*>(event));
         TForm1* form = target_();
         if (!t || form == nullptr || !form->KeyPreview) return false;
+        if (!press) {
+            // Accepted, the key skips the shortcuts (a menu item's, a subwindow's Ctrl+W)
+            // and comes back as a key press. Alt keys stay with the menu bar.
+            if ((t->shift & ssAlt) || !form->machineTakesKey(t->key, t->shift)) return false;
+            event->accept();
+            return true;
+        }
         uint16_t key = t->key;
         form->FormKeyDown(key, t->shift);
         return key == 0;

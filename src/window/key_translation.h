@@ -23,7 +23,7 @@ class TForm1;
 
 // Key presses reaching watched go to the keyboard machine of the window target names (none:
 // the key goes on as usual), while that window takes keys (KeyPreview). A key the machine
-// consumed stops there.
+// consumed stops there. The keys the machine takes win over shortcuts.
 void forwardKeys(QObject& watched, std::function<TForm1*()> target);
 // A window's own widgets: the window, its scroll box with its viewport, and the image.
 void installKeyInput(TForm1& form);

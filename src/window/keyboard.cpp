@@ -45,6 +45,7 @@ void TForm1::FormKeyDown(uint16_t& Key, TShiftState Shift) {
     }
     const uint16_t key = Key;
     Key = 0;
+    if (!machineTakesKey(key, Shift)) return;
     if (MoveFlg || ZoomMflg || Rotflg)
         keyTransform(key, Shift);
     else if (figure.DelFlg)
@@ -55,6 +56,14 @@ void TForm1::FormKeyDown(uint16_t& Key, TShiftState Shift) {
 
 void TForm1::sendKey(uint16_t key, TShiftState shift) {
     FormKeyDown(key, shift);
+}
+
+bool TForm1::machineTakesKey(uint16_t key, TShiftState shift) const {
+    if (key < 'A' || key > 'Z' || !(shift & ssCtrl)) return true;
+    // Ctrl with a letter cycles an attribute box; with a tool letter it is not the tool.
+    if (!exactly(shift, ssCtrl) || MoveFlg || ZoomMflg || Rotflg) return false;
+    if (figure.DelFlg) return key == 'P' || key == 'T' || key == 'W';
+    return key == 'F' || key == 'T' || key == 'W';
 }
 
 bool TForm1::CursorStep(uint16_t key, TShiftState shift, bool transformBounds) {

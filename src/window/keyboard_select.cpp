@@ -191,7 +191,7 @@ void TForm1::startMoveOrCopy(bool copy) {
          {controls_.Label1, controls_.Label2, controls_.LabelKyori, controls_.LabelKakudo})
         controls_.setVisible(l, false);
     controls_.setVisible(controls_.Label3, true);
-    controls_.setText(controls_.Label3, Msg(25, language()));
+    controls_.setText(controls_.Label3, Msg(MsgMoveHelp, language()));
     controls_.menu_on_off("File1", false);
 
     f.UpdateSelArea();

@@ -2,8 +2,6 @@
 // cursor or the rubber band, releases end an area selection; and the wheel.
 #include "window/tform1.h"
 
-#include "window/image_view.h"
-
 #include <QComboBox>
 #include <QCursor>
 #include <QMenu>
@@ -134,8 +132,7 @@ void TForm1::FormMouseUp(TMouseButton /*Button*/, TShiftState Shift, int X, int 
     CurMPt = {X, Y};
     if (oldCurMPt.X > CurMPt.X) std::swap(oldCurMPt.X, CurMPt.X);
     if (oldCurMPt.Y > CurMPt.Y) std::swap(oldCurMPt.Y, CurMPt.Y);
-    const TSelect hit =
-        figure.SimpleAreaSerch(scaled(oldCurMPt, SEIDO), scaled(CurMPt, SEIDO));
+    const TSelect hit = figure.SimpleAreaSerch(scaled(oldCurMPt, SEIDO), scaled(CurMPt, SEIDO));
 
     TSelect chosen = hit;
     const TPoint p = scaled({X, Y}, SEIDO);
@@ -157,8 +154,8 @@ void TForm1::FormMouseUp(TMouseButton /*Button*/, TShiftState Shift, int X, int 
 }
 
 void TForm1::ScrollBox1MouseWheel(TShiftState Shift, int WheelDelta) {
-    QScrollBar* bar = withShift(Shift) ? ScrollBox1->horizontalScrollBar()
-                                       : ScrollBox1->verticalScrollBar();
+    QScrollBar* bar =
+        withShift(Shift) ? ScrollBox1->horizontalScrollBar() : ScrollBox1->verticalScrollBar();
     bar->setValue(bar->value() - WheelDelta / SEIDO);
 }
 
@@ -180,5 +177,4 @@ void TForm1::DrawRect(TPoint A1, TPoint A2) {
     IM.rectangle(A1.X, A1.Y, A2.X, A2.Y);
     IM.setPenStyle(psSolid);
     IM.setPenMode(PenMode::Copy);
-    IMView->update();
 }

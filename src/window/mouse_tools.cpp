@@ -4,6 +4,7 @@
 
 #include "dialogs/polygon_sides_dialog.h"
 #include "window/msg_table.h"
+#include "window/status_text.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -39,10 +40,9 @@ struct ShapeMenuItem {
 
 // zpolygon draws a plain polygon; the tool button's polygon goes on to the shading dialog.
 constexpr ShapeMenuItem ShapeMenuItems[] = {
-    {"zcircle", dtCircle}, {"zellipse", dtEllipse}, {"zbox", dtRectangle},
-    {"zline", dtLine},     {"zarrow", dtArrow},     {"zpolygon", dtPolygon},
-    {"zshasen", dtSPaint}, {"zfunc", dtFunc},       {"zstr", dtStr},
-    {"zdot", dtDot},
+    {"zcircle", dtCircle}, {"zellipse", dtEllipse}, {"zbox", dtRectangle}, {"zline", dtLine},
+    {"zarrow", dtArrow},   {"zpolygon", dtPolygon}, {"zshasen", dtSPaint}, {"zfunc", dtFunc},
+    {"zstr", dtStr},       {"zdot", dtDot},
 };
 
 // The three mark sizes of a menu: Large, Middle, Small after the prefix.
@@ -80,6 +80,8 @@ void TForm1::ToolButtonClick(TDrawingTool kind) {
         DrawCur(1);
     }
     setMCur(CurPt.X, CurPt.Y);
+    // After the redraws above, whose status text would take its place.
+    controls_.setText(controls_.Label3, Msg(ArmingPrompt(kind), language()));
 }
 
 void TForm1::zMenuClick(std::string_view sender) {

@@ -15,6 +15,7 @@ inline constexpr int MsgAngle = 1;
 inline constexpr int MsgZoomRatio = 2;
 inline constexpr int MsgZoomHelp = 3;
 inline constexpr int MsgSelectHelp = 24;
+inline constexpr int MsgMoveHelp = 25;
 inline constexpr int MsgAskSave = 30;
 inline constexpr int MsgFileMissing = 31;
 inline constexpr int MsgFileFilter = 32;

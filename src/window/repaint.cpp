@@ -2,8 +2,6 @@
 // frame in select mode, or the rubber band of the shape being drawn and the cross-hair.
 #include "window/tform1.h"
 
-#include "window/image_view.h"
-
 #include <QEvent>
 #include <QScrollArea>
 
@@ -21,7 +19,6 @@ void repaintWhole(TForm1& form, int cursorMode) {
         form.DrawCur(cursorMode);
     }
     form.EnableSet();
-    form.IMView->update();
 }
 
 } // namespace

@@ -107,6 +107,8 @@ int PromptFor(TDrawingTool kind, int count) {
     case dtCircle:
     case dtEllipse:
         switch (count) {
+        case 0:
+            return 28; // the centre
         case 1:
             return kind == dtCircle ? 7 : 8;
         case 2:
@@ -124,7 +126,8 @@ int PromptFor(TDrawingTool kind, int count) {
     case dtStr:
         return count == 0 ? 4 : 0;
     case dtFunc:
-        return count >= 1 && count <= 4 ? 19 + count : 0;
+        if (count == 0) return 29; // the upper-left corner of the graph area
+        return count <= 4 ? 19 + count : 0;
     case dtSpline:
     case dtSpline2:
         return 17;
@@ -134,9 +137,20 @@ int PromptFor(TDrawingTool kind, int count) {
         return count == 0 ? 13 : 0;
     case dtDiag:
         return 18;
+    case dtVAngle:
+    case dtAngle:
+        return count == 0 ? 4 : 0; // the point near the two lines
     default:
         return 0;
     }
+}
+
+int ArmingPrompt(TDrawingTool kind) {
+    // The stripes and polygon buttons say what their Shift+Enter does; the cursor's prompt
+    // takes over once it moves.
+    if (kind == dtSPaint) return 18;
+    if (kind == dtDiag) return 16;
+    return PromptFor(kind, 0);
 }
 
 CursorStatus cursorStatus(const CursorStatusInput& in) {
@@ -184,7 +198,8 @@ CursorStatus cursorStatus(const CursorStatusInput& in) {
         }
     }
 
-    out.Label3 = "";
+    // A move or copy keeps its help (the arrow keys, Enter and Esc) in the message line.
+    out.Label3 = in.DelFlg && in.MoveFlg ? Msg(MsgMoveHelp, in.language) : "";
     const bool drawingState = !in.DelFlg && !in.MoveFlg && !in.ZoomMflg && !in.Rotflg;
     if (drawingState) {
         const TDrawingTool kind = in.CShape ? in.CShape->Kind : dtNon;

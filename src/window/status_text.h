@@ -23,8 +23,12 @@ std::string KyoriText(TPoint p1, TPoint p2, int seido, int gridLength);
 double Kyori2(TPoint p1, TPoint p2);
 
 // The message number of the prompt for the tool kind with count points fixed;
-// 0 (the empty entry) where the tool has nothing to ask.
+// 0 (the empty entry) where the tool has nothing to ask (a dialog is up). An armed tool
+// (no point yet) always asks for its first point.
 int PromptFor(TDrawingTool kind, int count);
+// The prompt a tool shows as soon as a tool button or the Shapes menu arms it, before any
+// point is fixed: what the next Enter fixes.
+int ArmingPrompt(TDrawingTool kind);
 
 // What the cursor display reads of the window.
 struct CursorStatusInput {

@@ -118,6 +118,10 @@ class TForm1 : public QWidget {
     void FormKeyDown(uint16_t& Key, TShiftState Shift);
     // A key the machine, a menu command or the mouse sends (FormKeyDown with a copy).
     void sendKey(uint16_t key, TShiftState shift = 0);
+    // The machine has a use for the key in its present state: every key but a letter with
+    // Ctrl that the state does not define. Such a letter is left to the menu shortcuts and
+    // otherwise does nothing; every other key wins over shortcuts.
+    bool machineTakesKey(uint16_t key, TShiftState shift) const;
     // An arrow key's step; false when the move would leave the picture (the cursor stays).
     bool CursorStep(uint16_t key, TShiftState shift, bool transformBounds);
     void SnapToGrid();

@@ -3,9 +3,14 @@
 #include "keyboard_fixture.h"
 
 #include "window/color_swatch.h"
+#include "window/msg_table.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
+#include <QScrollArea>
+
+#include <vector>
 
 namespace keyboard_test {
 namespace {
@@ -97,6 +102,44 @@ TEST_F(KeyTest, CopyConfirmedKeepsTheMovedCopiesSelected) {
     EXPECT_EQ(fig().GSList(3)->Pts[0], (TPoint{100, 100 + grid()}));
     EXPECT_EQ(fig().ssel, set({3}));
     EXPECT_TRUE(form->TpicModified);
+}
+
+// Pixel rows of the image that the cross-hair's horizontal line runs through.
+std::vector<int> crossHairRows(TForm1& form, TColor cursorColor) {
+    const QImage& image = form.IM.image();
+    const QRgb colour = qRgb(cursorColor & 0xFF, (cursorColor >> 8) & 0xFF, cursorColor >> 16);
+    std::vector<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        int n = 0;
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == colour;
+        if (n > image.width() / 4) rows.push_back(y); // a dotted line: every other pixel
+    }
+    return rows;
+}
+
+TEST_F(KeyTest, CopyNearTheEdgeOfTheViewShowsOneCrossHairAndTheMoveHelp) {
+    // The line's start is 28 pixels above the bottom of the view: starting the copy there
+    // scrolls the view.
+    const int bottom = form->ScrollBox1->viewport()->height();
+    add(dtLine, {{4000, (bottom - 28) * 10}, {4500, (bottom - 28) * 10}});
+    fig().RecomputeExtents(0);
+    form->FormPaint();
+    form->seleditClick();
+    const TColor cursor = frame->shared().settings.CursorColor;
+    const std::string help = Msg(25, form->language());
+    key('C');
+    ASSERT_TRUE(form->Copyflg);
+    EXPECT_EQ(crossHairRows(*form, cursor), std::vector<int>{form->CurPt.Y / 10});
+    EXPECT_EQ(frame->controls().Label3->text().toStdString(), help);
+    key(VK_DOWN);
+    EXPECT_EQ(crossHairRows(*form, cursor), std::vector<int>{form->CurPt.Y / 10});
+    EXPECT_EQ(frame->controls().Label3->text().toStdString(), help);
+    key(VK_UP);
+    key(VK_UP);
+    EXPECT_EQ(crossHairRows(*form, cursor), std::vector<int>{form->CurPt.Y / 10});
+    key(VK_RETURN);
+    EXPECT_TRUE(crossHairRows(*form, cursor).empty()) << "select mode shows no cross-hair";
 }
 
 class MoveTest : public KeyTest {

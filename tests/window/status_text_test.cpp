@@ -90,9 +90,9 @@ TEST_F(CursorStatusTest, CircleMeasuresFromItsCentre) {
 }
 
 TEST_F(CursorStatusTest, ToolWithoutPointsAndNoTool) {
-    shape.Kind = dtCircle; // a circle asks nothing before its first point
+    shape.Kind = dtCircle; // an armed tool keeps asking for its first point
     CursorStatus s = status();
-    EXPECT_EQ(s.Label3, "");
+    EXPECT_EQ(s.Label3, Msg(28, 1));
     EXPECT_EQ(s.look, Label3Look::White);
     EXPECT_EQ(s.LabelKakudo, "");
     EXPECT_EQ(s.Label4, "");
@@ -124,13 +124,13 @@ TEST_F(CursorStatusTest, RotationAndZoomReplaceTheMessageLine) {
     EXPECT_EQ(s.look, Label3Look::Unchanged);
 }
 
-TEST_F(CursorStatusTest, MoveInSelectModeShowsOffsetsFromItsStart) {
+TEST_F(CursorStatusTest, MoveInSelectModeShowsOffsetsFromItsStartAndItsHelp) {
     in.DelFlg = in.MoveFlg = true;
     in.oldoldCurPt = {400, 400};
     in.CurPt = {600, 300};
     const CursorStatus s = status();
     EXPECT_EQ(s.Label4, "dx=20.0dy=-10.0");
-    EXPECT_EQ(s.Label3, "");
+    EXPECT_EQ(s.Label3, Msg(25, 1)); // the move and copy help stays
     EXPECT_EQ(s.look, Label3Look::Unchanged);
 }
 
@@ -140,10 +140,11 @@ TEST(Prompts, ByKindAndPointCount) {
         int count, message;
     } cases[] = {
         {dtLine, 0, 5},     {dtArrow, 3, 6},   {dtRectangle, 0, 11}, {dtRectangle, 1, 12},
-        {dtCircle, 0, 0},   {dtCircle, 3, 10}, {dtEllipse, 1, 8},    {dtStr, 0, 4},
+        {dtCircle, 0, 28},  {dtCircle, 3, 10}, {dtEllipse, 1, 8},    {dtStr, 0, 4},
         {dtStr, 1, 0},      {dtFunc, 1, 20},   {dtFunc, 4, 23},      {dtFunc, 5, 0},
         {dtPolyn, 1, 14},   {dtPolyn, 2, 15},  {dtSPaint, 1, 0},     {dtDiag, 7, 18},
         {dtSpline2, 2, 17}, {dtDot, 9, 19},    {dtNon, 0, 0},        {dtAngle, 1, 0},
+        {dtFunc, 0, 29},    {dtVAngle, 0, 4},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PromptFor(c.kind, c.count), c.message) << int(c.kind);

@@ -1,0 +1,150 @@
+// What the frame offers around the drawing windows: a tool panel that is only enabled
+// with a window open, the prompt of a tool as soon as it is armed, the recent files
+// without empty entries, and scroll bars that page.
+#include "frame_fixture.h"
+
+#include "window/msg_table.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPalette>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+namespace frame_test {
+namespace {
+
+using FramePanel = FrameTest;
+
+std::vector<QWidget*> panelControls(const FrameControls& c) {
+    std::vector<QWidget*> v(c.toolButtons.begin(), c.toolButtons.end());
+    v.insert(v.end(), {c.ESCButton, c.ComboBox1, c.ComboBox2, c.ComboBox3});
+    return v;
+}
+
+TEST_F(FramePanel, ToolPanelIsEnabledOnlyWithAWindowOpen) {
+    start();
+    const auto enabledCount = [&] {
+        int n = 0;
+        for (QWidget* w : panelControls(frame->controls()))
+            n += w->isEnabled();
+        return n;
+    };
+    EXPECT_EQ(enabledCount(), 0) << "no window yet";
+    frame->FileNewItemClick();
+    EXPECT_EQ(enabledCount(), 14);
+    ASSERT_TRUE(frame->closeForm(*frame->activeForm()));
+    processEvents();
+    EXPECT_EQ(enabledCount(), 0) << "the last window closed";
+
+    // Closing one of two windows leaves the panel as the other one's select mode has it:
+    // the ESC button and the attribute boxes.
+    TForm1* first = frame->CreateMDIChild("first");
+    addLine(*first, {0, 0}, {400, 0});
+    first->seleditClick();
+    ASSERT_EQ(enabledCount(), 4);
+    TForm1* second = frame->CreateMDIChild("second");
+    EXPECT_EQ(enabledCount(), 14);
+    second->TpicModified = false;
+    ASSERT_TRUE(frame->closeForm(*second));
+    processEvents();
+    ASSERT_EQ(frame->activeForm(), first);
+    EXPECT_EQ(enabledCount(), 4);
+}
+
+// The grey of the darkest solid pixel of a picture.
+int darkest(const QImage& premultiplied) {
+    const QImage picture = premultiplied.convertToFormat(QImage::Format_ARGB32);
+    int d = 255;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 200) d = std::min(d, qGray(picture.pixel(x, y)));
+    return d;
+}
+
+TEST_F(FramePanel, DisabledToolPicturesAreGreyedLikeTheCaptions) {
+    start();
+    for (QAbstractButton* b : frame->controls().toolButtons) {
+        if (b->icon().isNull()) continue; // F(x) is a caption
+        const QColor caption = b->palette().color(QPalette::Disabled, QPalette::ButtonText);
+        EXPECT_LT(darkest(b->icon().pixmap(24, QIcon::Normal).toImage()), 60);
+        EXPECT_GE(darkest(b->icon().pixmap(24, QIcon::Disabled).toImage()),
+                  qGray(caption.rgb()) - 10)
+            << b->objectName().toStdString();
+    }
+}
+
+TEST_F(FramePanel, ToolsShowTheirPromptAsSoonAsTheyAreArmed) {
+    start();
+    frame->FileNewItemClick();
+    const struct {
+        const char* item;
+        int message;
+    } tools[] = {
+        {"zline", 5},         {"zarrow", 5},        {"zbox", 11},          {"zcircle", 28},
+        {"zellipse", 28},     {"zpolygon", 16},     {"zdot", 19},          {"zstr", 4},
+        {"zfunc", 29},        {"zshasen", 18},      {"VALarge", 4},        {"AMiddle", 4},
+        {"CircleButton", 28}, {"ShasenButton", 18}, {"PolygonButton", 16},
+    };
+    QLabel* line = frame->controls().Label3;
+    for (const auto& t : tools) {
+        line->clear();
+        if (QAction* item = frame->controls().item(t.item))
+            item->trigger();
+        else
+            frame->findChild<QAbstractButton*>(t.item)->click();
+        EXPECT_EQ(line->text().toStdString(), Msg(t.message, 1)) << t.item;
+        EXPECT_NE(frame->activeForm()->figure.CShape.Kind, dtNon) << t.item;
+    }
+}
+
+TEST_F(FramePanel, FileMenuListsOnlyTheRecentFilesThereAre) {
+    start();
+    const auto visibleEntries = [&] {
+        int n = 0;
+        for (const char* name :
+             {"N8", "N21", "N31", "N41", "N51", "N61", "N71", "N81", "N91", "N01"})
+            n += frame->controls().item(name)->isVisible();
+        return n;
+    };
+    const auto separatorShown = [&] {
+        const QList<QAction*> items = frame->controls().menus.at("File1")->actions();
+        return items[items.indexOf(frame->controls().item("N8")) - 1]->isVisible();
+    };
+    EXPECT_EQ(visibleEntries(), 0);
+    EXPECT_FALSE(separatorShown());
+    frame->HistoryPush(path("a.tex"));
+    frame->HistoryPush(path("b.tex"));
+    EXPECT_EQ(visibleEntries(), 2);
+    EXPECT_TRUE(separatorShown());
+    EXPECT_EQ(frame->controls().item("N8")->text().toStdString(), "&0:" + path("b.tex"));
+    frame->delhlistClick();
+    EXPECT_EQ(visibleEntries(), 0);
+    EXPECT_FALSE(separatorShown());
+}
+
+TEST_F(FramePanel, AClickInAScrollBarsTrackMovesAPage) {
+    start();
+    frame->FileNewItemClick();
+    processEvents();
+    QScrollArea* box = frame->activeForm()->ScrollBox1;
+    for (QScrollBar* bar : {box->verticalScrollBar(), box->horizontalScrollBar()}) {
+        ASSERT_EQ(bar->value(), 0);
+        const bool vertical = bar->orientation() == Qt::Vertical;
+        // Near the far end of the track, past the handle.
+        const QPoint track = vertical ? QPoint(bar->width() / 2, bar->height() - 25)
+                                      : QPoint(bar->width() - 25, bar->height() / 2);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, track);
+        const int page = vertical ? box->viewport()->height() : box->viewport()->width();
+        EXPECT_EQ(bar->value(), std::min(page, bar->maximum()))
+            << (vertical ? "vertical" : "across");
+    }
+}
+
+} // namespace
+} // namespace frame_test
