@@ -148,8 +148,3 @@ struct ArcGeometry {
     double rx, ry, m, o;
 };
 std::optional<ArcGeometry> arcGeometry(const TTShape& shape);
-
-// Removes the middle points that lie on the line from the last kept point to
-// their successor. count is one more than the number of points (the caller keeps
-// a slot for the end point it appends afterwards) and stays so on return.
-void MUDA_TEN_JOKYO_Points(int& count, TPtList& points);

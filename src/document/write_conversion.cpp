@@ -3,6 +3,7 @@
 #include "document/document_writer.h"
 
 #include "model/geometry.h"
+#include "model/path_simplification.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,28 +17,7 @@ constexpr double TwoPi = 2 * std::numbers::pi;
 constexpr double FullCircleEnd = 6.283186307179586; // 2 pi + 1e-6
 constexpr int ArcSegments = 50;
 
-bool collinear(TPoint a, TPoint b, TPoint c) {
-    return (int64_t(a.X) - b.X) * (int64_t(a.Y) - c.Y) ==
-           (int64_t(a.Y) - b.Y) * (int64_t(a.X) - c.X);
-}
-
 } // namespace
-
-void MUDA_TEN_JOKYO_Points(int& count, TPtList& points) {
-    int n = std::clamp(count - 1, 0, PointsPerShape); // the points; count keeps a spare slot
-    int anchor = 0;
-    int middle = 1;
-    while (middle + 1 < n) {
-        if (collinear(points[anchor], points[middle], points[middle + 1])) {
-            std::copy(points.begin() + middle + 1, points.begin() + n, points.begin() + middle);
-            --n;
-        } else {
-            anchor = middle;
-            ++middle;
-        }
-    }
-    count = n + 1;
-}
 
 TTShape DocumentWriter::convertedShape() const {
     TTShape s;
@@ -126,9 +106,9 @@ void DocumentWriter::convertShape(const TTShape& s) {
         for (double angle = o; angle < e && angle < 2 * TwoPi && count < ArcSegments + 1;
              angle = o + count * step)
             polyline.Pts[count++] = at(angle);
-        ++count;
-        MUDA_TEN_JOKYO_Points(count, polyline.Pts);
-        polyline.Pts[count - 1] = at(m);
+        count =
+            static_cast<int>(removeCollinearPoints(std::span<TPoint>(polyline.Pts.data(), count)));
+        polyline.Pts[count++] = at(m); // the end exactly, after the thinning
         polyline.PtCount = count;
         appendPolyline(polyline);
         break;

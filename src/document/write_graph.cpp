@@ -2,38 +2,42 @@
 
 #include "curves/spline.h"
 #include "graphs/graph_sampler.h"
+#include "model/path_simplification.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace {
 
-bool collinear(TPoint a, TPoint b, TPoint c) {
-    return (int64_t(b.X) - a.X) * (int64_t(c.Y) - a.Y) == (int64_t(b.Y) - a.Y) * (int64_t(c.X) - a.X);
+TPoint wholeUnits(GraphPoint p) {
+    return {RoundEven(p.X), RoundEven(p.Y)};
 }
 
-TPoint wholeUnits(GraphPoint p) { return {RoundEven(p.X), RoundEven(p.Y)}; }
-
 class GraphWriter {
-public:
+  public:
     GraphWriter(DocumentWriter& w, const DocumentGraph& g) : w_(w), g_(g) {}
 
     void write() {
         for (const DocumentRun& run : g_.runs) {
             switch (g_.kind) {
-            case DocumentRunKind::Function: writeFunctionRun(run); break;
-            case DocumentRunKind::Parametric: writeCurveRun(run); break;
-            case DocumentRunKind::Implicit: writeImplicitRun(run); break;
+            case DocumentRunKind::Function:
+                writeFunctionRun(run);
+                break;
+            case DocumentRunKind::Parametric:
+                writeCurveRun(run);
+                break;
+            case DocumentRunKind::Implicit:
+                writeImplicitRun(run);
+                break;
             }
         }
     }
 
-private:
+  private:
     // Points go into the buffer already in tpic units, so the paths are flushed as
     // prescaled. While converting into polylines the figure's own units are kept.
     TPoint tpic(GraphPoint p) const {
-        if (w_.converting())
-            return {RoundEven(p.X * w_.GridScale), RoundEven(p.Y * w_.GridScale)};
+        if (w_.converting()) return {RoundEven(p.X * w_.GridScale), RoundEven(p.Y * w_.GridScale)};
         const TPoint offset = w_.context().Offset;
         return {RoundEven((p.X - 10.0 * offset.X) * w_.GridScale),
                 RoundEven((p.Y - 10.0 * offset.Y) * w_.GridScale)};
@@ -51,19 +55,18 @@ private:
             // The graph path converts its points itself.
             w_.AddPoint(graphPath ? wholeUnits(p) : tpic(p));
         };
-        const size_t n = pts.size();
-        add(pts[0]);
-        TPoint lastAdded = wholeUnits(pts[0]);
-        for (size_t i = 1; i + 1 < n; ++i) {
-            const TPoint here = wholeUnits(pts[i]);
-            if (collinear(lastAdded, here, wholeUnits(pts[i + 1]))) continue;
+        // Thinned in whole units, whatever units the points are added in.
+        std::vector<TPoint> whole(pts.size());
+        std::transform(pts.begin(), pts.end(), whole.begin(), wholeUnits);
+        for (size_t i : keptPointPositions(whole))
             add(pts[i]);
-            lastAdded = here;
-        }
-        if (n > 1) add(pts[n - 1]);
         switch (run.output) {
-        case DocumentOutput::Straight: flush(run.penType, false); break;
-        case DocumentOutput::Spline: flush(run.penType, true); break;
+        case DocumentOutput::Straight:
+            flush(run.penType, false);
+            break;
+        case DocumentOutput::Spline:
+            flush(run.penType, true);
+            break;
         case DocumentOutput::GraphPath:
             if (graphPath)
                 w_.FlushGraphPath(run.lineCode, false);
@@ -103,7 +106,8 @@ private:
     }
 
     void writeImplicitRun(const DocumentRun& run) {
-        for (const GraphPoint& p : run.points) w_.AddPoint(tpic(p));
+        for (const GraphPoint& p : run.points)
+            w_.AddPoint(tpic(p));
         flush(run.penType, g_.lineCode % 2 == 1);
     }
 

@@ -2,13 +2,9 @@
 // thinned, converted to tpic units and written as "pa" runs or dashes.
 #include "document/document_writer.h"
 
-namespace {
+#include "model/path_simplification.h"
 
-// (a - b) x (a - c) == 0 in exact integer arithmetic.
-bool collinear(TPoint a, TPoint b, TPoint c) {
-    return (int64_t(a.X) - b.X) * (int64_t(a.Y) - c.Y) ==
-           (int64_t(a.Y) - b.Y) * (int64_t(a.X) - c.X);
-}
+namespace {
 
 bool isStraightRoute(int route) {
     return route == 0 || route == 2 || route == 6 || route == 8;
@@ -17,13 +13,7 @@ bool isStraightRoute(int route) {
 } // namespace
 
 void DocumentWriter::AddPoint(int32_t x, int32_t y) {
-    const TPoint p{x, y};
-    const size_t c = path_.size();
-    // Only from the fourth point on: the first points of a path stay as given.
-    if (c > 3 && collinear(p, path_[c - 1], path_[c - 2]))
-        path_[c - 1] = p;
-    else
-        path_.push_back(p);
+    addPathPoint(path_, {x, y});
 }
 
 void DocumentWriter::AddScaledPoint(double x, double y) {
@@ -31,32 +21,7 @@ void DocumentWriter::AddScaledPoint(double x, double y) {
 }
 
 void DocumentWriter::SimplifyPath() {
-    if (path_.size() < 3) return;
-    // Drop every point that lies on the line from the last kept point to its successor.
-    size_t anchor = 0;
-    for (size_t i = 2; i < path_.size();) {
-        if (collinear(path_[anchor], path_[i - 1], path_[i])) {
-            path_.erase(path_.begin() + static_cast<std::ptrdiff_t>(i - 1));
-        } else {
-            anchor = i - 1;
-            ++i;
-        }
-    }
-    // Rounding a sampled curve leaves one-unit diagonal jogs between two equal
-    // steps (a, a+v, a+v+(±1,±1), a+2v+(±1,±1)); the jog is cut out.
-    for (size_t i = 0; i + 4 <= path_.size();) {
-        const TPoint a = path_[i], b = path_[i + 1], c = path_[i + 2], d = path_[i + 3];
-        const bool equalSteps = a.X - b.X == c.X - d.X && a.Y - b.Y == c.Y - d.Y;
-        const bool unitJog =
-            (b.X - c.X == 1 || c.X - b.X == 1) && (b.Y - c.Y == 1 || c.Y - b.Y == 1);
-        if (equalSteps && unitJog) {
-            path_[i + 1] = d;
-            path_.erase(path_.begin() + static_cast<std::ptrdiff_t>(i + 2),
-                        path_.begin() + static_cast<std::ptrdiff_t>(i + 4));
-        } else {
-            ++i;
-        }
-    }
+    simplifyPath(path_);
 }
 
 void DocumentWriter::FlushPath(int t, int route, bool convert, bool prescaled) {
