@@ -258,41 +258,21 @@ void DocumentWriter::writeShape(const TTShape& shape) {
     }
 }
 
-void DocumentWriter::WriteShapes(int n) {
-    converting_ = n > 0;
-    if (converting_) GridScale = 1; // converted shapes stay in figure units
-    const int oldCount = figure_.SLn;
-    for (int i = 1; i <= oldCount; ++i) {
-        if (n > 0 && i != n) continue;
-        const TTShape* member = figure_.GSList(i);
-        if (member == nullptr) continue;
-        packColors = {member->Fcolor, member->Bcolor, member->Fcolorname, member->Bcolorname};
+void DocumentWriter::WriteShapes() {
+    for (int i = 1; i <= figure_.SLn; ++i) {
         int position = 0;
-        for (; member != nullptr; member = member->Next) {
+        for (const TTShape* member = figure_.GSList(i); member != nullptr; member = member->Next) {
             if (member->PtCount < 1) continue;
-            if (!converting_) ShapeComment(*member, position);
+            ShapeComment(*member, position);
             clearPath();
             currentWidth = member->PenWidth;
-            currentPaint = member->Paint;
-            currentPenType = member->PenType;
             nextMember = member->Next;
-            if (converting_)
-                convertShape(*member);
-            else
-                writeShape(*member);
+            writeShape(*member);
             ++position;
         }
     }
     clearPath();
     nextMember = nullptr;
-    if (figure_.SLn > oldCount) {
-        TSelect added;
-        for (int i = oldCount + 1; i <= std::min(figure_.SLn, TSelect::Limit); ++i)
-            added.insert(i);
-        // Each new shape has its extents from insCS; the pack's head grows to cover them.
-        figure_.PackShapes(added);
-    }
-    converting_ = false;
 }
 
 // --- Documents ------------------------------------------------------------------------
@@ -327,7 +307,7 @@ std::string DocumentText(Figure& figure, const WriterContext& context) {
     writer.PutLine("\\begin{picture}(" + Fixed((maxX - minX) * f, 8, 4) + "," +
                    Fixed((maxY - minY) * f, 8, 4) + ")(" + Fixed(minX * f, 8, 4) + "," +
                    Fixed(-maxY * f, 8, 4) + ")%");
-    writer.WriteShapes(0);
+    writer.WriteShapes();
     writer.PutLine(EndLine);
     return writer.joinedText(lineEndOf(context.settings.CRLFFLG));
 }
@@ -354,10 +334,4 @@ void WriteDocument(const std::string& path, Figure& figure, const WriterContext&
         throw DocumentError(path + ": " + e.what());
     }
     writeFileAtomically(path, bytes);
-}
-
-void WriteShapes(Figure& figure, int n, const WriterContext& context) {
-    if (n < 1 || n > figure.SLn) return;
-    DocumentWriter writer(figure, context);
-    writer.WriteShapes(n);
 }

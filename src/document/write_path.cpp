@@ -24,19 +24,14 @@ void DocumentWriter::SimplifyPath() {
     simplifyPath(path_);
 }
 
-void DocumentWriter::FlushPath(int t, int route, bool convert, bool prescaled) {
+void DocumentWriter::FlushPath(int t, int route, bool prescaled) {
     SimplifyPath();
-    const bool toShapes = convert || converting_;
     if (!prescaled) {
-        // Converted shapes go back into the figure, so they keep its origin.
         for (TPoint& p : path_)
-            p = toShapes ? TPoint{RoundEven(p.X * GridScale), RoundEven(p.Y * GridScale)}
-                         : tpicPoint(p);
+            p = tpicPoint(p);
         SimplifyPath();
     }
-    if (toShapes) {
-        appendConvertedPath();
-    } else if (isStraightRoute(route)) {
+    if (isStraightRoute(route)) {
         if (t >= 1 && t <= 4) {
             DashPath(t, currentWidth, DashRule::PackContinuation);
         } else {

@@ -31,7 +31,3 @@ std::string DocumentText(Figure& figure, const WriterContext& context);
 // Writes the document to path in the chosen encoding. The old file stays
 // untouched when writing fails; throws DocumentError.
 void WriteDocument(const std::string& path, Figure& figure, const WriterContext& context);
-
-// Converts shape n (and its chain) into polyline shapes appended to the figure
-// and packed into one entry; writes nothing.
-void WriteShapes(Figure& figure, int n, const WriterContext& context);
