@@ -34,7 +34,7 @@ std::string lineEndOf(int crlf) {
 
 } // namespace
 
-DocumentWriter::DocumentWriter(Figure& figure, const WriterContext& context)
+DocumentWriter::DocumentWriter(const Figure& figure, const WriterContext& context)
     : figure_(figure), context_(context) {}
 
 // --- Output ---------------------------------------------------------------------------
@@ -259,9 +259,11 @@ void DocumentWriter::writeShape(const TTShape& shape) {
 }
 
 void DocumentWriter::WriteShapes() {
-    for (int i = 1; i <= figure_.SLn; ++i) {
+    int i = 0;
+    for (const TTShape* entry : figure_.entries()) {
+        if (++i > figure_.SLn) break;
         int position = 0;
-        for (const TTShape* member = figure_.GSList(i); member != nullptr; member = member->Next) {
+        for (const TTShape* member = entry; member != nullptr; member = member->Next) {
             if (member->PtCount < 1) continue;
             ShapeComment(*member, position);
             clearPath();
@@ -277,14 +279,15 @@ void DocumentWriter::WriteShapes() {
 
 // --- Documents ------------------------------------------------------------------------
 
-std::string DocumentText(Figure& figure, const WriterContext& context) {
+std::string DocumentText(const Figure& figure, const WriterContext& context) {
     DocumentWriter writer(figure, context);
 
     // The picture box covers the extents of every entry's first shape. A string's
     // extents beyond its anchor (AreaMin) are left out: TeX places the text itself.
     double minX = 1000000, minY = 1000000, maxX = 0, maxY = 0;
-    for (int i = 1; i <= figure.SLn; ++i) {
-        const TTShape* s = figure.GSList(i);
+    int i = 0;
+    for (const TTShape* s : figure.entries()) {
+        if (++i > figure.SLn) break;
         if (s == nullptr) continue;
         const TPoint upper = s->Kind == dtStr ? s->AreaMin : s->AreaMax;
         maxX = std::max<double>(maxX, upper.X);
@@ -312,7 +315,7 @@ std::string DocumentText(Figure& figure, const WriterContext& context) {
     return writer.joinedText(lineEndOf(context.settings.CRLFFLG));
 }
 
-void WriteDocument(const std::string& path, Figure& figure, const WriterContext& context) {
+void WriteDocument(const std::string& path, const Figure& figure, const WriterContext& context) {
     // Named here, with their shapes, rather than by the encoder, which knows no shapes.
     if (!context.settings.UTF8FLG) {
         const auto outside = charactersShiftJisCannotHold(figure);

@@ -19,7 +19,7 @@ enum class DashRule {
 
 class DocumentWriter {
   public:
-    DocumentWriter(Figure& figure, const WriterContext& context);
+    DocumentWriter(const Figure& figure, const WriterContext& context);
 
     const Settings& settings() const { return context_.settings; }
     const WriterContext& context() const { return context_; }
@@ -106,7 +106,7 @@ class DocumentWriter {
     bool definesUserColor(const std::string& name) const;
     void addCurvePoints(const TTShape& shape);
 
-    Figure& figure_;
+    const Figure& figure_;
     WriterContext context_; // a copy: callers may pass a temporary
     std::vector<std::string> outLines_;
     std::string lineBuf_;

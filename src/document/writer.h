@@ -26,8 +26,8 @@ struct WriterContext {
 std::string Fixed(double value, int p, int d);
 
 // The whole document as UTF-8 text, every line followed by the line end.
-std::string DocumentText(Figure& figure, const WriterContext& context);
+std::string DocumentText(const Figure& figure, const WriterContext& context);
 
 // Writes the document to path in the chosen encoding. The old file stays
 // untouched when writing fails; throws DocumentError.
-void WriteDocument(const std::string& path, Figure& figure, const WriterContext& context);
+void WriteDocument(const std::string& path, const Figure& figure, const WriterContext& context);
