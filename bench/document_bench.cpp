@@ -2,6 +2,7 @@
 #include "document/reader.h"
 #include "document/text_encoding.h"
 #include "document/unencodable_characters.h"
+#include "document/write_graph.h"
 #include "document/writer.h"
 
 #include <benchmark/benchmark.h>
@@ -69,6 +70,63 @@ void BM_ReadDocument(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ReadDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Long paths through the path buffer: splines of 99 control points, solid and dashed,
+// and function graphs of every type with parts outside their domain.
+void BM_WriteCurves(benchmark::State& state) {
+    Settings settings;
+    TexColorTable colors;
+    Figure figure;
+    for (int i = 0; i < 10; ++i) {
+        TTShape s;
+        s.Kind = dtSpline;
+        s.Fcolorname = "Black";
+        s.Bcolorname = "White";
+        s.PenWidth = pwHOSO;
+        s.PenType = static_cast<uint8_t>(i % 2 == 0 ? psSolid : psDash);
+        s.Paint = NoPaint;
+        s.PtCount = PointsPerShape - 1;
+        for (int k = 0; k < s.PtCount; ++k)
+            s.Pts[k] = {200 * k, 1000 * i + (k % 2) * 300 + (k % 7) * 20};
+        figure.insCS(figure.SLn + 1, s);
+    }
+    const char* const definitions[][2] = {{"0", "sin(x)"},
+                                          {"0", "1/x"},
+                                          {"2", "cos(t)///sin(2*t)///0///2pi"},
+                                          {"3", "///1+cos(t)///0///2pi"},
+                                          {"4", "///x^2+y^2=4///0///10"}};
+    for (const auto& d : definitions) {
+        TTShape g;
+        g.Kind = dtFunc;
+        g.Fcolorname = "Black";
+        g.Bcolorname = "White";
+        g.PenWidth = pwHOSO;
+        g.PenType = psSolid;
+        g.Paint = NoPaint;
+        g.PtCount = 9;
+        g.Pts[0] = {0, 0};
+        g.Pts[1] = {4000, 4000};
+        g.Pts[2] = {2000, 2000};
+        g.Pts[3] = {2400, 2000};
+        g.Pts[4] = {2000, 1600};
+        g.Pts[5] = {400, 0}; // a narrower domain: parts outside it too
+        g.Pts[6] = {3600, 4000};
+        g.Pts[7] = {0, 3};
+        g.Pts[8] = {0, std::stoi(d[0])};
+        g.Str = d[1];
+        figure.insCS(figure.SLn + 1, g);
+    }
+    const WriterContext context = documentWriterContext(settings, colors);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string text = DocumentText(figure, context);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_WriteCurves)->Unit(benchmark::kMillisecond);
 
 // What a Shift_JIS save adds: the search for characters it cannot hold, then the
 // conversion, with Japanese labels (every character beyond ASCII is looked up).

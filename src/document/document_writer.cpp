@@ -36,7 +36,7 @@ std::string lineEndOf(int crlf) {
 
 } // namespace
 
-DocumentWriter::DocumentWriter(Figure& figure, const WriterContext& context)
+DocumentWriter::DocumentWriter(const Figure& figure, const WriterContext& context)
     : figure_(figure), context_(context) {}
 
 // --- Output ---------------------------------------------------------------------------
@@ -260,17 +260,12 @@ void DocumentWriter::writeShape(const TTShape& shape) {
     }
 }
 
-void DocumentWriter::WriteShapes(int n) {
-    converting_ = n > 0;
-    if (converting_) GridScale = 1; // converted shapes stay in figure units
-    const int oldCount = figure_.SLn;
-    for (int i = 1; i <= oldCount; ++i) {
-        if (n > 0 && i != n) continue;
-        const TTShape* member = figure_.GSList(i);
-        if (member == nullptr) continue;
-        packColors = {member->Fcolor, member->Bcolor, member->Fcolorname, member->Bcolorname};
+void DocumentWriter::WriteShapes() {
+    int i = 0;
+    for (const TTShape* entry : figure_.entries()) {
+        if (++i > figure_.SLn) break;
         int position = 0;
-        for (; member != nullptr; member = member->Next) {
+        for (const TTShape* member = entry; member != nullptr; member = member->Next) {
             if (member->PtCount < 1) continue;
             // A control character would end a comment line early or reach TeX.
             std::optional<TTShape> printable;
@@ -282,41 +277,29 @@ void DocumentWriter::WriteShapes(int n) {
                 printable->Bcolorname = withoutControlCharacters(member->Bcolorname);
             }
             const TTShape& shape = printable ? *printable : *member;
-            if (!converting_) ShapeComment(shape, position);
+            ShapeComment(shape, position);
             clearPath();
             currentWidth = member->PenWidth;
-            currentPaint = member->Paint;
-            currentPenType = member->PenType;
             nextMember = member->Next;
-            if (converting_)
-                convertShape(shape);
-            else
-                writeShape(shape);
+            writeShape(shape);
             ++position;
         }
     }
     clearPath();
     nextMember = nullptr;
-    if (figure_.SLn > oldCount) {
-        TSelect added;
-        for (int i = oldCount + 1; i <= std::min(figure_.SLn, TSelect::Limit); ++i)
-            added.insert(i);
-        // Each new shape has its extents from insCS; the pack's head grows to cover them.
-        figure_.PackShapes(added);
-    }
-    converting_ = false;
 }
 
 // --- Documents ------------------------------------------------------------------------
 
-std::string DocumentText(Figure& figure, const WriterContext& context) {
+std::string DocumentText(const Figure& figure, const WriterContext& context) {
     DocumentWriter writer(figure, context);
 
     // The picture box covers the extents of every entry's first shape. A string's
     // extents beyond its anchor (AreaMin) are left out: TeX places the text itself.
     double minX = 1000000, minY = 1000000, maxX = 0, maxY = 0;
-    for (int i = 1; i <= figure.SLn; ++i) {
-        const TTShape* s = figure.GSList(i);
+    int i = 0;
+    for (const TTShape* s : figure.entries()) {
+        if (++i > figure.SLn) break;
         if (s == nullptr) continue;
         const TPoint upper = s->Kind == dtStr ? s->AreaMin : s->AreaMax;
         maxX = std::max<double>(maxX, upper.X);
@@ -339,12 +322,12 @@ std::string DocumentText(Figure& figure, const WriterContext& context) {
     writer.PutLine("\\begin{picture}(" + Fixed((maxX - minX) * f, 8, 4) + "," +
                    Fixed((maxY - minY) * f, 8, 4) + ")(" + Fixed(minX * f, 8, 4) + "," +
                    Fixed(-maxY * f, 8, 4) + ")%");
-    writer.WriteShapes(0);
+    writer.WriteShapes();
     writer.PutLine(EndLine);
     return writer.joinedText(lineEndOf(context.settings.CRLFFLG));
 }
 
-void WriteDocument(const std::string& path, Figure& figure, const WriterContext& context) {
+void WriteDocument(const std::string& path, const Figure& figure, const WriterContext& context) {
     // Named here, with their shapes, rather than by the encoder, which knows no shapes.
     if (!context.settings.UTF8FLG) {
         const auto outside = charactersShiftJisCannotHold(figure);
@@ -376,10 +359,4 @@ void WriteDocument(const std::string& path, Figure& figure, const WriterContext&
 
 std::string notEnoughMemoryToWrite(const std::string& path) {
     return "not enough memory to write " + path;
-}
-
-void WriteShapes(Figure& figure, int n, const WriterContext& context) {
-    if (n < 1 || n > figure.SLn) return;
-    DocumentWriter writer(figure, context);
-    writer.WriteShapes(n);
 }

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "document/writer.h"
+#include "model/arc_geometry.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,27 +17,12 @@ enum class DashRule {
     GapFirst = 2,         // begins with a gap
 };
 
-// The colours of the first shape of the pack being written; converted shapes take them.
-struct PackColors {
-    TColor Fcolor = 0;
-    TColor Bcolor = 0;
-    std::string Fcolorname;
-    std::string Bcolorname;
-};
-
 class DocumentWriter {
   public:
-    // Paths of function graphs are cut into pieces of at most this many points
-    // when WINDVIPRO is on: the driver's path buffer is small.
-    static constexpr int WinDviProLimit = 100;
-    // Converted curves become polylines of at most this many points each.
-    static constexpr int ConvertedPieceLimit = 96;
-
-    DocumentWriter(Figure& figure, const WriterContext& context);
+    DocumentWriter(const Figure& figure, const WriterContext& context);
 
     const Settings& settings() const { return context_.settings; }
     const WriterContext& context() const { return context_; }
-    Figure& figure() { return figure_; }
 
     // --- Output -----------------------------------------------------------------
     void PutText(std::string_view text);
@@ -77,14 +62,15 @@ class DocumentWriter {
     int PathCount() const { return static_cast<int>(path_.size()); }
     const TPArray& PathBuf() const { return path_; }
     void clearPath() { path_.clear(); }
+    // The buffer becomes path, gathered elsewhere as AddPoint gathers.
+    void replacePath(TPArray path) { path_ = std::move(path); }
     void AddPoint(int32_t x, int32_t y);
     void AddPoint(TPoint p) { AddPoint(p.X, p.Y); }
     void AddScaledPoint(double x, double y);
     void SimplifyPath();
     // route 0, 2, 6, 8: straight paths (DashPath for line types 1..4); any other
-    // route: curve paths ended by EmitCurveEnd. When converting (see converting())
-    // the points become polyline shapes and nothing is written.
-    void FlushPath(int t, int route, bool convert = false, bool prescaled = false);
+    // route: curve paths ended by EmitCurveEnd. prescaled: the points are in tpic units.
+    void FlushPath(int t, int route, bool prescaled = false);
     void FlushGraphPath(int style, bool suppress);
     void DashPath(int t, int w, DashRule rule);
     // Dash and gap lengths (inches) of line type t (1 to 4) with pen width w.
@@ -102,16 +88,11 @@ class DocumentWriter {
 
     // --- Per-shape context --------------------------------------------------------------
     int currentWidth = pwHOSO;
-    int currentPaint = NoPaint;
-    int currentPenType = psSolid;
     const TTShape* nextMember = nullptr;
-    PackColors packColors;
-    // True during WriteShapes(n > 0): paths become polylines instead of text.
-    bool converting() const { return converting_; }
 
     // --- Shapes -----------------------------------------------------------------------
-    // n = 0 writes every shape; n > 0 converts entry n into polylines.
-    void WriteShapes(int n);
+    // Every shape of the figure: its comment lines, then its TeX lines.
+    void WriteShapes();
     void ShapeComment(const TTShape& shape, int member);
     // The TeX lines of one shape by kind (the comment lines excluded).
     void writeShape(const TTShape& shape);
@@ -125,36 +106,14 @@ class DocumentWriter {
     void writeFunction(const TTShape& shape);
     void writeString(const TTShape& shape);
 
-    // Conversion of one chain member into polylines appended to the figure.
-    void convertShape(const TTShape& shape);
-    // The buffered path (figure units) as one new entry: polylines of at most
-    // ConvertedPieceLimit points chained through Next. Nothing for fewer than 2 points.
-    void appendConvertedPath();
-
   private:
     void colorOpenWith(const std::string& name, std::string_view plain, std::string_view named);
     bool definesUserColor(const std::string& name) const;
     void addCurvePoints(const TTShape& shape);
-    void appendPolyline(TTShape polyline);
-    TTShape convertedShape() const;
 
-    Figure& figure_;
+    const Figure& figure_;
     WriterContext context_; // a copy: callers may pass a temporary
     std::vector<std::string> outLines_;
     std::string lineBuf_;
     TPArray path_;
-    bool converting_ = false;
 };
-
-// A circle or an ellipse as the writer sees it: the radii and the arc's directions
-// m (start point) and o (end point) as tpic angles, clockwise on paper; equal for
-// the whole figure. None for a flat ellipse (ry = 0), which draws nothing.
-struct ArcGeometry {
-    double rx, ry, m, o;
-};
-std::optional<ArcGeometry> arcGeometry(const TTShape& shape);
-
-// Removes the middle points that lie on the line from the last kept point to
-// their successor. count is one more than the number of points (the caller keeps
-// a slot for the end point it appends afterwards) and stays so on return.
-void MUDA_TEN_JOKYO_Points(int& count, TPtList& points);

@@ -59,11 +59,13 @@ std::string shapeList(const std::vector<int>& shapes, int language) {
 
 } // namespace
 
-std::vector<UnencodableCharacter> charactersShiftJisCannotHold(Figure& figure) {
+std::vector<UnencodableCharacter> charactersShiftJisCannotHold(const Figure& figure) {
     std::vector<UnencodableCharacter> found;
     std::unordered_map<std::string, size_t> index; // character -> its place in found
-    for (int i = 1; i <= figure.SLn; ++i) {
-        for (const TTShape* s = figure.GSList(i); s != nullptr; s = s->Next) {
+    int i = 0;
+    for (const TTShape* entry : figure.entries()) {
+        if (++i > figure.SLn) break;
+        for (const TTShape* s = entry; s != nullptr; s = s->Next) {
             for (const std::string* text : {&s->Str, &s->Fcolorname, &s->Bcolorname}) {
                 for (std::string& c : charactersOutsideCodePage932(*text)) {
                     const auto [at, added] = index.emplace(c, found.size());

@@ -14,7 +14,7 @@ struct UnencodableCharacter {
 
 // Every character of the shapes' texts and colour names that code page 932 cannot hold,
 // each once, in the order of the shapes; pack members count under their entry's number.
-std::vector<UnencodableCharacter> charactersShiftJisCannotHold(Figure& figure);
+std::vector<UnencodableCharacter> charactersShiftJisCannotHold(const Figure& figure);
 
 // One line for each of the first few characters ("é (U+00E9) in shape 3"), and a last
 // one saying how many more there are: English for language 0, else Japanese.

@@ -1,123 +1,36 @@
 #include "document/write_graph.h"
 
-#include "curves/spline.h"
-#include "graphs/graph_sampler.h"
-
-#include <algorithm>
-#include <cstdint>
+#include "graphs/graph_paths.h"
 
 namespace {
 
-bool collinear(TPoint a, TPoint b, TPoint c) {
-    return (int64_t(b.X) - a.X) * (int64_t(c.Y) - a.Y) == (int64_t(b.Y) - a.Y) * (int64_t(c.X) - a.X);
+TPoint wholeUnits(GraphPoint p) {
+    return {RoundEven(p.X), RoundEven(p.Y)};
 }
-
-TPoint wholeUnits(GraphPoint p) { return {RoundEven(p.X), RoundEven(p.Y)}; }
-
-class GraphWriter {
-public:
-    GraphWriter(DocumentWriter& w, const DocumentGraph& g) : w_(w), g_(g) {}
-
-    void write() {
-        for (const DocumentRun& run : g_.runs) {
-            switch (g_.kind) {
-            case DocumentRunKind::Function: writeFunctionRun(run); break;
-            case DocumentRunKind::Parametric: writeCurveRun(run); break;
-            case DocumentRunKind::Implicit: writeImplicitRun(run); break;
-            }
-        }
-    }
-
-private:
-    // Points go into the buffer already in tpic units, so the paths are flushed as
-    // prescaled. While converting into polylines the figure's own units are kept.
-    TPoint tpic(GraphPoint p) const {
-        if (w_.converting())
-            return {RoundEven(p.X * w_.GridScale), RoundEven(p.Y * w_.GridScale)};
-        const TPoint offset = w_.context().Offset;
-        return {RoundEven((p.X - 10.0 * offset.X) * w_.GridScale),
-                RoundEven((p.Y - 10.0 * offset.Y) * w_.GridScale)};
-    }
-
-    void flush(int penType, bool spline) { w_.FlushPath(penType, spline ? 1 : 0, false, true); }
-
-    void writeFunctionRun(const DocumentRun& run) {
-        std::vector<GraphPoint> pts = run.points;
-        // The left out-of-domain part runs towards the domain: written from the domain
-        // end outwards, its dash pattern starts at the domain.
-        if (run.anchoredAtEnd) std::reverse(pts.begin(), pts.end());
-        const bool graphPath = run.output == DocumentOutput::GraphPath && !w_.converting();
-        auto add = [&](GraphPoint p) {
-            // The graph path converts its points itself.
-            w_.AddPoint(graphPath ? wholeUnits(p) : tpic(p));
-        };
-        const size_t n = pts.size();
-        add(pts[0]);
-        TPoint lastAdded = wholeUnits(pts[0]);
-        for (size_t i = 1; i + 1 < n; ++i) {
-            const TPoint here = wholeUnits(pts[i]);
-            if (collinear(lastAdded, here, wholeUnits(pts[i + 1]))) continue;
-            add(pts[i]);
-            lastAdded = here;
-        }
-        if (n > 1) add(pts[n - 1]);
-        switch (run.output) {
-        case DocumentOutput::Straight: flush(run.penType, false); break;
-        case DocumentOutput::Spline: flush(run.penType, true); break;
-        case DocumentOutput::GraphPath:
-            if (graphPath)
-                w_.FlushGraphPath(run.lineCode, false);
-            else
-                flush(run.penType, true);
-            break;
-        }
-    }
-
-    void writeCurveRun(const DocumentRun& run) {
-        const bool spline = g_.lineCode % 2 == 1;
-        const bool pieces = w_.settings().WINDVIPRO;
-        int added = 0;
-        for (const GraphPoint& p : run.points) {
-            const TPoint t = tpic(p);
-            w_.AddPoint(t);
-            ++added;
-            if (pieces && added > DocumentWriter::WinDviProLimit) {
-                // A piece of a spline graph is a spline through the sampled points themselves.
-                flush(run.penType, spline);
-                w_.AddPoint(t);
-                added = 1;
-            }
-        }
-        if (added < 2) {
-            w_.clearPath();
-            return;
-        }
-        if (spline) {
-            const TPArray controls = w_.PathBuf();
-            w_.clearPath();
-            for (const TPoint& q :
-                 SplinePoints(controls.data(), static_cast<int>(controls.size()), smPath))
-                w_.AddPoint(q);
-        }
-        flush(run.penType, spline);
-    }
-
-    void writeImplicitRun(const DocumentRun& run) {
-        for (const GraphPoint& p : run.points) w_.AddPoint(tpic(p));
-        flush(run.penType, g_.lineCode % 2 == 1);
-    }
-
-    DocumentWriter& w_;
-    const DocumentGraph& g_;
-};
 
 } // namespace
 
 void WriteGraph(DocumentWriter& writer, const TTShape& shape) {
     if (shape.Kind != dtFunc || shape.Str.empty()) return;
-    const DocumentGraph graph = documentRuns(shape, writer.settings().WINDVIPRO);
+    const bool windvipro = writer.settings().WINDVIPRO;
+    const DocumentGraph graph = documentRuns(shape, windvipro);
     writer.clearPath();
-    GraphWriter(writer, graph).write();
+    // Points go into the paths already in tpic units, so they are flushed as prescaled;
+    // graph paths convert their points themselves.
+    auto place = [&writer](GraphPoint p, DocumentOutput output) {
+        if (output == DocumentOutput::GraphPath) return wholeUnits(p);
+        const TPoint offset = writer.context().Offset;
+        return TPoint{RoundEven((p.X - 10.0 * offset.X) * writer.GridScale),
+                      RoundEven((p.Y - 10.0 * offset.Y) * writer.GridScale)};
+    };
+    auto finish = [&writer](TPArray& path, const GraphPathStyle& style) {
+        writer.replacePath(std::move(path));
+        if (style.output == DocumentOutput::GraphPath)
+            writer.FlushGraphPath(style.lineCode, false);
+        else
+            writer.FlushPath(style.penType, style.output == DocumentOutput::Spline ? 1 : 0, true);
+    };
+    walkGraphPaths(graph, windvipro, place, finish);
 }
 
 WriterContext documentWriterContext(const Settings& settings, const TexColorTable& colors) {

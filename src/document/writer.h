@@ -26,15 +26,11 @@ struct WriterContext {
 std::string Fixed(double value, int p, int d);
 
 // The whole document as UTF-8 text, every line followed by the line end.
-std::string DocumentText(Figure& figure, const WriterContext& context);
+std::string DocumentText(const Figure& figure, const WriterContext& context);
 
 // Writes the document to path in the chosen encoding. The old file stays
 // untouched when writing fails; throws DocumentError, also when memory runs out.
-void WriteDocument(const std::string& path, Figure& figure, const WriterContext& context);
+void WriteDocument(const std::string& path, const Figure& figure, const WriterContext& context);
 
 // "not enough memory to write FILE"
 std::string notEnoughMemoryToWrite(const std::string& path);
-
-// Converts shape n (and its chain) into polyline shapes appended to the figure
-// and packed into one entry; writes nothing.
-void WriteShapes(Figure& figure, int n, const WriterContext& context);

@@ -9,7 +9,7 @@
 #include <memory>
 
 class Figure {
-public:
+  public:
     Figure();
     ~Figure();
     Figure(const Figure&) = delete;
@@ -20,8 +20,8 @@ public:
     std::unique_ptr<TList> DelList;
     int SLn = 0;
     int DelNum = 0;
-    int DelP = 0;     // current shape number while selecting; where a revive inserts
-    int oldDelP = 0;  // DelP before a copy, restored when the copy is cancelled
+    int DelP = 0;        // current shape number while selecting; where a revive inserts
+    int oldDelP = 0;     // DelP before a copy, restored when the copy is cancelled
     bool DelFlg = false; // select mode
     int REditNum = 0;    // shape being re-edited, 0 while drawing a new one
     // The shape being drawn; never in a list. Entering it copies the head record
@@ -30,10 +30,13 @@ public:
     TSelect ssel;
     TPoint selA1, selA2; // selection area: union of the selected entries' extents
 
-    ExtentsContext extents;               // SEIDO and text measurement of the window
+    ExtentsContext extents;                // SEIDO and text measurement of the window
     std::function<void()> overflowMessage; // told when a shape cannot be stored
 
     TTShape* GSList(int i) { return SList->GetItem(i); }
+    // The head records of the entries in list order, for readers of a const figure:
+    // GSList moves the list's cursor, this walk does not.
+    const TList& entries() const { return *SList; }
     // Point k (1-based) of shape i.
     void SetSLP(int i, int k, int x, int y);
 
@@ -72,8 +75,7 @@ public:
     // Entries 1..min(SLn, 255) whose extents meet the rectangle widened by three pixels.
     TSelect SimpleAreaSerch(TPoint a1, TPoint a2);
 
-private:
-    bool moveLastTo(TList& from, int& fromCount, int index, TList& to, int& toCount,
-                    int toIndex);
+  private:
+    bool moveLastTo(TList& from, int& fromCount, int index, TList& to, int& toCount, int toIndex);
     void reportOverflow();
 };

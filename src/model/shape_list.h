@@ -12,7 +12,7 @@ struct TListNode {
 };
 
 class TList {
-public:
+  public:
     TList();
     ~TList();
     TList(const TList&) = delete;
@@ -37,7 +37,24 @@ public:
     // Takes entry a out and inserts it as entry b.
     bool MoveItem(int32_t a, int32_t b);
 
-private:
+    // The shapes of entries 1, 2, ... read-only, walked without moving the cursor.
+    class ConstIterator {
+      public:
+        explicit ConstIterator(const TListNode* node) : node_(node) {}
+        const TTShape* operator*() const { return node_->Item; }
+        ConstIterator& operator++() {
+            node_ = node_->NextNode;
+            return *this;
+        }
+        friend bool operator==(const ConstIterator&, const ConstIterator&) = default;
+
+      private:
+        const TListNode* node_;
+    };
+    ConstIterator begin() const { return ConstIterator(head_.NextNode); }
+    ConstIterator end() const { return ConstIterator(&head_); }
+
+  private:
     TListNode head_;
     TListNode* cur_;
     int32_t count_ = 0;

@@ -3,6 +3,7 @@
 #include "curves/spline.h"
 #include "graphs/graph_sampler.h"
 #include "model/geometry.h"
+#include "model/path_simplification.h"
 #include "render/text_metrics.h"
 
 #include <algorithm>
@@ -90,20 +91,6 @@ double PathLength(const TPArray& points) {
         length += std::hypot(double(points[i].X) - points[i - 1].X,
                              double(points[i].Y) - points[i - 1].Y);
     return length;
-}
-
-void MUDA_TEN_JOKYO(int& count, TPArray& points) {
-    count = std::min<int>(count, static_cast<int>(points.size()));
-    int i = 2;
-    while (i < count) {
-        const TPoint p0 = points[i - 2], p1 = points[i - 1], p2 = points[i];
-        if (int64_t(p0.X - p1.X) * (p0.Y - p2.Y) == int64_t(p0.Y - p1.Y) * (p0.X - p2.X)) {
-            points.erase(points.begin() + (i - 1));
-            --count;
-        } else {
-            ++i;
-        }
-    }
 }
 
 ShapeRenderer::ShapeRenderer(Canvas& canvas, const DrawingSettings& settings, const ViewState& view)
@@ -612,8 +599,7 @@ void ShapeRenderer::drawSpline(const TTShape& shape, TDrawMode mode) {
         return;
     }
     TPArray points = curve;
-    int count = static_cast<int>(points.size());
-    MUDA_TEN_JOKYO(count, points);
+    removeCollinearPoints(points);
     strokeFitted(points);
 }
 

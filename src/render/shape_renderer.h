@@ -35,8 +35,6 @@ DashPattern MakeDashPattern(int penStyle, int w, int seido);
 void FitDashPattern(DashPattern& pattern, double length, int w);
 // Sum of the distances between consecutive points.
 double PathLength(const TPArray& points);
-// Drops middle points lying on the line of their neighbours; first and last stay.
-void MUDA_TEN_JOKYO(int& count, TPArray& points);
 
 // Pixel of a figure point: each coordinate divided by seido, truncated towards zero.
 inline TPoint UnitToPixel(TPoint p, int seido) {

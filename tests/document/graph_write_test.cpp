@@ -1,5 +1,7 @@
 // Function graphs in documents: the curve's runs as tpic paths.
 #include "document/write_graph.h"
+#include "graphs/graph_paths.h"
+#include "model/polyline_conversion.h"
 #include "writer_fixture.h"
 
 #include "../graphs/graph_test_shapes.h"
@@ -16,7 +18,7 @@ struct Path {
 };
 
 class GraphWriteTest : public WriterTest {
-protected:
+  protected:
     std::vector<std::string> graphTex(const TTShape& s) {
         add(s);
         const std::vector<std::string> all =
@@ -54,9 +56,9 @@ GraphLayout unitSquare() {
 }
 
 TEST_F(GraphWriteTest, StraightLineIsOneSolidPath) {
-    EXPECT_EQ(graphTex(makeGraph(0, "x", unitSquare())),
-              (std::vector<std::string>{"\\special{pn 8}%", pa(0, 100), pa(100, 0),
-                                        "\\special{fp}%"}));
+    EXPECT_EQ(
+        graphTex(makeGraph(0, "x", unitSquare())),
+        (std::vector<std::string>{"\\special{pn 8}%", pa(0, 100), pa(100, 0), "\\special{fp}%"}));
 }
 
 TEST_F(GraphWriteTest, WithoutTheGraphHookOnlyThePenIsWritten) {
@@ -70,10 +72,10 @@ TEST_F(GraphWriteTest, OutOfDomainPartsTakeTheirStyle) {
         std::string outerEnd;
         std::string domainEnd;
     };
-    for (const Case& c : {Case{4, "\\special{ip}%", "\\special{fp}%"},
-                          Case{5, "\\special{ip}%", "\\special{fp}%"},
-                          Case{3, "\\special{sp 0.070}%", "\\special{fp}%"},
-                          Case{1, "\\special{dt 0.045}%", "\\special{fp}%"}}) {
+    for (const Case& c :
+         {Case{4, "\\special{ip}%", "\\special{fp}%"}, Case{5, "\\special{ip}%", "\\special{fp}%"},
+          Case{3, "\\special{sp 0.070}%", "\\special{fp}%"},
+          Case{1, "\\special{dt 0.045}%", "\\special{fp}%"}}) {
         fig.clear_slist_dellist();
         TTShape s = makeGraph(0, "x^2/2", {}, c.lineCode);
         s.Pts[5].X = 600;
@@ -131,7 +133,8 @@ TEST_F(GraphWriteTest, ImplicitCircleIsWrittenOnTheCircle) {
     const std::vector<Path> p = paths(graphTex(makeGraph(4, "///x^2+y^2=1///0///10")));
     ASSERT_FALSE(p.empty());
     for (const Path& path : p)
-        for (const TPoint& q : path.points) EXPECT_NEAR(std::hypot(q.X - 1000, q.Y - 1000), 200, 2);
+        for (const TPoint& q : path.points)
+            EXPECT_NEAR(std::hypot(q.X - 1000, q.Y - 1000), 200, 2);
 }
 
 TEST_F(GraphWriteTest, NothingForAnEmptyDefinitionOrAZeroUnit) {
@@ -144,7 +147,8 @@ TEST_F(GraphWriteTest, NothingForAnEmptyDefinitionOrAZeroUnit) {
 
 TEST_F(GraphWriteTest, ConvertingTurnsTheCurveIntoPolylines) {
     add(makeGraph(0, "x", unitSquare()));
-    WriteShapes(fig, 1, documentWriterContext(settings, colors));
+    appendConvertedPolylines(
+        fig, 1, [this](const TTShape& s) { return graphPolylinePaths(s, settings.WINDVIPRO); });
     ASSERT_EQ(fig.SLn, 2);
     const TTShape* line = fig.GSList(2);
     ASSERT_NE(line, nullptr);
@@ -152,6 +156,36 @@ TEST_F(GraphWriteTest, ConvertingTurnsTheCurveIntoPolylines) {
     ASSERT_EQ(line->PtCount, 2);
     EXPECT_EQ(line->Pts[0], (TPoint{0, 100}));
     EXPECT_EQ(line->Pts[1], (TPoint{100, 0}));
+}
+
+// In figure units (GRIDLENGTH 0, no offset) a converted graph runs through the points
+// its document writes, path by path: both walk the runs the same way.
+TEST_F(GraphWriteTest, ConvertedPathsAreTheWrittenPaths) {
+    TTShape narrow = makeGraph(0, "x^2/2", {}, 5); // spline parts outside the domain
+    narrow.Pts[5].X = 600;
+    narrow.Pts[6].X = 1400;
+    const struct {
+        TTShape graph;
+        bool windvipro;
+    } cases[] = {
+        {makeGraph(0, "sin(x)"), false},
+        {makeGraph(0, "sin(x)"), true},
+        {narrow, false},
+        {makeGraph(2, "cos(t)///sin(2*t)///0///2pi"), true},
+        {makeGraph(2, "cos(t)///sin(t)///0///2pi", {}, 3), false},
+        {makeGraph(4, "///x^2+y^2=1///0///10"), false},
+    };
+    for (const auto& c : cases) {
+        fig.clear_slist_dellist();
+        settings.WINDVIPRO = c.windvipro;
+        const std::vector<Path> written = paths(graphTex(c.graph));
+        std::vector<TPArray> converted = graphPolylinePaths(c.graph, c.windvipro);
+        std::erase_if(converted, [](const TPArray& p) { return p.empty(); });
+        ASSERT_EQ(converted.size(), written.size()) << c.graph.Str;
+        ASSERT_FALSE(written.empty()) << c.graph.Str;
+        for (size_t i = 0; i < written.size(); ++i)
+            EXPECT_EQ(converted[i], written[i].points) << c.graph.Str << " path " << i;
+    }
 }
 
 } // namespace

@@ -460,17 +460,4 @@ TEST_F(WriterTest, CurveAndGraphPathEndings) {
                                         pa(0, 0), pa(984, 984), "\\special{dt 0.045}%", pa(0, 0)}));
 }
 
-TEST(MudaTenJokyoPoints, RemovesMiddlePointsOnTheLineFromTheLastKeptPoint) {
-    TPtList pts{};
-    const TPoint given[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {4, 0}, {6, 0}, {6, 5}};
-    for (int i = 0; i < 7; ++i)
-        pts[i] = given[i];
-    int count = 8; // seven points and the caller's spare slot
-    MUDA_TEN_JOKYO_Points(count, pts);
-    EXPECT_EQ(count, 6);
-    const TPoint kept[] = {{0, 0}, {2, 2}, {3, 0}, {6, 0}, {6, 5}};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(pts[i], kept[i]) << i;
-}
-
 } // namespace

@@ -8,12 +8,13 @@
 namespace {
 
 class ListTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<TTShape> shapes = std::vector<TTShape>(8);
     TList list;
 
     void fill(int n) {
-        for (int i = 0; i < n; ++i) ASSERT_TRUE(list.Insert(&shapes[i], i + 1));
+        for (int i = 0; i < n; ++i)
+            ASSERT_TRUE(list.Insert(&shapes[i], i + 1));
     }
     // Walks the ring and checks that the indices run 1..Count in order.
     std::vector<TTShape*> entries() {
@@ -97,4 +98,17 @@ TEST_F(ListTest, DeleteCurRemovesTheCursorEntry) {
     list.GetItem(2);
     list.DeleteCur();
     EXPECT_EQ(entries(), (std::vector<TTShape*>{&shapes[0], &shapes[2]}));
+}
+
+TEST_F(ListTest, ConstWalkGivesEveryEntryAndLeavesTheCursor) {
+    const TList& readOnly = list;
+    EXPECT_EQ(readOnly.begin(), readOnly.end());
+    fill(4);
+    list.Delete(2);
+    list.GetItem(2);
+    std::vector<const TTShape*> walked;
+    for (const TTShape* s : readOnly)
+        walked.push_back(s);
+    EXPECT_EQ(walked, (std::vector<const TTShape*>{&shapes[0], &shapes[2], &shapes[3]}));
+    EXPECT_EQ(list.Cur()->Item, &shapes[2]); // a following DeleteCur still takes entry 2
 }

@@ -324,22 +324,3 @@ TEST_F(ShapeRendering, RubberBandsWriteTheCursorIntoMissingPoints) {
     renderer.DrawShape(fixed, dmNormal);
     EXPECT_EQ(fixed.Pts[2], (TPoint{}));
 }
-
-TEST(CollinearPoints, MiddlePointsOnTheLineOfTheirNeighboursGo) {
-    const struct {
-        TPArray in, out;
-    } cases[] = {
-        {{{0, 0}, {1, 1}, {2, 2}, {3, 0}}, {{0, 0}, {2, 2}, {3, 0}}},
-        {{{0, 0}, {2, 0}, {1, 0}, {3, 3}}, {{0, 0}, {1, 0}, {3, 3}}}, // backwards along the line
-        {{{0, 0}, {5, 5}, {5, 5}, {9, 0}}, {{0, 0}, {5, 5}, {9, 0}}}, // a repeated point
-        {{{0, 0}, {1, 1}}, {{0, 0}, {1, 1}}},
-        {{{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {{0, 0}, {3, 0}}},
-    };
-    for (const auto& c : cases) {
-        TPArray points = c.in;
-        int count = static_cast<int>(points.size());
-        MUDA_TEN_JOKYO(count, points);
-        EXPECT_EQ(count, static_cast<int>(c.out.size()));
-        EXPECT_EQ(points, c.out);
-    }
-}

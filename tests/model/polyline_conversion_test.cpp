@@ -1,13 +1,35 @@
 // Converting boxes, circles, ellipses and splines into polylines: appended to
 // the list, packed into one entry, in figure units, with their extents.
-#include "writer_fixture.h"
+#include "model/polyline_conversion.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
-class ConversionTest : public WriterTest {
+TTShape makeShape(TDrawingTool kind, std::initializer_list<TPoint> points, int width = pwHOSO,
+                  int type = psSolid, int paint = NoPaint) {
+    TTShape s;
+    s.Kind = kind;
+    s.Fcolorname = "Black";
+    s.Bcolorname = "White";
+    s.PenWidth = static_cast<TPenWidth>(width);
+    s.PenType = static_cast<uint8_t>(type);
+    s.Paint = static_cast<uint8_t>(paint);
+    for (TPoint p : points)
+        s.Pts[s.PtCount++] = p;
+    return s;
+}
+
+class ConversionTest : public ::testing::Test {
   protected:
+    Figure fig;
+
+    void add(const TTShape& s) { ASSERT_TRUE(fig.insCS(fig.SLn + 1, s)); }
+
     // Members of entry i in chain order.
     std::vector<const TTShape*> chain(int i) {
         std::vector<const TTShape*> out;
@@ -28,7 +50,6 @@ class ConversionTest : public WriterTest {
 };
 
 TEST_F(ConversionTest, BoxBecomesOnePolylineInThePackColours) {
-    settings.GRIDLENGTH = 1; // conversion stays in figure units whatever the grid
     TTShape box = makeShape(dtRectangle, {{100, 100}, {300, 200}}, pwCHUU, psDash, PaintLight);
     box.Fcolorname = "Red";
     box.Fcolor = 0x0000FF;
@@ -37,7 +58,7 @@ TEST_F(ConversionTest, BoxBecomesOnePolylineInThePackColours) {
     box.Str = "kept";
     add(box);
 
-    WriteShapes(fig, 1, context());
+    EXPECT_TRUE(appendConvertedPolylines(fig, 1));
     ASSERT_EQ(fig.SLn, 2);
     EXPECT_EQ(fig.GSList(1)->Kind, dtRectangle); // the source stays; the command replaces it
     const TTShape& p = *fig.GSList(2);
@@ -62,7 +83,7 @@ TEST_F(ConversionTest, BoxBecomesOnePolylineInThePackColours) {
 
 TEST_F(ConversionTest, FullCircleRunsRoundToItsStart) {
     add(makeShape(dtCircle, {{400, 400}, {500, 400}, {500, 400}, {500, 400}}));
-    WriteShapes(fig, 1, context());
+    appendConvertedPolylines(fig, 1);
     ASSERT_EQ(fig.SLn, 2);
     const TTShape& p = *fig.GSList(2);
     EXPECT_GE(p.PtCount, 40);
@@ -78,9 +99,9 @@ TEST_F(ConversionTest, FullCircleRunsRoundToItsStart) {
 TEST_F(ConversionTest, EllipseArcRunsFromItsStartToItsEnd) {
     add(makeShape(dtEllipse, {{400, 400}, {600, 500}, {600, 400}, {400, 300}}));
     add(makeShape(dtEllipse, {{400, 400}, {600, 400}, {600, 400}, {600, 400}})); // flat
-    WriteShapes(fig, 2, context());
+    EXPECT_FALSE(appendConvertedPolylines(fig, 2));
     EXPECT_EQ(fig.SLn, 2); // nothing from a flat ellipse
-    WriteShapes(fig, 1, context());
+    appendConvertedPolylines(fig, 1);
     ASSERT_EQ(fig.SLn, 3);
     const TTShape& p = *fig.GSList(3);
     EXPECT_EQ(p.Pts[0], (TPoint{400, 300}));
@@ -94,12 +115,11 @@ TEST_F(ConversionTest, EllipseArcRunsFromItsStartToItsEnd) {
 }
 
 TEST_F(ConversionTest, LongSplineBecomesOneEntryOfChainedPieces) {
-    settings.GRIDLENGTH = 2;
     TTShape spline = makeShape(dtSpline, {}, pwFUTO, psDot);
     for (int i = 0; i < 12; ++i)
         spline.Pts[spline.PtCount++] = {i * 600, (i % 2) * 600};
     add(spline);
-    WriteShapes(fig, 1, context());
+    appendConvertedPolylines(fig, 1);
     ASSERT_EQ(fig.SLn, 2);
     const auto pieces = chain(2);
     ASSERT_GE(pieces.size(), 3u);
@@ -109,10 +129,10 @@ TEST_F(ConversionTest, LongSplineBecomesOneEntryOfChainedPieces) {
         const TTShape& p = *pieces[k];
         EXPECT_EQ(p.Kind, dtPolyline);
         EXPECT_EQ(p.PenType, psDot);
-        EXPECT_LE(p.PtCount, 96);
+        EXPECT_LE(p.PtCount, ConvertedPieceLimit);
         EXPECT_GE(p.PtCount, 2);
         if (k + 1 < pieces.size()) {
-            EXPECT_EQ(p.PtCount, 96);
+            EXPECT_EQ(p.PtCount, ConvertedPieceLimit);
         }
         if (k > 0) {
             EXPECT_EQ(p.Pts[0], pieces[k - 1]->Pts[pieces[k - 1]->PtCount - 1]);
@@ -133,23 +153,50 @@ TEST_F(ConversionTest, ConvertedMembersOfAPackArePackedTogether) {
     head.Next = circle;
     circle->Next = line;
     add(head);
-    add(makeShape(dtStr, {{0, -100}, {0, 0}, {2, 0}, {0, 0}}, pwHOSO, psSolid, NoPaint, "x"));
+    TTShape text = makeShape(dtStr, {{0, -100}, {0, 0}, {2, 0}, {0, 0}});
+    text.Str = "x";
+    add(text);
 
-    WriteShapes(fig, 1, context());
+    EXPECT_TRUE(appendConvertedPolylines(fig, 1));
     ASSERT_EQ(fig.SLn, 3);
     const auto members = chain(3);
     ASSERT_EQ(members.size(), 2u);
     EXPECT_EQ(members[0]->PtCount, 5);
     EXPECT_EQ(members[1]->Pts[0], (TPoint{600, 500}));
     EXPECT_EQ(members[1]->Fcolorname, "Green"); // the colours of the pack's first shape
-    // The head covers the whole pack, as after every packing.
+    // The head covers the whole pack, as after every packing, and is the selection.
     EXPECT_EQ(members[0]->AreaMin, (TPoint{0, 0}));
     EXPECT_EQ(members[0]->AreaMax, members[1]->AreaMax);
     EXPECT_GE(members[1]->AreaMax.X, 600);
+    EXPECT_TRUE(fig.ssel.contains(3));
+    EXPECT_EQ(fig.ssel.size(), 1);
 
     for (int n : {2, 0, -1, 9})
-        WriteShapes(fig, n, context()); // a string, and no shape
+        EXPECT_FALSE(appendConvertedPolylines(fig, n)); // a string, and no shape
     EXPECT_EQ(fig.SLn, 3);
+}
+
+TEST_F(ConversionTest, GraphsTakeTheirPathsFromTheCaller) {
+    TTShape graph = makeShape(dtFunc, {{0, 0}, {100, 100}});
+    EXPECT_TRUE(polylinePaths(graph, [](const TTShape&) {
+                    return std::vector<TPArray>{{{0, 0}, {5, 5}}};
+                }).empty()); // no definition, no graph
+
+    graph.Str = "x";
+    EXPECT_TRUE(polylinePaths(graph, {}).empty());
+    // Each path of two points or more becomes an entry of its own until they are packed.
+    add(graph);
+    auto paths = [](const TTShape&) {
+        return std::vector<TPArray>{{{0, 0}, {5, 5}}, {{7, 7}}, {{10, 0}, {20, 0}, {20, 9}}};
+    };
+    EXPECT_EQ(polylinePaths(graph, paths).size(), 2u);
+    EXPECT_TRUE(appendConvertedPolylines(fig, 1, paths));
+    ASSERT_EQ(fig.SLn, 2);
+    const auto members = chain(2);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0]->PtCount, 2);
+    EXPECT_EQ(members[1]->PtCount, 3);
+    EXPECT_EQ(members[1]->Pts[2], (TPoint{20, 9}));
 }
 
 } // namespace
