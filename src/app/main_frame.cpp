@@ -167,14 +167,14 @@ void TMF::refreshHistoryMenu() {
         const std::string& path = shared_.settings.History[k];
         const bool filled = path.find_first_not_of(' ') != std::string::npos;
         anyEntry |= filled;
-        if (QAction* a = controls_.item(HistoryItems[k])) {
+        if (QAction* a = controls_.item(historyCommand(k))) {
             a->setText(QString::fromStdString(HistoryCaption(k, path)));
             a->setVisible(filled);
         }
     }
-    if (QMenu* file = controls_.menus.count("File1") ? controls_.menus.at("File1") : nullptr) {
+    if (QMenu* file = controls_.menu(Menu::File)) {
         const QList<QAction*> actions = file->actions();
-        const qsizetype first = actions.indexOf(controls_.item(HistoryItems[0]));
+        const qsizetype first = actions.indexOf(controls_.item(historyCommand(0)));
         if (first > 0 && actions[first - 1]->isSeparator())
             actions[first - 1]->setVisible(anyEntry);
     }
@@ -182,10 +182,8 @@ void TMF::refreshHistoryMenu() {
 
 void TMF::UpdateMenuItems() {
     const bool any = !forms_.empty();
-    for (const char* name : {"FileCloseItem", "FileSaveItem", "FileSaveAsItem", "KInsert1", "Edit1",
-                             "shapemainmenu", "WindowCascadeItem", "WindowTileItem",
-                             "WindowArrangeItem", "WindowMinimizeItem", "TeXPreview"})
-        controls_.setItemEnabled(name, any);
+    for (const CommandTarget& target : commandsNeedingWindow())
+        controls_.setItemEnabled(target, any);
     // With no window the tool panel does nothing and shows it; while windows are open the
     // active one sets it by its state (select mode keeps only the attribute boxes).
     if (any) return;

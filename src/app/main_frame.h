@@ -74,6 +74,9 @@ class TMF : public QMainWindow, public FrameLink {
     void KreslHelpClick();
     void HelpAboutItemClick();
 
+    // A command of a menu item or tool button (command_routing.cpp).
+    void runCommand(Command command);
+
     // Tool panel (tool_panel.cpp)
     void ComboBoxChange(QComboBox* box);
     // True when the key was consumed.

@@ -86,20 +86,21 @@ struct ToolButton {
     const char* name;
     const char* japaneseHint;
     const char* englishHint;
-    TDrawingTool kind;
+    TDrawingTool kind; // of the picture
+    Command command;
 };
 
 constexpr ToolButton ToolButtons[] = {
-    {"LineButton", "直線", "Lines", dtLine},
-    {"CircleButton", "円", "Circle", dtCircle},
-    {"RectangleButton", "四角", "Box", dtRectangle},
-    {"EllipseButton", "楕円", "Ellipse", dtEllipse},
-    {"PolygonButton", "多角形", "Polygon", dtDiag},
-    {"DotButton", "点", "Dots", dtDot},
-    {"ArrowButton", "矢印", "Arrow", dtArrow},
-    {"StrButton", "文字列", "String", dtStr},
-    {"FuncButton", "関数", "Function", dtFunc},
-    {"ShasenButton", "斜線", "Stripes", dtSPaint},
+    {"LineButton", "直線", "Lines", dtLine, Command::LineTool},
+    {"CircleButton", "円", "Circle", dtCircle, Command::CircleTool},
+    {"RectangleButton", "四角", "Box", dtRectangle, Command::RectangleTool},
+    {"EllipseButton", "楕円", "Ellipse", dtEllipse, Command::EllipseTool},
+    {"PolygonButton", "多角形", "Polygon", dtDiag, Command::ShadedPolygonTool},
+    {"DotButton", "点", "Dots", dtDot, Command::DotTool},
+    {"ArrowButton", "矢印", "Arrow", dtArrow, Command::ArrowTool},
+    {"StrButton", "文字列", "String", dtStr, Command::TextTool},
+    {"FuncButton", "関数", "Function", dtFunc, Command::FunctionTool},
+    {"ShasenButton", "斜線", "Stripes", dtSPaint, Command::StripesTool},
 };
 
 QComboBox* attributeBox(const char* name, const char* hint, QWidget* parent) {
@@ -136,6 +137,7 @@ void TMF::buildToolPanel() {
         group->addButton(b);
         panel->addWidget(b);
         controls_.toolButtons.push_back(b);
+        connect(b, &QAbstractButton::clicked, this, [this, c = t.command] { runCommand(c); });
     }
     auto* esc = new QToolButton(panel);
     esc->setObjectName("ESCButton");
@@ -146,6 +148,7 @@ void TMF::buildToolPanel() {
     group->addButton(esc);
     panel->addWidget(esc);
     controls_.ESCButton = esc;
+    connect(esc, &QAbstractButton::clicked, this, [this] { runCommand(Command::Escape); });
     // Keys the frame gets (none of its boxes holding them) go to the active window.
     forwardKeys(*this, [this] { return activeForm(); });
 

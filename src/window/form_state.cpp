@@ -90,16 +90,16 @@ void TForm1::FormCreate2() {
 
     switch (10 / shared_.settings.Magnification) {
     case 1:
-        Disp10Click();
+        chooseMagnification(10);
         break;
     case 2:
-        Disp5Click();
+        chooseMagnification(5);
         break;
     case 5:
-        Disp2Click();
+        chooseMagnification(2);
         break;
     default:
-        Disp1Click();
+        chooseMagnification(1);
         break;
     }
 }

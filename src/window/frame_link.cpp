@@ -5,23 +5,44 @@
 #include <QLabel>
 #include <QMenu>
 
-QAction* FrameControls::item(std::string_view name) const {
-    const auto it = items.find(name);
-    return it == items.end() ? nullptr : it->second;
+#include <type_traits>
+
+QAction* FrameControls::item(Command command) const {
+    return actions[indexOf(command)];
 }
 
-void FrameControls::setItemEnabled(std::string_view name, bool on) const {
-    if (QAction* a = item(name)) a->setEnabled(on);
+QMenu* FrameControls::menu(Menu m) const {
+    return menus[indexOf(m)];
 }
 
-void FrameControls::setItemChecked(std::string_view name, bool on) const {
-    if (QAction* a = item(name)) a->setChecked(on);
+QAction* FrameControls::menuItem(Menu m) const {
+    QMenu* shown = menu(m);
+    return shown ? shown->menuAction() : nullptr;
 }
 
-void FrameControls::menu_on_off(std::string_view menu, bool on) const {
-    const auto it = menus.find(menu);
-    if (it == menus.end()) return;
-    for (QAction* a : it->second->actions())
+QAction* FrameControls::item(CommandTarget target) const {
+    return std::visit(
+        [this](auto id) {
+            if constexpr (std::is_same_v<decltype(id), Command>)
+                return item(id);
+            else
+                return menuItem(id);
+        },
+        target);
+}
+
+void FrameControls::setItemEnabled(CommandTarget target, bool on) const {
+    if (QAction* a = item(target)) a->setEnabled(on);
+}
+
+void FrameControls::setItemChecked(Command command, bool on) const {
+    if (QAction* a = item(command)) a->setChecked(on);
+}
+
+void FrameControls::menu_on_off(Menu m, bool on) const {
+    QMenu* shown = menu(m);
+    if (!shown) return;
+    for (QAction* a : shown->actions())
         if (!a->isSeparator()) a->setEnabled(on);
 }
 

@@ -2,15 +2,14 @@
 // attribute boxes, tool buttons, swatches), the shared state and the frame's services.
 #pragma once
 
+#include "commands/command_rules.h"
 #include "window/prompter.h"
 #include "window/shared_state.h"
 
 #include <QSize>
 
-#include <functional>
-#include <map>
+#include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class ColorSwatch;
@@ -25,8 +24,8 @@ class TForm1;
 // The frame's controls a window reads and switches. Any of them may be missing (a window
 // tested alone); switching a missing control does nothing.
 struct FrameControls {
-    std::map<std::string, QAction*, std::less<>> items; // menu items and submenus by name
-    std::map<std::string, QMenu*, std::less<>> menus;   // File1, Edit1, Disp, shapemainmenu, ...
+    std::array<QAction*, CommandCount> actions{}; // the menu bar's item of each command
+    std::array<QMenu*, MenuCount> menus{};        // the menu bar's menus and submenus
 
     QLabel* Label1 = nullptr; // "距離" / "Dist."
     QLabel* Label2 = nullptr; // "角度" / "Angle"
@@ -44,11 +43,16 @@ struct FrameControls {
     ColorSwatch* Shape1 = nullptr;
     ColorSwatch* Shape2 = nullptr;
 
-    QAction* item(std::string_view name) const;
-    void setItemEnabled(std::string_view name, bool on) const;
-    void setItemChecked(std::string_view name, bool on) const;
+    QAction* item(Command command) const;
+    QMenu* menu(Menu menu) const;
+    // The entry of a menu in its parent (or in the menu bar).
+    QAction* menuItem(Menu menu) const;
+    // The item of a command, or the entry of a submenu.
+    QAction* item(CommandTarget target) const;
+    void setItemEnabled(CommandTarget target, bool on) const;
+    void setItemChecked(Command command, bool on) const;
     // Every item of a menu, submenus included as items.
-    void menu_on_off(std::string_view menu, bool on) const;
+    void menu_on_off(Menu menu, bool on) const;
 
     void setText(QLabel* label, const std::string& text) const;
     void setVisible(QWidget* control, bool on) const;

@@ -192,7 +192,7 @@ void TForm1::startMoveOrCopy(bool copy) {
         controls_.setVisible(l, false);
     controls_.setVisible(controls_.Label3, true);
     controls_.setText(controls_.Label3, Msg(MsgMoveHelp, language()));
-    controls_.menu_on_off("File1", false);
+    controls_.menu_on_off(Menu::File, false);
 
     f.UpdateSelArea();
     painter().AreaClear(f.selA1, f.selA2);

@@ -12,9 +12,12 @@
 namespace {
 struct DisplayItem {
     int magnification;
-    const char* item;
+    Command item;
 };
-constexpr DisplayItem DisplayItems[] = {{1, "Disp1"}, {2, "Disp2"}, {5, "Disp5"}, {10, "Disp10"}};
+constexpr DisplayItem DisplayItems[] = {{1, Command::Magnify1},
+                                        {2, Command::Magnify2},
+                                        {5, Command::Magnify5},
+                                        {10, Command::Magnify10}};
 
 // Wider steps at higher magnification keep the scroll bars' arrows useful.
 int scrollStepFor(int N) {
@@ -22,17 +25,8 @@ int scrollStepFor(int N) {
 }
 } // namespace
 
-void TForm1::Disp1Click() {
-    Disp12510Click(1);
-}
-void TForm1::Disp2Click() {
-    Disp12510Click(2);
-}
-void TForm1::Disp5Click() {
-    Disp12510Click(5);
-}
-void TForm1::Disp10Click() {
-    Disp12510Click(10);
+void TForm1::chooseMagnification(int n) {
+    Disp12510Click(n);
 }
 
 void TForm1::Disp12510Click(int N) {

@@ -37,7 +37,8 @@ void TForm1::FormMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
             PopupMenu2->popup(QCursor::pos());
         } else if (figure.DelFlg) {
             Popupflg = true;
-            if (QAction* redit = popupItem("redit")) redit->setEnabled(singleSelection());
+            if (QAction* redit = popupItem(Menu::SelectionPopup, Command::ReEdit))
+                redit->setEnabled(singleSelection());
             PopupMenu1->popup(QCursor::pos());
         } else if (cs.PtCount == 0) {
             CurPt = scaled(CurMPt, SEIDO);

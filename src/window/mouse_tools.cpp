@@ -33,29 +33,6 @@ void releaseAllToolButtons(const FrameControls& c) {
     if (group) group->setExclusive(true);
 }
 
-struct ShapeMenuItem {
-    const char* name;
-    TDrawingTool kind;
-};
-
-// zpolygon draws a plain polygon; the tool button's polygon goes on to the shading dialog.
-constexpr ShapeMenuItem ShapeMenuItems[] = {
-    {"zcircle", dtCircle}, {"zellipse", dtEllipse}, {"zbox", dtRectangle}, {"zline", dtLine},
-    {"zarrow", dtArrow},   {"zpolygon", dtPolygon}, {"zshasen", dtSPaint}, {"zfunc", dtFunc},
-    {"zstr", dtStr},       {"zdot", dtDot},
-};
-
-// The three mark sizes of a menu: Large, Middle, Small after the prefix.
-std::optional<int> markSize(std::string_view sender, std::string_view prefix,
-                            const DrawingSettings& settings) {
-    if (!sender.starts_with(prefix)) return std::nullopt;
-    sender.remove_prefix(prefix.size());
-    if (sender == "Large") return settings.ANGLELARGE;
-    if (sender == "Middle") return settings.ANGLEMIDDLE;
-    if (sender == "Small") return settings.ANGLESMALL;
-    return std::nullopt;
-}
-
 // Prompts of the message table for the point-by-point tools.
 constexpr int PassingPointsPrompt = 17;
 constexpr int PolygonPrompt = 16;
@@ -84,26 +61,17 @@ void TForm1::ToolButtonClick(TDrawingTool kind) {
     controls_.setText(controls_.Label3, Msg(ArmingPrompt(kind), language()));
 }
 
-void TForm1::zMenuClick(std::string_view sender) {
-    for (const ShapeMenuItem& item : ShapeMenuItems)
-        if (sender == item.name) return ToolButtonClick(item.kind);
-}
-
-void TForm1::AngleClick(std::string_view sender) {
-    const std::optional<int> size = markSize(sender, "A", shared_.settings);
-    if (!size) return;
+void TForm1::AngleClick(int size) {
     // The mark builders read the size from this slot; initShape keeps the points.
-    figure.CShape.Pts[4].X = *size;
+    figure.CShape.Pts[4].X = size;
     initShape(figure.CShape);
     painter().SaiByouga();
     DrawCur(1);
     ToolButtonClick(dtAngle);
 }
 
-void TForm1::VAngleClick(std::string_view sender) {
-    const std::optional<int> size = markSize(sender, "VA", shared_.settings);
-    if (!size) return;
-    figure.CShape.Pts[4].X = *size;
+void TForm1::VAngleClick(int size) {
+    figure.CShape.Pts[4].X = size;
     initShape(figure.CShape);
     painter().SaiByouga();
     DrawCur(1);

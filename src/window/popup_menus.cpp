@@ -2,130 +2,237 @@
 // select mode, PopupMenu2 while a transform runs, PopupMenu3 while a shape is drawn.
 #include "window/tform1.h"
 
+#include "window/menu_entry.h"
+
 #include <QAction>
 #include <QMenu>
 
+#include <map>
+#include <tuple>
+
 namespace {
 
-// parent: the menu or submenu the item belongs to; english: nullptr keeps the caption.
+// The same submenu (Width, say) can sit in two popups: an entry names its popup too.
 struct PopupEntry {
-    const char* name;
-    const char* parent;
-    const char* japanese;
-    const char* english;
+    Menu popup;
+    MenuEntry entry;
 };
 
 // Width, line type and paint entries of PopupMenu1 (prefix p1) and PopupMenu3 (p3).
 constexpr PopupEntry PopupEntries[] = {
-    {"p1clipcopy", "PopupMenu1", "Copy to Clipboard", nullptr},
-    {"p1clippaste", "PopupMenu1", "Paste from Clipboard", nullptr},
-    {"move", "PopupMenu1", "移動", "Move"},
-    {"ZoomM", "PopupMenu1", "拡大縮小", "Zoom"},
-    {"mirrorM", "PopupMenu1", "鏡像", "Mirror"},
-    {"m_rM", "mirrorM", "右へ", "Rightward"},
-    {"m_lM", "mirrorM", "左へ", "Leftward"},
-    {"m_uM", "mirrorM", "上へ", "Upward"},
-    {"m_sM", "mirrorM", "下へ", "Downward"},
-    {"RotateM", "PopupMenu1", "回転　　　中心選択", "Rotate"},
-    {"RM0", "RotateM", "左上", "UpperLeft"},
-    {"RM1", "RotateM", "左下", "LowerLeft"},
-    {"RM2", "RotateM", "右下", "LowerRight"},
-    {"RM3", "RotateM", "右上", "UpperRight"},
-    {"redit", "PopupMenu1", "再編集", "ReEdit"},
-    {"up", "PopupMenu1", "上", "To Upper Rank"},
-    {"down", "PopupMenu1", "下", "To Lower Rank"},
-    {"Scopy", "PopupMenu1", "複製張付", "Copy&Paste"},
-    {"addarrowM", "PopupMenu1", "矢印付加", "Add Arrow"},
-    {"addarrowM_s", "addarrowM", "始点", "Beginning"},
-    {"addarrowM_e", "addarrowM", "終点", "Ending"},
-    {"delarrowm", "addarrowM", "削除", "Del Arrow"},
-    {"senbunM", "PopupMenu1", "線分加工", "Line+X"},
-    {"N3", "senbunM", "中点", "Midpoint"},
-    {"N8", "senbunM", "３等分点", "Trisection"},
-    {"N9", "senbunM", "上弧", "OverBrace"},
-    {"N10", "senbunM", "下弧", "UnderBrace"},
-    {"ToPolyLine", "PopupMenu1", "折れ線化", "Convert to PolyLine"},
-    {"CrossPointM", "PopupMenu1", "交点の制御点化", "Set Cross Point"},
-    {"packM", "PopupMenu1", "Pack", nullptr},
-    {"UnPackM", "PopupMenu1", "UnPack", nullptr},
-    {"epopupw", "PopupMenu1", "太さ変更", "LineWidth"},
-    {"p1whoso", "epopupw", "細線", "Thin"},
-    {"p1wchuu", "epopupw", "中太線", "Thick"},
-    {"p1wfuto", "epopupw", "太線", "VeryThick"},
-    {"p1wghoso", "epopupw", "極細線", "VeryThin"},
-    {"epopupt", "PopupMenu1", "線種変更", "LineType"},
-    {"p1tjitu", "epopupt", "実線", "Normal"},
-    {"p1tten", "epopupt", "点線", "Dotted"},
-    {"p1tha", "epopupt", "破線", "Dashed"},
-    {"p1ttoumei", "epopupt", "透明", "Nothing"},
-    {"epopupp", "PopupMenu1", "塗りつぶし", "Paint"},
-    {"p1pnashi", "epopupp", "なし", "Nothing"},
-    {"p1pusui", "epopupp", "薄い", "LightGray"},
-    {"p1pkoi", "epopupp", "濃い", "DarkGray"},
-    {"p1pshiro", "epopupp", "白", "White"},
-    {"K4", "PopupMenu1", "編集終了", "End Editing"},
-    {"del", "PopupMenu1", "消去", "Delete"},
+    {Menu::SelectionPopup, item(Command::ClipboardCopy, "p1clipcopy", Menu::SelectionPopup,
+                                "Copy to Clipboard", nullptr, nullptr)},
+    {Menu::SelectionPopup, item(Command::ClipboardPaste, "p1clippaste", Menu::SelectionPopup,
+                                "Paste from Clipboard", nullptr, nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::Move, "move", Menu::SelectionPopup, "移動", "Move", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::Zoom, "ZoomM", Menu::SelectionPopup, "拡大縮小", "Zoom", nullptr)},
+    {Menu::SelectionPopup,
+     submenu(Menu::Mirror, "mirrorM", Menu::SelectionPopup, "鏡像", "Mirror")},
+    {Menu::SelectionPopup,
+     item(Command::MirrorRight, "m_rM", Menu::Mirror, "右へ", "Rightward", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::MirrorLeft, "m_lM", Menu::Mirror, "左へ", "Leftward", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::MirrorUp, "m_uM", Menu::Mirror, "上へ", "Upward", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::MirrorDown, "m_sM", Menu::Mirror, "下へ", "Downward", nullptr)},
+    {Menu::SelectionPopup,
+     submenu(Menu::Rotate, "RotateM", Menu::SelectionPopup, "回転　　　中心選択", "Rotate")},
+    {Menu::SelectionPopup,
+     item(Command::RotateUpperLeft, "RM0", Menu::Rotate, "左上", "UpperLeft", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::RotateLowerLeft, "RM1", Menu::Rotate, "左下", "LowerLeft", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::RotateLowerRight, "RM2", Menu::Rotate, "右下", "LowerRight", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::RotateUpperRight, "RM3", Menu::Rotate, "右上", "UpperRight", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::ReEdit, "redit", Menu::SelectionPopup, "再編集", "ReEdit", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::Raise, "up", Menu::SelectionPopup, "上", "To Upper Rank", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::Lower, "down", Menu::SelectionPopup, "下", "To Lower Rank", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::Duplicate, "Scopy", Menu::SelectionPopup, "複製張付", "Copy&Paste", nullptr)},
+    {Menu::SelectionPopup,
+     submenu(Menu::ArrowHeads, "addarrowM", Menu::SelectionPopup, "矢印付加", "Add Arrow")},
+    {Menu::SelectionPopup,
+     item(Command::ArrowAtStart, "addarrowM_s", Menu::ArrowHeads, "始点", "Beginning", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::ArrowAtEnd, "addarrowM_e", Menu::ArrowHeads, "終点", "Ending", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::DeleteArrowHeads, "delarrowm", Menu::ArrowHeads, "削除", "Del Arrow", nullptr)},
+    {Menu::SelectionPopup,
+     submenu(Menu::Segment, "senbunM", Menu::SelectionPopup, "線分加工", "Line+X")},
+    {Menu::SelectionPopup,
+     item(Command::Midpoint, "N3", Menu::Segment, "中点", "Midpoint", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::Trisection, "N8", Menu::Segment, "３等分点", "Trisection", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::ArcOver, "N9", Menu::Segment, "上弧", "OverBrace", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::ArcUnder, "N10", Menu::Segment, "下弧", "UnderBrace", nullptr)},
+    {Menu::SelectionPopup, item(Command::ToPolyline, "ToPolyLine", Menu::SelectionPopup, "折れ線化",
+                                "Convert to PolyLine", nullptr)},
+    {Menu::SelectionPopup, item(Command::CrossingPoints, "CrossPointM", Menu::SelectionPopup,
+                                "交点の制御点化", "Set Cross Point", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::Pack, "packM", Menu::SelectionPopup, "Pack", nullptr, nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::Unpack, "UnPackM", Menu::SelectionPopup, "UnPack", nullptr, nullptr)},
+    {Menu::SelectionPopup,
+     submenu(Menu::Width, "epopupw", Menu::SelectionPopup, "太さ変更", "LineWidth")},
+    {Menu::SelectionPopup,
+     item(Command::WidthThin, "p1whoso", Menu::Width, "細線", "Thin", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::WidthThick, "p1wchuu", Menu::Width, "中太線", "Thick", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::WidthVeryThick, "p1wfuto", Menu::Width, "太線", "VeryThick", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::WidthVeryThin, "p1wghoso", Menu::Width, "極細線", "VeryThin", nullptr)},
+    {Menu::SelectionPopup,
+     submenu(Menu::LineType, "epopupt", Menu::SelectionPopup, "線種変更", "LineType")},
+    {Menu::SelectionPopup,
+     item(Command::LineSolid, "p1tjitu", Menu::LineType, "実線", "Normal", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::LineDotted, "p1tten", Menu::LineType, "点線", "Dotted", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::LineDashed, "p1tha", Menu::LineType, "破線", "Dashed", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::LineInvisible, "p1ttoumei", Menu::LineType, "透明", "Nothing", nullptr)},
+    {Menu::SelectionPopup,
+     submenu(Menu::Paint, "epopupp", Menu::SelectionPopup, "塗りつぶし", "Paint")},
+    {Menu::SelectionPopup,
+     item(Command::PaintNone, "p1pnashi", Menu::Paint, "なし", "Nothing", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::PaintLight, "p1pusui", Menu::Paint, "薄い", "LightGray", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::PaintDark, "p1pkoi", Menu::Paint, "濃い", "DarkGray", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::PaintWhite, "p1pshiro", Menu::Paint, "白", "White", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::EndEditing, "K4", Menu::SelectionPopup, "編集終了", "End Editing", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::DeleteSelection, "del", Menu::SelectionPopup, "消去", "Delete", nullptr)},
 
-    {"kime", "PopupMenu2", "決定", "Draw!"},
-    {"p2ESC", "PopupMenu2", "中止", "Cancel"},
+    {Menu::TransformPopup,
+     item(Command::Confirm, "kime", Menu::TransformPopup, "決定", "Draw!", nullptr)},
+    {Menu::TransformPopup,
+     item(Command::Cancel, "p2ESC", Menu::TransformPopup, "中止", "Cancel", nullptr)},
 
-    {"GODraw", "PopupMenu3", "決定", "Draw!"},
-    {"K3", "PopupMenu3", "中止", "Cancel"},
-    {"PenW", "PopupMenu3", "太さ変更", "LineWidth"},
-    {"p3whoso", "PenW", "細線", "Thin"},
-    {"p3wchuu", "PenW", "中太線", "Thick"},
-    {"p3wfuto", "PenW", "太線", "VeryThick"},
-    {"p3wgokuhoso", "PenW", "極細線", "VeryThin"},
-    {"PenT", "PopupMenu3", "線種変更", "LineType"},
-    {"p3tjitu", "PenT", "実線", "Normal"},
-    {"p3tten", "PenT", "点線", "Dotted"},
-    {"p3tha", "PenT", "破線", "Dashed"},
-    {"p3ttoumei", "PenT", "透明", "Nothing"},
-    {"Noudo", "PopupMenu3", "塗りつぶし", "Paint"},
-    {"p3pnashi", "Noudo", "なし", "Nothing"},
-    {"p3pusui", "Noudo", "薄い", "LightGray"},
-    {"p3pkoi", "Noudo", "濃い", "DarkGray"},
-    {"pspshiro", "Noudo", "白", "White"},
+    {Menu::DrawingPopup,
+     item(Command::Confirm, "GODraw", Menu::DrawingPopup, "決定", "Draw!", nullptr)},
+    {Menu::DrawingPopup,
+     item(Command::Cancel, "K3", Menu::DrawingPopup, "中止", "Cancel", nullptr)},
+    {Menu::DrawingPopup, submenu(Menu::Width, "PenW", Menu::DrawingPopup, "太さ変更", "LineWidth")},
+    {Menu::DrawingPopup, item(Command::WidthThin, "p3whoso", Menu::Width, "細線", "Thin", nullptr)},
+    {Menu::DrawingPopup,
+     item(Command::WidthThick, "p3wchuu", Menu::Width, "中太線", "Thick", nullptr)},
+    {Menu::DrawingPopup,
+     item(Command::WidthVeryThick, "p3wfuto", Menu::Width, "太線", "VeryThick", nullptr)},
+    {Menu::DrawingPopup,
+     item(Command::WidthVeryThin, "p3wgokuhoso", Menu::Width, "極細線", "VeryThin", nullptr)},
+    {Menu::DrawingPopup,
+     submenu(Menu::LineType, "PenT", Menu::DrawingPopup, "線種変更", "LineType")},
+    {Menu::DrawingPopup,
+     item(Command::LineSolid, "p3tjitu", Menu::LineType, "実線", "Normal", nullptr)},
+    {Menu::DrawingPopup,
+     item(Command::LineDotted, "p3tten", Menu::LineType, "点線", "Dotted", nullptr)},
+    {Menu::DrawingPopup,
+     item(Command::LineDashed, "p3tha", Menu::LineType, "破線", "Dashed", nullptr)},
+    {Menu::DrawingPopup,
+     item(Command::LineInvisible, "p3ttoumei", Menu::LineType, "透明", "Nothing", nullptr)},
+    {Menu::DrawingPopup, submenu(Menu::Paint, "Noudo", Menu::DrawingPopup, "塗りつぶし", "Paint")},
+    {Menu::DrawingPopup,
+     item(Command::PaintNone, "p3pnashi", Menu::Paint, "なし", "Nothing", nullptr)},
+    {Menu::DrawingPopup,
+     item(Command::PaintLight, "p3pusui", Menu::Paint, "薄い", "LightGray", nullptr)},
+    {Menu::DrawingPopup,
+     item(Command::PaintDark, "p3pkoi", Menu::Paint, "濃い", "DarkGray", nullptr)},
+    {Menu::DrawingPopup,
+     item(Command::PaintWhite, "pspshiro", Menu::Paint, "白", "White", nullptr)},
 };
-
-bool hasChildren(const char* name) {
-    for (const PopupEntry& e : PopupEntries)
-        if (std::string_view(e.parent) == name) return true;
-    return false;
-}
 
 } // namespace
 
 void TForm1::createPopupMenus() {
-    std::map<std::string, QMenu*, std::less<>> menus;
-    PopupMenu1 = menus["PopupMenu1"] = new QMenu(this);
-    PopupMenu2 = menus["PopupMenu2"] = new QMenu(this);
-    PopupMenu3 = menus["PopupMenu3"] = new QMenu(this);
-    for (auto& [name, menu] : menus)
-        menu->setObjectName(QString::fromStdString(name));
+    std::map<std::pair<Menu, Menu>, QMenu*> menus; // (popup, submenu)
+    PopupMenu1 = new QMenu(this);
+    PopupMenu2 = new QMenu(this);
+    PopupMenu3 = new QMenu(this);
+    for (auto [popup, menu, name] : {std::tuple{Menu::SelectionPopup, PopupMenu1, "PopupMenu1"},
+                                     {Menu::TransformPopup, PopupMenu2, "PopupMenu2"},
+                                     {Menu::DrawingPopup, PopupMenu3, "PopupMenu3"}}) {
+        menu->setObjectName(name);
+        menus[{popup, popup}] = menu;
+    }
 
-    for (const PopupEntry& e : PopupEntries) {
-        QMenu* parent = menus.at(e.parent);
+    for (const auto& [popup, e] : PopupEntries) {
+        QMenu* parent = menus.at({popup, *e.parent});
         QAction* action;
-        if (hasChildren(e.name)) {
+        if (e.submenu) {
             QMenu* sub = parent->addMenu(QString::fromUtf8(e.japanese));
             sub->setObjectName(e.name);
-            menus[e.name] = sub;
+            menus[{popup, *e.submenu}] = sub;
             action = sub->menuAction();
+            popupItems_[{popup, *e.submenu}] = action;
         } else {
             action = parent->addAction(QString::fromUtf8(e.japanese));
+            popupItems_[{popup, *e.command}] = action;
+            connect(action, &QAction::triggered, this,
+                    [this, popup, command = *e.command] { runPopupCommand(popup, command); });
         }
         action->setObjectName(e.name);
-        popupItems_[e.name] = action;
     }
 }
 
 void TForm1::englishPopupCaptions() {
-    for (const PopupEntry& e : PopupEntries)
-        if (e.english) popupItems_.at(e.name)->setText(QString::fromUtf8(e.english));
+    for (const auto& [popup, e] : PopupEntries) {
+        if (!e.english) continue;
+        const CommandTarget target =
+            e.command ? CommandTarget(*e.command) : CommandTarget(*e.submenu);
+        popupItems_.at({popup, target})->setText(QString::fromUtf8(e.english));
+    }
 }
 
-QAction* TForm1::popupItem(std::string_view name) const {
-    const auto it = popupItems_.find(name);
+QAction* TForm1::popupItem(Menu popup, CommandTarget target) const {
+    const auto it = popupItems_.find({popup, target});
     return it == popupItems_.end() ? nullptr : it->second;
+}
+
+void TForm1::runPopupCommand(Menu popup, Command command) {
+    // Attribute entries set the frame's boxes; Draw! and Cancel are the keys of the machine,
+    // the confirming ones putting the pointer back on the cursor.
+    const struct {
+        Command command;
+        int box; // 1 width, 2 line type, 3 paint
+        int index;
+    } attributes[] = {
+        {Command::WidthThin, 1, 2},      {Command::WidthThick, 1, 1},
+        {Command::WidthVeryThick, 1, 0}, {Command::WidthVeryThin, 1, 3},
+        {Command::LineSolid, 2, 0},      {Command::LineDotted, 2, 2},
+        {Command::LineDashed, 2, 1},     {Command::LineInvisible, 2, 3},
+        {Command::PaintNone, 3, 3},      {Command::PaintLight, 3, 1},
+        {Command::PaintDark, 3, 0},      {Command::PaintWhite, 3, 2},
+    };
+    for (const auto& a : attributes)
+        if (a.command == command) return popupAttribute(a.box, a.index);
+    switch (command) {
+    case Command::Confirm: {
+        // Drawing, Shift+Enter fixes the shape; a transform takes Enter.
+        const TShiftState shift = popup == Menu::DrawingPopup ? TShiftState{ssShift} : 0;
+        return popupKey(VK_RETURN, shift, true);
+    }
+    case Command::Cancel:
+        return popupKey(VK_ESCAPE, 0, false);
+    default:
+        break;
+    }
+    runCommand(command);
+    // The commands that end the popup's use of the mouse; reordering keeps it.
+    for (Command ending : {Command::Move, Command::Duplicate, Command::ReEdit,
+                           Command::DeleteSelection, Command::EndEditing})
+        if (command == ending) Popupflg = false;
 }

@@ -222,23 +222,8 @@ void TForm1::delselClick() {
     sendKey(VK_DELETE);
 }
 
-void TForm1::delClick() {
-    sendKey(VK_DELETE);
-    Popupflg = false;
-}
-
 void TForm1::reviveClick() {
     sendKey(VK_INSERT);
-}
-
-void TForm1::K4Click() {
-    sendKey(VK_ESCAPE);
-    Popupflg = false;
-}
-
-void TForm1::reditClick() {
-    sendKey('E');
-    Popupflg = false;
 }
 
 void TForm1::reditmainClick() {

@@ -55,10 +55,8 @@ class TForm1 : public QWidget {
     void ensureGridImage();
 
     // ---- Magnification (magnification.cpp)
-    void Disp1Click();
-    void Disp2Click();
-    void Disp5Click();
-    void Disp10Click();
+    // Checks the Display item of n (1, 2, 5, 10), then changes the scale.
+    void chooseMagnification(int n);
     void Disp12510Click(int N);
     void SCrBarSet(TPoint p);
 
@@ -69,8 +67,10 @@ class TForm1 : public QWidget {
 
     // ---- Command availability (command_availability.cpp)
     void Panel1Enabled(bool tf);
-    void editmenuset2(bool tf);
-    void editmenuset();
+    // What the command rules look at; fresh: a window just opened.
+    EditorStatus editorStatus(bool fresh) const;
+    // The frame's commands, tool buttons and boxes by the rules.
+    void applyCommandRules(bool fresh);
     void EnableSet();
     void EnableSet0();
     // The selection is exactly the current shape.
@@ -87,7 +87,12 @@ class TForm1 : public QWidget {
     QMenu* PopupMenu1 = nullptr; // select mode
     QMenu* PopupMenu2 = nullptr; // a transform runs
     QMenu* PopupMenu3 = nullptr; // drawing with points, mouse mode
-    QAction* popupItem(std::string_view name) const;
+    // The entry of a command (or submenu) in one of the popups.
+    QAction* popupItem(Menu popup, CommandTarget target) const;
+    void runPopupCommand(Menu popup, Command command);
+
+    // ---- Commands of the frame's menus and tool buttons (window_commands.cpp)
+    void runCommand(Command command);
 
     // ---- Cursor and status line (cursor_status.cpp)
     void DrawCur(int mode);
@@ -142,10 +147,7 @@ class TForm1 : public QWidget {
     void DelLast1Click();
     void Clear1Click();
     void delselClick();
-    void delClick();
     void reviveClick();
-    void K4Click();
-    void reditClick();
     void reditmainClick();
     void moveClick();
     void ScopyClick();
@@ -178,13 +180,12 @@ class TForm1 : public QWidget {
     void DrawRect(TPoint A1, TPoint A2);
     // Arming a tool: the frame's tool buttons and the shape menu.
     void ToolButtonClick(TDrawingTool kind);
-    void zMenuClick(std::string_view sender);
     void SplineClick();
     void PolylineClick();
     void polynClick();
-    // Right-angle and angle marks of the size the sender names (large, middle, small).
-    void AngleClick(std::string_view sender);
-    void VAngleClick(std::string_view sender);
+    // Right-angle and angle marks of a size (the settings' large, middle or small).
+    void AngleClick(int size);
+    void VAngleClick(int size);
     // The right click with no point fixed: cursor to the grid point nearest the mouse.
     void toGridClick();
     // Runs a modal dialog; tests replace it to fill in and close the dialog offscreen.
@@ -192,7 +193,7 @@ class TForm1 : public QWidget {
     // Popup entries that are keys: the key, then Popupflg cleared (and the pointer to CurPt).
     void popupKey(uint16_t key, TShiftState shift, bool pointerToCursor);
     // Popup width, line-type and paint entries: the frame's box takes the item and applies it.
-    void popupAttribute(QComboBox* box, int index);
+    void popupAttribute(int box, int index); // 1 width, 2 line type, 3 paint
     // Mouse and wheel events of the image reach the handlers; popup entries their commands.
     void installMouseInput();
 
@@ -330,6 +331,6 @@ class TForm1 : public QWidget {
     SharedState& shared_;
     GuardedPrompter<TForm1> prompter_;
     ViewState view_;
-    std::map<std::string, QAction*, std::less<>> popupItems_;
+    std::map<std::pair<Menu, CommandTarget>, QAction*> popupItems_;
     bool destroyed_ = false;
 };

@@ -12,7 +12,7 @@ namespace {
 
 using Captions = FrameTest;
 
-std::string text(TMF& f, const char* item) {
+std::string text(TMF& f, CommandTarget item) {
     return f.controls().item(item)->text().toStdString();
 }
 
@@ -20,18 +20,18 @@ TEST_F(Captions, EnglishWhenLanguageIsZero) {
     writeSettings("[General]\nLanguage=0\n");
     start();
     const struct {
-        const char* item;
+        CommandTarget item;
         const char* caption;
     } items[] = {
-        {"File1", "&File"},
-        {"FileNewItem", "&New"},
-        {"FileSaveAsItem", "&AnotherName"},
-        {"addarrow_s", "Beginnig"},
-        {"m_d", "v"},
-        {"settei", "SetupParamaters"},
-        {"ClipCopy", "Copy to Clipboard"},
-        {"Disp10", "x10 (&0)"},
-        {"N8", "&0:"},
+        {Menu::File, "&File"},
+        {Command::New, "&New"},
+        {Command::SaveAs, "&AnotherName"},
+        {Command::ArrowAtStart, "Beginnig"},
+        {Command::MirrorDown, "v"},
+        {Command::Settings, "SetupParamaters"},
+        {Command::ClipboardCopy, "Copy to Clipboard"},
+        {Command::Magnify10, "x10 (&0)"},
+        {Command::History0, "&0:"},
     };
     for (const auto& i : items)
         EXPECT_EQ(text(*frame, i.item), i.caption) << i.item;
@@ -51,33 +51,42 @@ TEST_F(Captions, EnglishWhenLanguageIsZero) {
     TForm1& w = *frame->activeForm();
     EXPECT_EQ(w.Caption(), "KreslitNONAME1");
     const struct {
-        const char* item;
+        std::pair<Menu, CommandTarget> item;
         const char* caption;
     } popup[] = {
-        {"GODraw", "Draw!"},     {"N3", "Midpoint"},       {"RM2", "LowerRight"},
-        {"pspshiro", "White"},   {"p1wghoso", "VeryThin"}, {"p1clipcopy", "Copy to Clipboard"},
-        {"Scopy", "Copy&Paste"}, {"epopupp", "Paint"},
+        {{Menu::DrawingPopup, Command::Confirm}, "Draw!"},
+        {{Menu::SelectionPopup, Command::Midpoint}, "Midpoint"},
+        {{Menu::SelectionPopup, Command::RotateLowerRight}, "LowerRight"},
+        {{Menu::DrawingPopup, Command::PaintWhite}, "White"},
+        {{Menu::SelectionPopup, Command::WidthVeryThin}, "VeryThin"},
+        {{Menu::SelectionPopup, Command::ClipboardCopy}, "Copy to Clipboard"},
+        {{Menu::SelectionPopup, Command::Duplicate}, "Copy&Paste"},
+        {{Menu::SelectionPopup, Menu::Paint}, "Paint"},
     };
     for (const auto& p : popup)
-        EXPECT_EQ(w.popupItem(p.item)->text().toStdString(), p.caption) << p.item;
+        EXPECT_EQ(w.popupItem(p.item.first, p.item.second)->text().toStdString(), p.caption)
+            << p.caption;
 }
 
 TEST_F(Captions, JapaneseByDefault) {
     start();
-    EXPECT_EQ(text(*frame, "FileNewItem"), "新規作成 　  &New");
-    EXPECT_EQ(text(*frame, "RotateMM"), "回転　　　　中心選択");
+    EXPECT_EQ(text(*frame, Command::New), "新規作成 　  &New");
+    EXPECT_EQ(text(*frame, Menu::Rotate), "回転　　　　中心選択");
     EXPECT_EQ(frame->controls().Label1->text().toStdString(), "距離");
     EXPECT_EQ(frame->controls().ComboBox2->itemText(4).toStdString(), "一点鎖線");
     EXPECT_EQ(frame->controls().ComboBox2->currentIndex(), 0);
     EXPECT_EQ(frame->controls().ComboBox3->currentIndex(), 3);
     frame->FileNewItemClick();
     TForm1& w = *frame->activeForm();
-    EXPECT_EQ(w.popupItem("RotateM")->text().toStdString(), "回転　　　中心選択");
-    EXPECT_EQ(w.popupItem("N8")->text().toStdString(), "３等分点");
+    EXPECT_EQ(w.popupItem(Menu::SelectionPopup, Menu::Rotate)->text().toStdString(),
+              "回転　　　中心選択");
+    EXPECT_EQ(w.popupItem(Menu::SelectionPopup, Command::Trisection)->text().toStdString(),
+              "３等分点");
     EXPECT_EQ(w.PopupMenu3->actions().size(), 5);
     EXPECT_TRUE(frame->windowTitle().startsWith("Kreslit Version4.32a"));
-    EXPECT_EQ(frame->controls().item("FileOpenItem")->shortcut(), QKeySequence("Ctrl+O"));
-    EXPECT_EQ(frame->controls().item("delsel")->shortcut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(frame->controls().item(Command::Open)->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(frame->controls().item(Command::DeleteSelection)->shortcut(),
+              QKeySequence(Qt::Key_Delete));
 }
 
 } // namespace

@@ -14,11 +14,11 @@ using Shown = ScriptedPrompter::Shown;
 TEST_F(Closing, UnmodifiedWindowClosesWithoutAQuestion) {
     start();
     frame->FileNewItemClick();
-    frame->controls().item("FileCloseItem")->trigger();
+    frame->controls().item(Command::Close)->trigger();
     EXPECT_TRUE(frame->forms().empty());
     EXPECT_TRUE(prompter.shown.empty());
     EXPECT_TRUE(frame->shared().closeFlags.ChildDestroyed);
-    EXPECT_FALSE(frame->controls().item("FileSaveItem")->isEnabled());
+    EXPECT_FALSE(frame->controls().item(Command::Save)->isEnabled());
 }
 
 TEST_F(Closing, YesThenCancelledDialogKeepsTheWindowAndStopsTheExit) {
@@ -78,7 +78,7 @@ TEST_F(Closing, ClosingTheWindowEndsWhatWasUnderWay) {
     prompter.answers.push_back(Answer::Cancel);
     EXPECT_FALSE(frame->closeForm(w));
     EXPECT_FALSE(w.figure.DelFlg); // select mode was left as Esc leaves it
-    EXPECT_TRUE(frame->controls().item("FileSaveItem")->isEnabled());
+    EXPECT_TRUE(frame->controls().item(Command::Save)->isEnabled());
     EXPECT_TRUE(w.KeyPreview);
 }
 

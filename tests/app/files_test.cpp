@@ -26,9 +26,7 @@ using Files = FrameTest;
 using Shown = ScriptedPrompter::Shown;
 
 std::string historyCaption(TMF& f, int k) {
-    static const char* const items[] = {"N8",  "N21", "N31", "N41", "N51",
-                                        "N61", "N71", "N81", "N91", "N01"};
-    return f.controls().item(items[k])->text().toStdString();
+    return f.controls().item(historyCommand(k))->text().toStdString();
 }
 
 TEST_F(Files, UntitledWindowsTakeTheFirstFreeNumber) {
@@ -51,7 +49,7 @@ TEST_F(Files, SavingTwiceKeepsTheFirstVersionAsBackup) {
     prompter.files.push_back(path("fig.tex"));
     bool keysWhileAsked = true;
     prompter.whenShown = [&](const Shown&) { keysWhileAsked = w.KeyPreview; };
-    frame->controls().item("FileSaveItem")->trigger(); // untitled: asks for a name
+    frame->controls().item(Command::Save)->trigger(); // untitled: asks for a name
     EXPECT_FALSE(keysWhileAsked); // no key reaches the window while a dialog is up
     EXPECT_TRUE(w.KeyPreview);
     prompter.whenShown = nullptr;
@@ -64,7 +62,7 @@ TEST_F(Files, SavingTwiceKeepsTheFirstVersionAsBackup) {
     EXPECT_FALSE(std::filesystem::exists(path("fig.bak")));
 
     addLine(w, {0, 200}, {200, 200});
-    frame->controls().item("FileSaveItem")->trigger();
+    frame->controls().item(Command::Save)->trigger();
     EXPECT_EQ(prompter.count(Shown::SaveDialog), 1); // named now: no dialog
     EXPECT_EQ(readFile(path("fig.bak")), first);
     EXPECT_NE(readFile(path("fig.tex")), first);
@@ -85,12 +83,12 @@ TEST_F(Files, OpenShowsTheFullPathAndInsertAppends) {
     EXPECT_EQ(w.figure.GSList(2)->Pts[1], (TPoint{400, 0}));
 
     prompter.files.push_back(three);
-    frame->controls().item("KInsert1")->trigger();
+    frame->controls().item(Command::InsertDocument)->trigger();
     EXPECT_EQ(w.figure.SLn, 5);
     EXPECT_TRUE(w.TpicModified);
     EXPECT_EQ(w.figure.GSList(5)->Pts[1], (TPoint{600, 0}));
     EXPECT_EQ(w.TpicFName, two); // inserting keeps the window's own document
-    EXPECT_TRUE(frame->controls().item("TeXPDF")->isEnabled());
+    EXPECT_TRUE(frame->controls().item(Command::ExportPdf)->isEnabled());
 }
 
 TEST_F(Files, OpeningAgainMovesTheEntryToTheTop) {
@@ -101,7 +99,7 @@ TEST_F(Files, OpeningAgainMovesTheEntryToTheTop) {
     // Saving pushed each; the eleventh dropped the first.
     EXPECT_EQ(historyCaption(*frame, 0), "&0:" + docs[10]);
     EXPECT_EQ(historyCaption(*frame, 9), "&9:" + docs[1]);
-    frame->controls().item("N81")->trigger(); // entry 7: d3
+    frame->controls().item(Command::History7)->trigger(); // entry 7: d3
     EXPECT_EQ(frame->activeForm()->TpicFName, docs[3]);
     EXPECT_EQ(historyCaption(*frame, 0), "&0:" + docs[3]);
     EXPECT_EQ(historyCaption(*frame, 1), "&1:" + docs[10]);
@@ -109,12 +107,12 @@ TEST_F(Files, OpeningAgainMovesTheEntryToTheTop) {
 
     std::filesystem::remove(docs[10]);
     const size_t windows = frame->forms().size();
-    frame->controls().item("N21")->trigger(); // the deleted file
+    frame->controls().item(Command::History1)->trigger(); // the deleted file
     EXPECT_EQ(frame->forms().size(), windows);
     ASSERT_EQ(prompter.shown.back().kind, Shown::Message);
     EXPECT_EQ(prompter.shown.back().text, "ファイルがありません\nd10.tex");
 
-    frame->controls().item("delhlist")->trigger();
+    frame->controls().item(Command::ClearHistory)->trigger();
     EXPECT_EQ(historyCaption(*frame, 0), "&0:");
 }
 
@@ -378,7 +376,7 @@ TEST_F(Files, FilesThatHoldNoFigureAreNeitherOpenedNorReplacedUnasked) {
     EXPECT_EQ(w.TpicFName, doc);
     EXPECT_EQ(w.figure.SLn, 2);
     prompter.files.push_back(paper);
-    frame->controls().item("KInsert1")->trigger();
+    frame->controls().item(Command::InsertDocument)->trigger();
     EXPECT_EQ(w.figure.SLn, 2);
     EXPECT_FALSE(w.TpicModified);
     ASSERT_EQ(prompter.count(Shown::Message), 2);

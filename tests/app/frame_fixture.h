@@ -9,7 +9,19 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <type_traits>
+
+// A command or submenu in a failure message: its kind and number.
+inline std::ostream& operator<<(std::ostream& out, const CommandTarget& target) {
+    return std::visit(
+        [&](auto id) -> std::ostream& {
+            return out << (std::is_same_v<decltype(id), Command> ? "command " : "menu ")
+                       << static_cast<int>(id);
+        },
+        target);
+}
 
 namespace frame_test {
 

@@ -3,6 +3,7 @@
 // without empty entries, and scroll bars that page.
 #include "frame_fixture.h"
 
+#include "app/history.h"
 #include "window/msg_table.h"
 
 #include <QAbstractButton>
@@ -83,23 +84,44 @@ TEST_F(FramePanel, ToolsShowTheirPromptAsSoonAsTheyAreArmed) {
     start();
     frame->FileNewItemClick();
     const struct {
-        const char* item;
+        Command item;
         int message;
-    } tools[] = {
-        {"zline", 5},         {"zarrow", 5},        {"zbox", 11},          {"zcircle", 28},
-        {"zellipse", 28},     {"zpolygon", 16},     {"zdot", 19},          {"zstr", 4},
-        {"zfunc", 29},        {"zshasen", 18},      {"VALarge", 4},        {"AMiddle", 4},
-        {"CircleButton", 28}, {"ShasenButton", 18}, {"PolygonButton", 16},
+    } menuTools[] = {
+        {Command::LineTool, 5},
+        {Command::ArrowTool, 5},
+        {Command::RectangleTool, 11},
+        {Command::CircleTool, 28},
+        {Command::EllipseTool, 28},
+        {Command::PolygonTool, 16},
+        {Command::DotTool, 19},
+        {Command::TextTool, 4},
+        {Command::FunctionTool, 29},
+        {Command::StripesTool, 18},
+        {Command::RightAngleMarkLarge, 4},
+        {Command::AngleMarkMiddle, 4},
+    };
+    const struct {
+        const char* button;
+        int message;
+    } buttonTools[] = {
+        {"CircleButton", 28},
+        {"ShasenButton", 18},
+        {"PolygonButton", 16},
     };
     QLabel* line = frame->controls().Label3;
-    for (const auto& t : tools) {
+    const auto armed = [&](int message, const std::string& what) {
+        EXPECT_EQ(line->text().toStdString(), Msg(message, 1)) << what;
+        EXPECT_NE(frame->activeForm()->figure.CShape.Kind, dtNon) << what;
+    };
+    for (const auto& t : menuTools) {
         line->clear();
-        if (QAction* item = frame->controls().item(t.item))
-            item->trigger();
-        else
-            frame->findChild<QAbstractButton*>(t.item)->click();
-        EXPECT_EQ(line->text().toStdString(), Msg(t.message, 1)) << t.item;
-        EXPECT_NE(frame->activeForm()->figure.CShape.Kind, dtNon) << t.item;
+        frame->controls().item(t.item)->trigger();
+        armed(t.message, "command " + std::to_string(static_cast<int>(t.item)));
+    }
+    for (const auto& t : buttonTools) {
+        line->clear();
+        frame->findChild<QAbstractButton*>(t.button)->click();
+        armed(t.message, t.button);
     }
 }
 
@@ -107,14 +129,13 @@ TEST_F(FramePanel, FileMenuListsOnlyTheRecentFilesThereAre) {
     start();
     const auto visibleEntries = [&] {
         int n = 0;
-        for (const char* name :
-             {"N8", "N21", "N31", "N41", "N51", "N61", "N71", "N81", "N91", "N01"})
-            n += frame->controls().item(name)->isVisible();
+        for (int k = 0; k < HistorySize; ++k)
+            n += frame->controls().item(historyCommand(k))->isVisible();
         return n;
     };
     const auto separatorShown = [&] {
-        const QList<QAction*> items = frame->controls().menus.at("File1")->actions();
-        return items[items.indexOf(frame->controls().item("N8")) - 1]->isVisible();
+        const QList<QAction*> items = frame->controls().menu(Menu::File)->actions();
+        return items[items.indexOf(frame->controls().item(Command::History0)) - 1]->isVisible();
     };
     EXPECT_EQ(visibleEntries(), 0);
     EXPECT_FALSE(separatorShown());
@@ -122,7 +143,8 @@ TEST_F(FramePanel, FileMenuListsOnlyTheRecentFilesThereAre) {
     frame->HistoryPush(path("b.tex"));
     EXPECT_EQ(visibleEntries(), 2);
     EXPECT_TRUE(separatorShown());
-    EXPECT_EQ(frame->controls().item("N8")->text().toStdString(), "&0:" + path("b.tex"));
+    EXPECT_EQ(frame->controls().item(Command::History0)->text().toStdString(),
+              "&0:" + path("b.tex"));
     frame->delhlistClick();
     EXPECT_EQ(visibleEntries(), 0);
     EXPECT_FALSE(separatorShown());

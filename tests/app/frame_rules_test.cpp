@@ -1,6 +1,5 @@
 // Rules of the frame that need no window: size by screen, the command line, the recent
-// files, and the routing table covering every menu item and tool button.
-#include "app/command_routing.h"
+// files, and the menu table holding every command.
 #include "app/frame_menus.h"
 #include "app/history.h"
 #include "app/startup.h"
@@ -84,23 +83,44 @@ TEST(HistoryList, AppendFillsTheFirstBlankEntry) {
     EXPECT_EQ(HistoryCaption(3, "/d/f.tex"), "&3:/d/f.tex");
 }
 
-TEST(Routing, EveryMenuItemAndToolButtonHasItsEntry) {
-    const auto routes = commandRoutes();
-    auto routed = [&](std::string_view name) {
-        return std::count_if(routes.begin(), routes.end(),
-                             [&](const CommandRoute& r) { return name == r.item; });
+TEST(Routing, EveryCommandHasOneMenuItemUnlessOnlyPopupsOrButtonsHoldIt) {
+    const auto entries = menuEntries();
+    constexpr Command Elsewhere[] = {
+        Command::ShadedPolygonTool,
+        Command::Escape, // tool buttons
+        Command::Raise,
+        Command::Lower,
+        Command::EndEditing,
+        Command::Confirm,
+        Command::Cancel,
+        Command::WidthThin,
+        Command::WidthThick,
+        Command::WidthVeryThick,
+        Command::WidthVeryThin,
+        Command::LineSolid,
+        Command::LineDotted,
+        Command::LineDashed,
+        Command::LineInvisible,
+        Command::PaintNone,
+        Command::PaintLight,
+        Command::PaintDark,
+        Command::PaintWhite,
     };
-    for (const MenuEntry& e : menuEntries()) {
-        const std::string_view name = e.name;
-        if (name == "-") continue;
-        const bool isMenu = std::any_of(menuEntries().begin(), menuEntries().end(),
-                                        [&](const MenuEntry& m) { return name == m.parent; });
-        EXPECT_EQ(routed(name), isMenu ? 0 : 1) << name;
+    for (std::size_t i = 0; i < CommandCount; ++i) {
+        const auto command = static_cast<Command>(i);
+        const auto items = std::count_if(entries.begin(), entries.end(),
+                                         [&](const MenuEntry& e) { return e.command == command; });
+        const bool elsewhere =
+            std::find(std::begin(Elsewhere), std::end(Elsewhere), command) != std::end(Elsewhere);
+        EXPECT_EQ(items, elsewhere ? 0 : 1) << "command " << i;
     }
-    for (const char* button : {"LineButton", "CircleButton", "RectangleButton", "EllipseButton",
-                               "PolygonButton", "DotButton", "ArrowButton", "StrButton",
-                               "FuncButton", "ShasenButton", "ESCButton", "Shape1", "Shape2"})
-        EXPECT_EQ(routed(button), 1) << button;
+    // Every item sits in a menu built before it.
+    for (auto e = entries.begin(); e != entries.end(); ++e) {
+        if (!e->parent) continue;
+        EXPECT_TRUE(std::any_of(entries.begin(), e, [&](const MenuEntry& m) {
+            return m.submenu == e->parent;
+        })) << e->name;
+    }
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST_F(KeyRouting, CtrlWCyclesTheWidthInEveryStateAndNeverClosesTheWindow) {
 
 TEST_F(KeyRouting, CtrlPCyclesThePaintInSelectModeAndIsThePreviewOtherwise) {
     savedLine();
-    QAction* preview = frame->controls().item("TeXPreview");
+    QAction* preview = frame->controls().item(Command::TexPreview);
     int previews = 0;
     QObject::connect(preview, &QAction::triggered, [&] { ++previews; });
     QComboBox* paint = frame->controls().ComboBox3;

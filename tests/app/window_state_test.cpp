@@ -18,7 +18,7 @@ namespace {
 
 using WindowState = FrameTest;
 
-bool enabled(TMF& f, const char* item) {
+bool enabled(TMF& f, CommandTarget item) {
     return f.controls().item(item)->isEnabled();
 }
 
@@ -32,8 +32,8 @@ TEST_F(WindowState, NewWindowFollowsTheMagnificationSetting) {
     EXPECT_EQ(w.IMHC, 5000);
     EXPECT_EQ(w.IM.width(), 5000);
     EXPECT_EQ(w.ScrollBox1->horizontalScrollBar()->singleStep(), 50);
-    EXPECT_TRUE(frame->controls().item("Disp5")->isChecked());
-    EXPECT_FALSE(frame->controls().item("Disp1")->isChecked());
+    EXPECT_TRUE(frame->controls().item(Command::Magnify5)->isChecked());
+    EXPECT_FALSE(frame->controls().item(Command::Magnify1)->isChecked());
     EXPECT_EQ(w.CurPt, (TPoint{400, 400}));
 }
 
@@ -42,12 +42,12 @@ TEST_F(WindowState, MagnificationCycleKeepsThePictureSize) {
     frame->FileNewItemClick();
     TForm1& w = *frame->activeForm();
     ASSERT_EQ(w.IMWC, 1000);
-    frame->controls().item("Disp10")->trigger(); // through the routing table
+    frame->controls().item(Command::Magnify10)->trigger(); // through the routing table
     EXPECT_EQ(w.SEIDO, 1);
     EXPECT_EQ(w.IMWC, 10000);
     EXPECT_EQ(frame->shared().IM0.width(), 10000);
     EXPECT_EQ(w.ScrollBox1->verticalScrollBar()->singleStep(), 100);
-    frame->controls().item("Disp1")->trigger();
+    frame->controls().item(Command::Magnify1)->trigger();
     EXPECT_EQ(w.SEIDO, 10);
     EXPECT_EQ(w.IMWC, 1000);
     EXPECT_EQ(w.IMHC, 1000);
@@ -59,7 +59,7 @@ TEST_F(WindowState, ScrollBringsTheCursorIntoView) {
     start();
     frame->FileNewItemClick();
     TForm1& w = *frame->activeForm();
-    w.Disp10Click();
+    w.chooseMagnification(10);
     QScrollBar* h = w.ScrollBox1->horizontalScrollBar();
     ASSERT_LT(w.ScrollBox1->viewport()->width(), 1000);
     EXPECT_EQ(h->value(), 0); // (400, 400) is in view
@@ -71,21 +71,25 @@ TEST_F(WindowState, ScrollBringsTheCursorIntoView) {
 
 TEST_F(WindowState, EmptyFigureDisablesOutputAndEditCommands) {
     start();
-    for (const char* item : {"FileSaveItem", "KInsert1", "FileCloseItem", "Edit1"})
+    for (CommandTarget item : std::initializer_list<CommandTarget>{
+             Command::Save, Command::InsertDocument, Command::Close, Menu::Edit})
         EXPECT_FALSE(enabled(*frame, item)) << item;
     frame->FileNewItemClick();
     TForm1& w = *frame->activeForm();
-    for (const char* item : {"FileSaveItem", "KInsert1", "FileCloseItem", "Edit1"})
+    for (CommandTarget item : std::initializer_list<CommandTarget>{
+             Command::Save, Command::InsertDocument, Command::Close, Menu::Edit})
         EXPECT_TRUE(enabled(*frame, item)) << item;
-    for (const char* item : {"TeXPDF", "TeXEPS", "TeXBitmap", "zoom2", "DelLast1", "seledit"})
+    for (CommandTarget item : {Command::ExportPdf, Command::ExportEps, Command::ExportBitmap,
+                               Command::ZoomByRatio, Command::DeleteLast, Command::SelectEdit})
         EXPECT_FALSE(enabled(*frame, item)) << item;
 
     addLine(w, {0, 0}, {400, 0});
     w.EnableSet();
-    for (const char* item : {"TeXPDF", "TeXEPS", "TeXBitmap", "zoom2", "DelLast1", "seledit"})
+    for (CommandTarget item : {Command::ExportPdf, Command::ExportEps, Command::ExportBitmap,
+                               Command::ZoomByRatio, Command::DeleteLast, Command::SelectEdit})
         EXPECT_TRUE(enabled(*frame, item)) << item;
-    EXPECT_FALSE(enabled(*frame, "movemain"));
-    EXPECT_FALSE(enabled(*frame, "ClipPaste"));
+    EXPECT_FALSE(enabled(*frame, Command::Move));
+    EXPECT_FALSE(enabled(*frame, Command::ClipboardPaste));
 }
 
 TEST_F(WindowState, SelectModeKeepsTheAttributeBoxes) {
@@ -104,25 +108,25 @@ TEST_F(WindowState, SelectModeKeepsTheAttributeBoxes) {
     EXPECT_TRUE(c.ESCButton->isEnabled());
     for (QAbstractButton* b : c.toolButtons)
         EXPECT_FALSE(b->isEnabled());
-    EXPECT_FALSE(enabled(*frame, "zline"));
-    EXPECT_FALSE(enabled(*frame, "FileSaveItem")); // the File menu waits for select mode to end
-    EXPECT_TRUE(enabled(*frame, "movemain"));
-    EXPECT_TRUE(enabled(*frame, "ToPolyLine")); // exactly the current shape
-    EXPECT_FALSE(enabled(*frame, "seledit"));
+    EXPECT_FALSE(enabled(*frame, Command::LineTool));
+    EXPECT_FALSE(enabled(*frame, Command::Save)); // the File menu waits for select mode to end
+    EXPECT_TRUE(enabled(*frame, Command::Move));
+    EXPECT_TRUE(enabled(*frame, Command::ToPolyline)); // exactly the current shape
+    EXPECT_FALSE(enabled(*frame, Command::SelectEdit));
     EXPECT_FALSE(c.Label1->isVisibleTo(frame.get()));
     EXPECT_EQ(c.Label3->text().toStdString(), Label3SelectText(1, 0, 1));
 
     w.figure.ssel.insert(2); // two shapes: no longer a single one
     w.EnableSet();
-    EXPECT_FALSE(enabled(*frame, "ToPolyLine"));
-    EXPECT_FALSE(w.popupItem("CrossPointM")->isEnabled());
+    EXPECT_FALSE(enabled(*frame, Command::ToPolyline));
+    EXPECT_FALSE(w.popupItem(Menu::SelectionPopup, Command::CrossingPoints)->isEnabled());
 
     w.figure.ssel.clear(); // nothing selected: the whole Edit menu but revive and delete
     w.EnableSet();
-    EXPECT_FALSE(enabled(*frame, "movemain"));
-    EXPECT_FALSE(enabled(*frame, "DelLast1"));
-    EXPECT_TRUE(enabled(*frame, "delsel"));
-    EXPECT_FALSE(enabled(*frame, "revive"));
+    EXPECT_FALSE(enabled(*frame, Command::Move));
+    EXPECT_FALSE(enabled(*frame, Command::DeleteLast));
+    EXPECT_TRUE(enabled(*frame, Command::DeleteSelection));
+    EXPECT_FALSE(enabled(*frame, Command::Revive));
 }
 
 TEST_F(WindowState, OnlyTheActiveWindowSetsTheCommands) {
@@ -131,24 +135,24 @@ TEST_F(WindowState, OnlyTheActiveWindowSetsTheCommands) {
     TForm1& drawn = *frame->activeForm();
     addLine(drawn, {0, 0}, {400, 0});
     drawn.EnableSet();
-    ASSERT_TRUE(enabled(*frame, "TeXPDF"));
+    ASSERT_TRUE(enabled(*frame, Command::ExportPdf));
     frame->FileNewItemClick();
     TForm1& empty = *frame->activeForm();
     ASSERT_NE(&empty, &drawn);
-    EXPECT_FALSE(enabled(*frame, "TeXPDF"));
+    EXPECT_FALSE(enabled(*frame, Command::ExportPdf));
     drawn.FormPaint(); // repainting in the background
-    EXPECT_FALSE(enabled(*frame, "TeXPDF"));
+    EXPECT_FALSE(enabled(*frame, Command::ExportPdf));
 
     ASSERT_TRUE(frame->closeForm(empty));
     EXPECT_EQ(frame->activeForm(), &drawn);
-    EXPECT_TRUE(enabled(*frame, "TeXPDF"));
+    EXPECT_TRUE(enabled(*frame, Command::ExportPdf));
     EXPECT_TRUE(frame->controls().toolButtons[0]->isEnabled());
-    EXPECT_TRUE(enabled(*frame, "FileSaveItem"));
+    EXPECT_TRUE(enabled(*frame, Command::Save));
 
     prompter.answers.push_back(Answer::No); // not saved
     ASSERT_TRUE(frame->closeForm(drawn));   // the last one: the tools go with it
     EXPECT_FALSE(frame->controls().toolButtons[0]->isEnabled());
-    EXPECT_FALSE(enabled(*frame, "FileSaveItem"));
+    EXPECT_FALSE(enabled(*frame, Command::Save));
 }
 
 TEST_F(WindowState, CursorTogglesAndTheStatusLineFollows) {
@@ -181,7 +185,7 @@ TEST_F(WindowState, CursorNearTheRightEdgeScrolls) {
     start();
     frame->FileNewItemClick();
     TForm1& w = *frame->activeForm();
-    w.Disp10Click();
+    w.chooseMagnification(10);
     const int width = w.ScrollBox1->viewport()->width();
     w.CurPt = {(width - 20) * w.SEIDO, 400};
     w.DrawCur(0);
@@ -221,8 +225,8 @@ TEST_F(WindowState, AttributeBoxKeysStayWithinTheItems) {
 TEST_F(WindowState, CommandsWithoutAWindowDoNothing) {
     start();
     ASSERT_EQ(frame->activeForm(), nullptr);
-    frame->controls().item("Disp2")->setEnabled(true);
-    frame->controls().item("Disp2")->trigger();
+    frame->controls().item(Command::Magnify2)->setEnabled(true);
+    frame->controls().item(Command::Magnify2)->trigger();
     frame->controls().toolButtons[0]->click();
     EXPECT_EQ(frame->controls().Label3->text(), "");
     frame->FileNewItemClick();

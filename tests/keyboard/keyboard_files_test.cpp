@@ -63,11 +63,11 @@ TEST_F(KeyTest, FrameButtonAndMenuItemsAreKeysOfTheWindow) {
 
     numberedLines(2);
     form->EnableSet(); // as drawing them would
-    frame->controls().item("seledit")->trigger();
+    frame->controls().item(Command::SelectEdit)->trigger();
     ASSERT_TRUE(fig().DelFlg);
-    frame->controls().item("delsel")->trigger(); // Delete
+    frame->controls().item(Command::DeleteSelection)->trigger(); // Delete
     EXPECT_EQ(order(), (std::vector<int>{2}));
-    frame->controls().item("revive")->trigger(); // Insert
+    frame->controls().item(Command::Revive)->trigger(); // Insert
     EXPECT_EQ(order(), (std::vector<int>{1, 2}));
 }
 

@@ -29,11 +29,16 @@ TEST_F(MouseTest, ToolButtonsArmTheirKindWithTheirPrompt) {
         int prompt;
     };
     const Case cases[] = {
-        {"LineButton", dtLine, 5},       {"CircleButton", dtCircle, 28},
-        {"RectangleButton", dtRectangle, 11}, {"EllipseButton", dtEllipse, 28},
-        {"PolygonButton", dtDiag, 16},   {"DotButton", dtDot, 19},
-        {"ArrowButton", dtArrow, 5},     {"StrButton", dtStr, 4},
-        {"FuncButton", dtFunc, 29},      {"ShasenButton", dtSPaint, 18},
+        {"LineButton", dtLine, 5},
+        {"CircleButton", dtCircle, 28},
+        {"RectangleButton", dtRectangle, 11},
+        {"EllipseButton", dtEllipse, 28},
+        {"PolygonButton", dtDiag, 16},
+        {"DotButton", dtDot, 19},
+        {"ArrowButton", dtArrow, 5},
+        {"StrButton", dtStr, 4},
+        {"FuncButton", dtFunc, 29},
+        {"ShasenButton", dtSPaint, 18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -54,26 +59,31 @@ TEST_F(MouseTest, ToolButtonsArmTheirKindWithTheirPrompt) {
 }
 
 TEST_F(MouseTest, ShapeMenuArmsTheSameToolsAndAPlainPolygon) {
-    const std::pair<const char*, TDrawingTool> items[] = {
-        {"zcircle", dtCircle}, {"zellipse", dtEllipse}, {"zbox", dtRectangle},
-        {"zline", dtLine},     {"zarrow", dtArrow},     {"zpolygon", dtPolygon},
-        {"zshasen", dtSPaint}, {"zfunc", dtFunc},       {"zstr", dtStr},
-        {"zdot", dtDot},
+    const std::pair<Command, TDrawingTool> items[] = {
+        {Command::CircleTool, dtCircle},
+        {Command::EllipseTool, dtEllipse},
+        {Command::RectangleTool, dtRectangle},
+        {Command::LineTool, dtLine},
+        {Command::ArrowTool, dtArrow},
+        {Command::PolygonTool, dtPolygon},
+        {Command::StripesTool, dtSPaint},
+        {Command::FunctionTool, dtFunc},
+        {Command::TextTool, dtStr},
+        {Command::DotTool, dtDot},
     };
     for (const auto& [item, kind] : items) {
-        SCOPED_TRACE(item);
+        SCOPED_TRACE(static_cast<int>(item));
         QAction* action = frame->controls().item(item);
         ASSERT_NE(action, nullptr);
         action->trigger();
         EXPECT_EQ(form->figure.CShape.Kind, kind);
     }
-    form->zMenuClick("Disp1");
-    EXPECT_EQ(form->figure.CShape.Kind, dtDot);
 }
 
 TEST_F(MouseTest, SplineAndPolylineKeepTheFixedPointsAndReleaseEveryButton) {
-    for (auto [item, kind] : {std::pair{"spline", dtSpline}, std::pair{"polyline", dtPolyline}}) {
-        SCOPED_TRACE(item);
+    for (auto [item, kind] :
+         {std::pair{Command::SplineTool, dtSpline}, std::pair{Command::PolylineTool, dtPolyline}}) {
+        SCOPED_TRACE(static_cast<int>(item));
         frame->findChild<QAbstractButton*>("LineButton")->click();
         form->figure.CShape.Pts[0] = {200, 200};
         form->figure.CShape.PtCount = 1;
@@ -93,32 +103,30 @@ TEST_F(MouseTest, SplineAndPolylineKeepTheFixedPointsAndReleaseEveryButton) {
 TEST_F(MouseTest, MarkMenusArmTheMarkWithItsSize) {
     const DrawingSettings& settings = frame->shared().settings;
     const struct {
-        const char* item;
+        Command item;
         TDrawingTool kind;
         int size;
     } cases[] = {
-        {"VALarge", dtVAngle, settings.ANGLELARGE}, {"VAMiddle", dtVAngle, settings.ANGLEMIDDLE},
-        {"VASmall", dtVAngle, settings.ANGLESMALL}, {"ALarge", dtAngle, settings.ANGLELARGE},
-        {"AMiddle", dtAngle, settings.ANGLEMIDDLE}, {"ASmall", dtAngle, settings.ANGLESMALL},
+        {Command::RightAngleMarkLarge, dtVAngle, settings.ANGLELARGE},
+        {Command::RightAngleMarkMiddle, dtVAngle, settings.ANGLEMIDDLE},
+        {Command::RightAngleMarkSmall, dtVAngle, settings.ANGLESMALL},
+        {Command::AngleMarkLarge, dtAngle, settings.ANGLELARGE},
+        {Command::AngleMarkMiddle, dtAngle, settings.ANGLEMIDDLE},
+        {Command::AngleMarkSmall, dtAngle, settings.ANGLESMALL},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.item);
+        SCOPED_TRACE(static_cast<int>(c.item));
         form->figure.CShape.Pts[4].X = -1;
         frame->controls().item(c.item)->trigger();
         EXPECT_EQ(form->figure.CShape.Kind, c.kind);
         EXPECT_EQ(form->figure.CShape.Pts[4].X, c.size);
     }
-    // Other senders leave the tool alone.
-    form->AngleClick("VALarge");
-    form->VAngleClick("ALarge");
-    EXPECT_EQ(form->figure.CShape.Kind, dtAngle);
-    EXPECT_EQ(form->figure.CShape.Pts[4].X, settings.ANGLESMALL);
 }
 
 TEST_F(MouseTest, PolygonDialogSetsTheSideCount) {
     struct Case {
         const char* typed;
-        bool ok; // OK button, else the dialog closed through its frame
+        bool ok;   // OK button, else the dialog closed through its frame
         int sides; // 0: the tool is not armed
     };
     const Case cases[] = {
@@ -145,7 +153,7 @@ TEST_F(MouseTest, PolygonDialogSetsTheSideCount) {
             else
                 sides.reject();
         };
-        frame->controls().item("Polyn")->trigger();
+        frame->controls().item(Command::RegularPolygonTool)->trigger();
         EXPECT_TRUE(keysWereOff);
         EXPECT_TRUE(form->KeyPreview);
         EXPECT_EQ(form->PolyHen, c.sides);

@@ -96,7 +96,7 @@ TEST_F(MouseTest, PopupWhileDrawingAndThePressThatOnlyClosesIt) {
     EXPECT_EQ(form->figure.CShape.PtCount, 1);
     // "Draw!" is Shift+Enter.
     click(40, 10);
-    form->popupItem("GODraw")->trigger();
+    form->popupItem(Menu::DrawingPopup, Command::Confirm)->trigger();
     EXPECT_EQ(form->figure.SLn, 1);
     EXPECT_FALSE(form->Popupflg);
 }
@@ -152,17 +152,17 @@ TEST_F(MouseSelectTest, SelectionAndTransformPopups) {
     EXPECT_TRUE(form->Popupflg);
     EXPECT_TRUE(form->PopupMenu1->isVisible());
     // Re-editing needs exactly the current shape.
-    EXPECT_FALSE(form->popupItem("redit")->isEnabled());
+    EXPECT_FALSE(form->popupItem(Menu::SelectionPopup, Command::ReEdit)->isEnabled());
     form->PopupMenu1->hide();
     click(50, 50); // closes the popup, then steps to shape 2
     EXPECT_FALSE(form->Popupflg);
     ASSERT_EQ(form->figure.ssel, setOf({2}));
     form->FormMouseDown(TMouseButton::mbRight, ssRight, 50, 50);
-    EXPECT_TRUE(form->popupItem("redit")->isEnabled());
+    EXPECT_TRUE(form->popupItem(Menu::SelectionPopup, Command::ReEdit)->isEnabled());
     form->PopupMenu1->hide();
 
     // Move with the mouse: the popup's "Draw!" confirms where the mouse left the shape.
-    form->popupItem("move")->trigger();
+    form->popupItem(Menu::SelectionPopup, Command::Move)->trigger();
     ASSERT_TRUE(form->MoveFlg);
     form->FormMouseMove(0, 50, 50);
     const TPoint start = form->CurPt;
@@ -170,7 +170,7 @@ TEST_F(MouseSelectTest, SelectionAndTransformPopups) {
     form->FormMouseDown(TMouseButton::mbRight, ssRight, 70, 50);
     EXPECT_TRUE(form->PopupMenu2->isVisible());
     form->PopupMenu2->hide();
-    form->popupItem("kime")->trigger();
+    form->popupItem(Menu::TransformPopup, Command::Confirm)->trigger();
     EXPECT_FALSE(form->MoveFlg);
     EXPECT_FALSE(form->Popupflg);
     EXPECT_EQ(form->figure.GSList(2)->Pts[0].X, 500 + 700 - start.X);
@@ -181,8 +181,8 @@ TEST_F(MouseTest, PopupAttributesApplyToTheShapeBeingDrawn) {
     click(10, 10);
     form->FormMouseDown(TMouseButton::mbRight, ssRight, 20, 10);
     ASSERT_TRUE(form->Popupflg);
-    form->popupItem("p3wfuto")->trigger();
-    form->popupItem("p3tten")->trigger();
+    form->popupItem(Menu::DrawingPopup, Command::WidthVeryThick)->trigger();
+    form->popupItem(Menu::DrawingPopup, Command::LineDotted)->trigger();
     EXPECT_FALSE(form->Popupflg);
     click(30, 10);
     click(30, 10, ssShift);
@@ -201,23 +201,20 @@ TEST_F(MouseSelectTest, EmptyDragLeavesTheSelectionState) {
 
 TEST_F(MouseTest, WheelScrollsByDeltaOverScale) {
     struct Case {
-        void (TForm1::*magnify)();
+        int magnification;
         int seido;
         TShiftState shift;
         int delta;
         int step;
     };
     const Case cases[] = {
-        {&TForm1::Disp1Click, 10, 0, 120, 12},
-        {&TForm1::Disp1Click, 10, ssShift, -120, -12},
-        {&TForm1::Disp10Click, 1, 0, 120, 120},
-        {&TForm1::Disp10Click, 1, ssShift, 120, 120},
-        {&TForm1::Disp5Click, 2, 0, -125, -62}, // division truncates towards zero
+        {1, 10, 0, 120, 12},        {1, 10, ssShift, -120, -12}, {10, 1, 0, 120, 120},
+        {10, 1, ssShift, 120, 120}, {5, 2, 0, -125, -62}, // division truncates towards zero
     };
     form->resize(400, 300);
     processEvents();
     for (const Case& c : cases) {
-        (form->*c.magnify)();
+        form->chooseMagnification(c.magnification);
         processEvents();
         ASSERT_EQ(form->SEIDO, c.seido);
         QScrollBar* bar = withShift(c.shift) ? form->ScrollBox1->horizontalScrollBar()
