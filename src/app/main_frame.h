@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/shape.h"
+#include "window/attribute_items.h"
 #include "window/frame_link.h"
 #include "window/tform1.h"
 
@@ -36,6 +37,7 @@ class TMF : public QMainWindow, public FrameLink {
     Prompter& prompter() override { return *prompter_; }
     void HistoryPush(const std::string& path) override;
     void UpdateMenuItems() override;
+    void showAttributes() override;
     void formDestroyed(TForm1& form) override;
     void FileNewItemClick() override;
     QSize childArea() const override;
@@ -90,6 +92,7 @@ class TMF : public QMainWindow, public FrameLink {
 
   private:
     void buildToolPanel();
+    AttributeBox boxKind(const QComboBox* box) const;
     void buildStatusLine();
     void englishCaptions();
     void englishToolHints();

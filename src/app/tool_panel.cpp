@@ -2,6 +2,7 @@
 // boxes for line type, width and paint, and the colour swatches.
 #include "app/main_frame.h"
 
+#include "window/attribute_items.h"
 #include "window/color_swatch.h"
 #include "window/key_translation.h"
 
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -159,6 +161,10 @@ void TMF::buildToolPanel() {
         panel->addWidget(box);
         box->installEventFilter(this);
         connect(box, &QComboBox::activated, this, [this, box] { ComboBoxChange(box); });
+        // Whatever moves the box's item (the mouse, the arrow keys) sets the value.
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box](int item) {
+            setAttributeFromItem(shared_.attributes, boxKind(box), item);
+        });
     }
 
     // The swatches show and hide with the colour output setting; a tool bar only lets its
@@ -181,10 +187,9 @@ void TMF::fillAttributeBoxes() {
     const int row = shared_.settings.Language == 0 ? 0 : 1;
     // Line types in the box's order: Normal, Dashed, Dotted, Nothing, DashDot, DashDotDot.
     constexpr int PenTypeOrder[] = {psSolid, psDash, psDot, psClear, psDashDot, psDashDotDot};
-    struct Fill {
-        QComboBox* box;
-        int selected;
-    };
+    // Filling moves the items; the value stays and is shown at the end.
+    const QSignalBlocker quiet1(controls_.ComboBox1), quiet2(controls_.ComboBox2),
+        quiet3(controls_.ComboBox3);
     controls_.ComboBox2->clear();
     for (int t : PenTypeOrder)
         controls_.ComboBox2->addItem(QString::fromUtf8(PenTypeNames[row][t]));
@@ -194,12 +199,28 @@ void TMF::fillAttributeBoxes() {
     controls_.ComboBox3->clear();
     for (const char* name : PaintNames[row])
         controls_.ComboBox3->addItem(QString::fromUtf8(name));
-    for (const Fill& f : {Fill{controls_.ComboBox1, pwHOSO}, Fill{controls_.ComboBox2, 0},
-                          Fill{controls_.ComboBox3, NoPaint}}) {
-        f.box->addItem(QString()); // every box ends with an empty item
-        f.box->setMaxVisibleItems(f.box->count());
-        f.box->setCurrentIndex(f.selected);
+    for (QComboBox* box : {controls_.ComboBox1, controls_.ComboBox2, controls_.ComboBox3}) {
+        box->addItem(QString()); // every box ends with an empty item
+        box->setMaxVisibleItems(box->count());
     }
+    showAttributes();
+}
+
+AttributeBox TMF::boxKind(const QComboBox* box) const {
+    return box == controls_.ComboBox1   ? AttributeBox::Width
+           : box == controls_.ComboBox2 ? AttributeBox::LineType
+                                        : AttributeBox::Paint;
+}
+
+void TMF::showAttributes() {
+    const ShapeAttributes& a = shared_.attributes;
+    for (QComboBox* box : {controls_.ComboBox1, controls_.ComboBox2, controls_.ComboBox3}) {
+        // Showing a value must not write it back: a line type the box does not list stays.
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(attributeItem(a, boxKind(box)));
+    }
+    controls_.Shape1->setColor(a.foreground.color, a.foreground.name);
+    controls_.Shape2->setColor(a.background.color, a.background.name);
 }
 
 void TMF::englishToolHints() {
@@ -208,11 +229,7 @@ void TMF::englishToolHints() {
 }
 
 void TMF::ComboBoxChange(QComboBox* box) {
-    if (TForm1* form = activeForm()) {
-        if (box == controls_.ComboBox1) form->ComboBox1Change();
-        if (box == controls_.ComboBox2) form->ComboBox2Change();
-        if (box == controls_.ComboBox3) form->ComboBox3Change();
-    }
+    if (TForm1* form = activeForm()) form->applyAttribute(boxKind(box));
     QComboBox* next = box == controls_.ComboBox1 ? controls_.ComboBox2 : controls_.ComboBox1;
     // Disabling the box that took the focus moves the focus on; the frame takes it.
     next->setFocus();

@@ -16,8 +16,6 @@
 namespace {
 constexpr int StartImageSize = 1000; // pixels at x1: the 10000-unit picture
 constexpr int StartScrollStep = 20;
-constexpr TColor Black = 0x000000;
-constexpr TColor White = 0xFFFFFF;
 } // namespace
 
 TForm1::TForm1(FrameLink& frame, QWidget* parent)
@@ -110,10 +108,10 @@ void TForm1::resetShapeBeingDrawn() {
     cs.PenWidth = pwHOSO;
     cs.PenType = psSolid;
     cs.Paint = NoPaint;
-    cs.Fcolor = controls_.Shape1 ? controls_.Shape1->color() : Black;
-    cs.Fcolorname = controls_.Shape1 ? controls_.Shape1->name() : "Black";
-    cs.Bcolor = controls_.Shape2 ? controls_.Shape2->color() : White;
-    cs.Bcolorname = controls_.Shape2 ? controls_.Shape2->name() : "White";
+    cs.Fcolor = shared_.attributes.foreground.color;
+    cs.Fcolorname = shared_.attributes.foreground.name;
+    cs.Bcolor = shared_.attributes.background.color;
+    cs.Bcolorname = shared_.attributes.background.name;
     cs.PtCount = 0;
     cs.Str.clear();
     cs.Next = nullptr;

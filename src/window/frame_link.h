@@ -69,6 +69,8 @@ class FrameLink {
 
     // Puts a document at the top of the recent files and shows the list in the File menu.
     virtual void HistoryPush(const std::string& path) = 0;
+    // The window changed shared().attributes: the boxes and swatches show them.
+    virtual void showAttributes() = 0;
     // Enables the commands that need a drawing window exactly when one exists.
     virtual void UpdateMenuItems() = 0;
     // The window commands go to; nullptr when none is open.

@@ -80,14 +80,10 @@ void TForm1::enterShape() {
 
 void TForm1::keyDraw(uint16_t key, TShiftState shift) {
     TTShape& cs = figure.CShape;
-    if (controls_.Shape1) {
-        cs.Fcolor = controls_.Shape1->color();
-        cs.Fcolorname = controls_.Shape1->name();
-    }
-    if (controls_.Shape2) {
-        cs.Bcolor = controls_.Shape2->color();
-        cs.Bcolorname = controls_.Shape2->name();
-    }
+    cs.Fcolor = shared_.attributes.foreground.color;
+    cs.Fcolorname = shared_.attributes.foreground.name;
+    cs.Bcolor = shared_.attributes.background.color;
+    cs.Bcolorname = shared_.attributes.background.name;
     DrawCur(0);
     if (cs.PtCount == 0) cs.Pts[0] = CurPt;
     cs.Next = nullptr;
@@ -132,11 +128,11 @@ void TForm1::keyDraw(uint16_t key, TShiftState shift) {
         break;
     default:
         if (exactly(shift, ssCtrl) && key == 'F') {
-            cycleBox(controls_.ComboBox3, &TForm1::ComboBox3Change);
+            cycleBox(AttributeBox::Paint);
         } else if (exactly(shift, ssCtrl) && key == 'T') {
-            cycleBox(controls_.ComboBox2, &TForm1::ComboBox2Change);
+            cycleBox(AttributeBox::LineType);
         } else if (exactly(shift, ssCtrl) && key == 'W') {
-            cycleBox(controls_.ComboBox1, &TForm1::ComboBox1Change);
+            cycleBox(AttributeBox::Width);
         } else {
             stop = toolKey(key, shift);
         }

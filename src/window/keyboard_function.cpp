@@ -82,14 +82,10 @@ bool TForm1::functionSequence(TShiftState shift) {
     }
     for (;;) {
         AxisColors colors;
-        if (controls_.Shape1) {
-            colors.Fcolor = controls_.Shape1->color();
-            colors.Fcolorname = controls_.Shape1->name();
-        }
-        if (controls_.Shape2) {
-            colors.Bcolor = controls_.Shape2->color();
-            colors.Bcolorname = controls_.Shape2->name();
-        }
+        colors.Fcolor = shared_.attributes.foreground.color;
+        colors.Fcolorname = shared_.attributes.foreground.name;
+        colors.Bcolor = shared_.attributes.background.color;
+        colors.Bcolorname = shared_.attributes.background.name;
         const std::optional<GraphDefinition> edited =
             funcInputForm().edit(graphDefinitionOf(cs), figure.REditNum > 0, colors);
         if (edited) {

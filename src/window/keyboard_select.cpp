@@ -35,12 +35,12 @@ bool reEditable(TDrawingTool kind) {
 
 } // namespace
 
-void TForm1::cycleBox(QComboBox* box, void (TForm1::*change)()) {
-    if (box == nullptr) return;
-    // The four named items; the empty fifth one is only ever shown, never cycled to.
-    constexpr int NamedItems = 4;
-    box->setCurrentIndex((box->currentIndex() + 1) % NamedItems);
-    (this->*change)();
+void TForm1::cycleBox(AttributeBox box) {
+    // The named items; the empty last one is only ever shown, never cycled to.
+    const int item = (attributeItem(shared_.attributes, box) + 1) % CycledItems;
+    setAttributeFromItem(shared_.attributes, box, item);
+    frame_.showAttributes();
+    applyAttribute(box);
 }
 
 void TForm1::keySelect(uint16_t key, TShiftState shift) {
@@ -124,13 +124,13 @@ void TForm1::keySelect(uint16_t key, TShiftState shift) {
         }
         break;
     case 'P':
-        if (exactly(shift, ssCtrl)) cycleBox(controls_.ComboBox3, &TForm1::ComboBox3Change);
+        if (exactly(shift, ssCtrl)) cycleBox(AttributeBox::Paint);
         break;
     case 'T':
-        if (exactly(shift, ssCtrl)) cycleBox(controls_.ComboBox2, &TForm1::ComboBox2Change);
+        if (exactly(shift, ssCtrl)) cycleBox(AttributeBox::LineType);
         break;
     case 'W':
-        if (exactly(shift, ssCtrl)) cycleBox(controls_.ComboBox1, &TForm1::ComboBox1Change);
+        if (exactly(shift, ssCtrl)) cycleBox(AttributeBox::Width);
         break;
     case 'R':
     case 'Z':

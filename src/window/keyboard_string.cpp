@@ -70,14 +70,10 @@ void TForm1::stringStart() {
     cs.Pts[2] = {alignmentCode(shared_.settings.StrAlign, strInputForm()), 0};
     cs.Pts[3] = {0, 0};
     cs.Next = nullptr;
-    if (controls_.Shape1) {
-        cs.Fcolor = controls_.Shape1->color();
-        cs.Fcolorname = controls_.Shape1->name();
-    }
-    if (controls_.Shape2) {
-        cs.Bcolor = controls_.Shape2->color();
-        cs.Bcolorname = controls_.Shape2->name();
-    }
+    cs.Fcolor = shared_.attributes.foreground.color;
+    cs.Fcolorname = shared_.attributes.foreground.name;
+    cs.Bcolor = shared_.attributes.background.color;
+    cs.Bcolorname = shared_.attributes.background.name;
     StrInput();
 }
 
@@ -96,14 +92,10 @@ void TForm1::StrInput() {
         cs.PenType = psSolid;
         cs.Paint = NoPaint;
         cs.PtCount = 4;
-        if (controls_.Shape1) {
-            cs.Fcolor = controls_.Shape1->color();
-            cs.Fcolorname = controls_.Shape1->name();
-        }
-        if (controls_.Shape2) {
-            cs.Bcolor = controls_.Shape2->color();
-            cs.Bcolorname = controls_.Shape2->name();
-        }
+        cs.Fcolor = shared_.attributes.foreground.color;
+        cs.Fcolorname = shared_.attributes.foreground.name;
+        cs.Bcolor = shared_.attributes.background.color;
+        cs.Bcolorname = shared_.attributes.background.name;
         enterShape();
     } else if (figure.REditNum > 0) {
         sendKey(VK_ESCAPE);

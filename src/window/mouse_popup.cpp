@@ -5,7 +5,6 @@
 #include "window/image_view.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QWheelEvent>
@@ -83,19 +82,10 @@ void TForm1::popupKey(uint16_t key, TShiftState shift, bool pointerToCursor) {
     Popupflg = false;
 }
 
-void TForm1::popupAttribute(int which, int index) {
-    QComboBox* box = which == 1   ? controls_.ComboBox1
-                     : which == 2 ? controls_.ComboBox2
-                                  : controls_.ComboBox3;
-    if (box) {
-        box->setCurrentIndex(index);
-        if (box == controls_.ComboBox1)
-            ComboBox1Change();
-        else if (box == controls_.ComboBox2)
-            ComboBox2Change();
-        else
-            ComboBox3Change();
-    }
+void TForm1::popupAttribute(AttributeBox box, int item) {
+    setAttributeFromItem(shared_.attributes, box, item);
+    frame_.showAttributes();
+    applyAttribute(box);
     setMCur(CurPt.X, CurPt.Y);
     Popupflg = false;
 }

@@ -207,18 +207,24 @@ void TForm1::runPopupCommand(Menu popup, Command command) {
     // the confirming ones putting the pointer back on the cursor.
     const struct {
         Command command;
-        int box; // 1 width, 2 line type, 3 paint
-        int index;
+        AttributeBox box;
+        int item;
     } attributes[] = {
-        {Command::WidthThin, 1, 2},      {Command::WidthThick, 1, 1},
-        {Command::WidthVeryThick, 1, 0}, {Command::WidthVeryThin, 1, 3},
-        {Command::LineSolid, 2, 0},      {Command::LineDotted, 2, 2},
-        {Command::LineDashed, 2, 1},     {Command::LineInvisible, 2, 3},
-        {Command::PaintNone, 3, 3},      {Command::PaintLight, 3, 1},
-        {Command::PaintDark, 3, 0},      {Command::PaintWhite, 3, 2},
+        {Command::WidthThin, AttributeBox::Width, 2},
+        {Command::WidthThick, AttributeBox::Width, 1},
+        {Command::WidthVeryThick, AttributeBox::Width, 0},
+        {Command::WidthVeryThin, AttributeBox::Width, 3},
+        {Command::LineSolid, AttributeBox::LineType, 0},
+        {Command::LineDotted, AttributeBox::LineType, 2},
+        {Command::LineDashed, AttributeBox::LineType, 1},
+        {Command::LineInvisible, AttributeBox::LineType, 3},
+        {Command::PaintNone, AttributeBox::Paint, 3},
+        {Command::PaintLight, AttributeBox::Paint, 1},
+        {Command::PaintDark, AttributeBox::Paint, 0},
+        {Command::PaintWhite, AttributeBox::Paint, 2},
     };
     for (const auto& a : attributes)
-        if (a.command == command) return popupAttribute(a.box, a.index);
+        if (a.command == command) return popupAttribute(a.box, a.item);
     switch (command) {
     case Command::Confirm: {
         // Drawing, Shift+Enter fixes the shape; a transform takes Enter.

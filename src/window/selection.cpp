@@ -9,23 +9,14 @@
 
 namespace {
 
-// Line type to its item in the box, which lists Normal, Dashed, Dotted, Nothing, DashDot,
-// DashDotDot.
-constexpr int PenTypeItem[] = {0, 1, 2, 4, 5, 3};
-// The empty last item of each box stands for mixed values.
-constexpr int MixedWidthItem = 4;
-constexpr int MixedTypeItem = 6;
-constexpr int MixedPaintItem = 4;
+// Line types past these are not in the attribute box, which then keeps what it showed.
+constexpr uint8_t ListedLineTypes = 6;
 
 TSelect unite(const TSelect& a, const TSelect& b) {
     TSelect u = a;
     for (int i = 0; i <= TSelect::Limit; ++i)
         if (b.contains(i)) u.insert(i);
     return u;
-}
-
-void setItem(QComboBox* box, int index) {
-    if (box) box->setCurrentIndex(index);
 }
 
 // How many of a shape's points a move shifts: the slots after the last vertex of polygons
@@ -65,12 +56,13 @@ void TForm1::selectset(const TSelect& set, bool plusflg) {
     if (!f.DelFlg) seleditClick();
     const TTShape* shown = f.GSList(first);
     if (shown) {
-        setItem(controls_.ComboBox1, shown->PenWidth);
-        setItem(controls_.ComboBox3, shown->Paint);
-        if (controls_.Shape1) controls_.Shape1->setColor(shown->Fcolor, shown->Fcolorname);
-        if (controls_.Shape2) controls_.Shape2->setColor(shown->Bcolor, shown->Bcolorname);
-        if (shown->PenType < std::size(PenTypeItem))
-            setItem(controls_.ComboBox2, PenTypeItem[shown->PenType]);
+        ShapeAttributes& a = shared_.attributes;
+        a.width = shown->PenWidth;
+        a.paint = shown->Paint;
+        a.foreground = {shown->Fcolor, shown->Fcolorname};
+        a.background = {shown->Bcolor, shown->Bcolorname};
+        if (shown->PenType < ListedLineTypes) a.lineType = shown->PenType;
+        frame_.showAttributes();
     }
     painter().DrawFocusR();
     if (plusflg) {
@@ -83,19 +75,20 @@ void TForm1::selectset(const TSelect& set, bool plusflg) {
     f.DelP = first;
     label3set(f.DelP, f.DelNum);
     if (shown) {
-        const TColor none = shared_.colors.Colorname2Tcolor("None");
+        // Values the selected shapes do not share show as mixed.
+        const NamedColor none{shared_.colors.Colorname2Tcolor("None"), "None"};
+        ShapeAttributes& a = shared_.attributes;
         for (int i = 1; i <= std::min(f.SLn, TSelect::Limit); ++i) {
             if (!f.ssel.contains(i)) continue;
             for (const TTShape* s = f.GSList(i); s != nullptr; s = s->Next) {
-                if (s->Fcolorname != shown->Fcolorname && controls_.Shape1)
-                    controls_.Shape1->setColor(none, "None");
-                if (s->Bcolorname != shown->Bcolorname && controls_.Shape2)
-                    controls_.Shape2->setColor(none, "None");
-                if (s->PenWidth != shown->PenWidth) setItem(controls_.ComboBox1, MixedWidthItem);
-                if (s->PenType != shown->PenType) setItem(controls_.ComboBox2, MixedTypeItem);
-                if (s->Paint != shown->Paint) setItem(controls_.ComboBox3, MixedPaintItem);
+                if (s->Fcolorname != shown->Fcolorname) a.foreground = none;
+                if (s->Bcolorname != shown->Bcolorname) a.background = none;
+                if (s->PenWidth != shown->PenWidth) a.width.reset();
+                if (s->PenType != shown->PenType) a.lineType.reset();
+                if (s->Paint != shown->Paint) a.paint.reset();
             }
         }
+        frame_.showAttributes();
     }
     f.UpdateSelArea();
     painter().Saibyouga3(unite(sselc, f.ssel));
@@ -210,9 +203,10 @@ void TForm1::Clear1Click() {
     cs.PenWidth = pwHOSO;
     cs.Paint = NoPaint;
     if (controls_.ESCButton) controls_.ESCButton->setChecked(true);
-    setItem(controls_.ComboBox2, 0);
-    setItem(controls_.ComboBox1, pwHOSO);
-    setItem(controls_.ComboBox3, NoPaint);
+    shared_.attributes.lineType = psSolid;
+    shared_.attributes.width = pwHOSO;
+    shared_.attributes.paint = NoPaint;
+    frame_.showAttributes();
     if (hadShapes) TpicModified = true;
     painter().SaiByouga();
     DrawCur(0);

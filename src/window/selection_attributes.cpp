@@ -1,11 +1,8 @@
-// The attribute boxes and swatches applied to the shape being drawn or to the selection,
-// and the reset of a shape record for a new shape.
+// The current attributes applied to the shape being drawn or to the selection, and the
+// reset of a shape record for a new shape.
 #include "window/tform1.h"
 
-#include "window/color_swatch.h"
-
 #include <QAbstractButton>
-#include <QComboBox>
 
 namespace {
 
@@ -30,35 +27,25 @@ bool paintable(TDrawingTool k) {
     }
 }
 
-// The index of the box's text among the first count names of the language; -1 if absent.
-template <size_t N>
-int findName(const QComboBox& box, const char* const (&names)[2][N], int language, int count) {
-    const std::string text = box.currentText().toStdString();
-    const int row = language == 0 ? 0 : 1;
-    for (int i = 0; i < count; ++i)
-        if (text == names[row][i]) return i;
-    return -1;
-}
-
 // Every member of every selected entry's chain.
 template <class Apply> void forSelectedShapes(Figure& figure, Apply apply) {
     for (int j = 1; j <= std::min(figure.SLn, TSelect::Limit); ++j)
         if (figure.ssel.contains(j))
-            for (TTShape* s = figure.GSList(j); s != nullptr; s = s->Next) apply(*s);
+            for (TTShape* s = figure.GSList(j); s != nullptr; s = s->Next)
+                apply(*s);
 }
 
 } // namespace
 
-// The preview is taken off while a box changes; an empty box takes its default item.
-// Returns the index of the box's text among the names, or -1 (preview put back).
-template <size_t N>
-int TForm1::chosenItem(QComboBox& box, const char* const (&names)[2][N], int count,
-                       int defaultIndex) {
+// The preview is taken off while an attribute changes; a mixed value (the box's empty
+// item) becomes the default, which the boxes then show.
+template <class T> T TForm1::chosenValue(std::optional<T>& value, T fallback) {
     previewToggle();
-    if (box.currentText().isEmpty()) box.setCurrentIndex(defaultIndex);
-    const int index = findName(box, names, language(), count);
-    if (index < 0) previewToggle();
-    return index;
+    if (!value) {
+        value = fallback;
+        frame_.showAttributes();
+    }
+    return *value;
 }
 
 void TForm1::redrawSelection() {
@@ -68,11 +55,8 @@ void TForm1::redrawSelection() {
 }
 
 void TForm1::ComboBox1Change() {
-    if (controls_.ComboBox1 == nullptr) return;
-    const int index = chosenItem(*controls_.ComboBox1, WidthNames, 4, pwHOSO);
-    if (index < 0) return;
+    const TPenWidth width = chosenValue(shared_.attributes.width, pwHOSO);
     TTShape& cs = figure.CShape;
-    const auto width = static_cast<TPenWidth>(index);
     cs.PenWidth = width;
     if (!figure.ssel.empty()) {
         forSelectedShapes(figure, [&](TTShape& s) {
@@ -90,10 +74,7 @@ void TForm1::ComboBox1Change() {
 }
 
 void TForm1::ComboBox2Change() {
-    if (controls_.ComboBox2 == nullptr) return;
-    // The names in pen-style order: the index found is the pen style.
-    const int index = chosenItem(*controls_.ComboBox2, PenTypeNames, 6, psSolid);
-    if (index < 0) return;
+    const uint8_t index = chosenValue(shared_.attributes.lineType, uint8_t{psSolid});
     TTShape& cs = figure.CShape;
     cs.PenType = static_cast<uint8_t>(index);
     if (!figure.ssel.empty()) {
@@ -110,9 +91,7 @@ void TForm1::ComboBox2Change() {
 }
 
 void TForm1::ComboBox3Change() {
-    if (controls_.ComboBox3 == nullptr) return;
-    const int index = chosenItem(*controls_.ComboBox3, PaintNames, 4, NoPaint);
-    if (index < 0) return;
+    const uint8_t index = chosenValue(shared_.attributes.paint, uint8_t{NoPaint});
     TTShape& cs = figure.CShape;
     cs.Paint = static_cast<uint8_t>(index);
     if (!figure.ssel.empty()) {
@@ -140,16 +119,25 @@ void TForm1::ComboBox3Change() {
     }
 }
 
+void TForm1::applyAttribute(AttributeBox box) {
+    if (box == AttributeBox::Width)
+        ComboBox1Change();
+    else if (box == AttributeBox::LineType)
+        ComboBox2Change();
+    else
+        ComboBox3Change();
+}
+
 void TForm1::initShape(TTShape& shape) {
+    ShapeAttributes& a = shared_.attributes;
     shape.PtCount = 0;
-    shape.Fcolor = controls_.Shape1 ? controls_.Shape1->color() : Black;
-    shape.Fcolorname = controls_.Shape1 ? controls_.Shape1->name() : "Black";
-    shape.Bcolor = controls_.Shape2 ? controls_.Shape2->color() : White;
-    shape.Bcolorname = controls_.Shape2 ? controls_.Shape2->name() : "White";
+    shape.Fcolor = a.foreground.color;
+    shape.Fcolorname = a.foreground.name;
+    shape.Bcolor = a.background.color;
+    shape.Bcolorname = a.background.name;
     shape.Paint = NoPaint;
-    shape.PenWidth = WidthFromIndex(controls_.ComboBox1 ? controls_.ComboBox1->currentIndex() : -1);
-    shape.PenType =
-        PenTypeFromIndex(controls_.ComboBox2 ? controls_.ComboBox2->currentIndex() : -1);
+    shape.PenWidth = a.width.value_or(pwHOSO);
+    shape.PenType = a.lineType.value_or(psSolid);
     shape.Kind = dtNon;
     RotAngle = 0;
     shape.Str.clear();
@@ -158,26 +146,28 @@ void TForm1::initShape(TTShape& shape) {
     if (!figure.ssel.empty()) return;
     ComboBox1Change();
     ComboBox2Change();
-    if (controls_.Shape1 && controls_.Shape1->name() == "None")
-        controls_.Shape1->setColor(shared_.colors.Colorname2Tcolor("Black"), "Black");
-    if (controls_.Shape2 && controls_.Shape2->name() == "None")
-        controls_.Shape2->setColor(shared_.colors.Colorname2Tcolor("White"), "White");
+    // The colours of a mixed selection do not carry over to drawing.
+    if (a.foreground.name == "None")
+        a.foreground = {shared_.colors.Colorname2Tcolor("Black"), "Black"};
+    if (a.background.name == "None")
+        a.background = {shared_.colors.Colorname2Tcolor("White"), "White"};
     if (controls_.ESCButton) controls_.ESCButton->setChecked(true);
-    if (controls_.ComboBox3) controls_.ComboBox3->setCurrentIndex(NoPaint);
+    a.paint = NoPaint;
+    frame_.showAttributes();
     ComboBox3Change();
 }
 
 void TForm1::TSInit(TTShape& shape, TDrawingTool kind) {
+    ShapeAttributes& a = shared_.attributes;
     shape.Kind = kind;
     shape.PtCount = 0;
     shape.Paint = NoPaint;
-    shape.PenWidth = WidthFromIndex(controls_.ComboBox1 ? controls_.ComboBox1->currentIndex() : -1);
-    shape.PenType =
-        PenTypeFromIndex(controls_.ComboBox2 ? controls_.ComboBox2->currentIndex() : -1);
-    shape.Fcolor = controls_.Shape1 ? controls_.Shape1->color() : Black;
-    shape.Fcolorname = controls_.Shape1 ? controls_.Shape1->name() : "Black";
-    shape.Bcolor = controls_.Shape2 ? controls_.Shape2->color() : White;
-    shape.Bcolorname = controls_.Shape2 ? controls_.Shape2->name() : "White";
+    shape.PenWidth = a.width.value_or(pwHOSO);
+    shape.PenType = a.lineType.value_or(psSolid);
+    shape.Fcolor = a.foreground.color;
+    shape.Fcolorname = a.foreground.name;
+    shape.Bcolor = a.background.color;
+    shape.Bcolorname = a.background.name;
     RotAngle = 0;
     shape.Str.clear();
     shape.Next = nullptr;
@@ -185,5 +175,6 @@ void TForm1::TSInit(TTShape& shape, TDrawingTool kind) {
     if (!figure.ssel.empty()) return;
     ESCDrawClick();
     if (controls_.ESCButton) controls_.ESCButton->setChecked(true);
-    if (controls_.ComboBox3) controls_.ComboBox3->setCurrentIndex(NoPaint);
+    a.paint = NoPaint;
+    frame_.showAttributes();
 }

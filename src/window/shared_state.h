@@ -1,8 +1,10 @@
 // What the frame owns and every drawing window shares: the settings, the colour table,
-// the grid background image, the shape clipboard and the flags of closing the program.
+// the grid background image, the shape clipboard, the current attributes and the flags of
+// closing the program.
 #pragma once
 
 #include "colors/color_table.h"
+#include "model/shape_attributes.h"
 #include "render/canvas.h"
 #include "settings/settings.h"
 #include "window/shape_clipboard.h"
@@ -22,6 +24,8 @@ struct SharedState {
     TexColorTable colors;
     Canvas IM0; // white with the grid, the size of the window drawn last
     ShapeClipboard clipboard;
+    // Written by the attribute boxes and by the active window; the boxes show it.
+    ShapeAttributes attributes;
     CloseFlags closeFlags;
     std::string ExeDir;       // folder of the program file
     std::string settingsPath; // the settings file read at start and written at exit

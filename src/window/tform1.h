@@ -6,6 +6,7 @@
 #include "render/canvas.h"
 #include "render/figure_painter.h"
 #include "render/shape_renderer.h"
+#include "window/attribute_items.h"
 #include "window/frame_link.h"
 #include "window/key_codes.h"
 #include "window/keyctrl_guard.h"
@@ -165,6 +166,8 @@ class TForm1 : public QWidget {
     void ComboBox1Change();
     void ComboBox2Change();
     void ComboBox3Change();
+    // The current attribute of a box to the shape being drawn or to the selection.
+    void applyAttribute(AttributeBox box);
     void initShape(TTShape& shape);
     void TSInit(TTShape& shape, TDrawingTool kind);
 
@@ -192,8 +195,8 @@ class TForm1 : public QWidget {
     std::function<void(QDialog&)> showModal;
     // Popup entries that are keys: the key, then Popupflg cleared (and the pointer to CurPt).
     void popupKey(uint16_t key, TShiftState shift, bool pointerToCursor);
-    // Popup width, line-type and paint entries: the frame's box takes the item and applies it.
-    void popupAttribute(int box, int index); // 1 width, 2 line type, 3 paint
+    // Popup width, line-type and paint entries: the attribute takes the box's item and applies.
+    void popupAttribute(AttributeBox box, int item);
     // Mouse and wheel events of the image reach the handlers; popup entries their commands.
     void installMouseInput();
 
@@ -265,9 +268,8 @@ class TForm1 : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // An attribute box's chosen item among the names, or -1; see selection_attributes.cpp.
-    template <size_t N>
-    int chosenItem(QComboBox& box, const char* const (&names)[2][N], int count, int defaultIndex);
+    // The current attribute to apply, a mixed one taking the fallback.
+    template <class T> T chosenValue(std::optional<T>& value, T fallback);
     // The selection frame and the selected shapes drawn again.
     void redrawSelection();
     // After a change of the list order: the selection's new area redrawn and framed.
@@ -314,7 +316,8 @@ class TForm1 : public QWidget {
     // Adds CShape (insCS2) and, after a re-edit, returns to the selection state.
     void enterShape();
     void clearLabel3();
-    void cycleBox(QComboBox* box, void (TForm1::*change)());
+    // Ctrl+W, Ctrl+T, Ctrl+F: the next named item of an attribute box, applied.
+    void cycleBox(AttributeBox box);
     void applyTransformPreview();
     // Children of the window, which owns them.
     TStrInputForm* strInputForm_ = nullptr;

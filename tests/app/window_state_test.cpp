@@ -194,7 +194,9 @@ TEST_F(WindowState, CursorNearTheRightEdgeScrolls) {
 
 TEST_F(WindowState, NewShapesTakeTheSwatchColours) {
     start();
-    frame->controls().Shape1->setColor(0x0000FF, "Red");
+    frame->shared().attributes.foreground = {0x0000FF, "Red"};
+    frame->showAttributes();
+    EXPECT_EQ(frame->controls().Shape1->name(), "Red"); // the swatch shows the value
     frame->FileNewItemClick();
     TForm1& w = *frame->activeForm();
     EXPECT_FALSE(frame->controls().Shape1->isVisibleTo(frame.get())); // no colour output
@@ -207,6 +209,53 @@ TEST_F(WindowState, NewShapesTakeTheSwatchColours) {
     EXPECT_EQ(w.figure.CShape.Bcolorname, "White");
     EXPECT_EQ(w.figure.CShape.PenWidth, pwHOSO);
     EXPECT_EQ(w.figure.CShape.Paint, NoPaint);
+}
+
+TEST_F(WindowState, TheBoxesShowAndEditTheCurrentAttributes) {
+    start();
+    frame->FileNewItemClick();
+    TForm1& w = *frame->activeForm();
+    const FrameControls& c = frame->controls();
+    ShapeAttributes& a = frame->shared().attributes;
+
+    // A box's item becomes the value, in the box's own order of line types.
+    c.ComboBox2->setCurrentIndex(3); // "無し" / Nothing
+    frame->ComboBoxChange(c.ComboBox2);
+    EXPECT_EQ(a.lineType, std::optional<uint8_t>(psClear));
+    EXPECT_EQ(w.figure.CShape.PenType, psClear);
+    c.ComboBox1->setCurrentIndex(0);
+    frame->ComboBoxChange(c.ComboBox1);
+    EXPECT_EQ(a.width, std::optional(pwFUTO));
+
+    // The window's changes reach the boxes: the popup's paint, then a selection that
+    // mixes widths and paints (the empty item) but shares the dashed line type.
+    w.popupAttribute(AttributeBox::Paint, PaintWhite);
+    EXPECT_EQ(a.paint, std::optional<uint8_t>(PaintWhite));
+    EXPECT_EQ(c.ComboBox3->currentIndex(), PaintWhite);
+    addLine(w, {0, 0}, {400, 0});
+    addLine(w, {0, 200}, {400, 200});
+    w.figure.GSList(1)->PenWidth = pwCHUU;
+    w.figure.GSList(2)->PenWidth = pwHOSO;
+    w.figure.GSList(2)->Paint = PaintDark;
+    for (int i : {1, 2})
+        w.figure.GSList(i)->PenType = psDash;
+    TSelect both;
+    both.insert(1);
+    both.insert(2);
+    w.selectset(both);
+    EXPECT_FALSE(a.width.has_value());
+    EXPECT_FALSE(a.paint.has_value());
+    EXPECT_EQ(a.lineType, std::optional<uint8_t>(psDash));
+    EXPECT_EQ(c.ComboBox1->currentText(), "");
+    EXPECT_EQ(c.ComboBox3->currentText(), "");
+    EXPECT_EQ(c.ComboBox2->currentIndex(), 1);
+
+    // Ctrl+W from a mixed width takes the item after the empty one's place, as cycling
+    // the box did, and restyles both shapes.
+    w.sendKey('W', ssCtrl);
+    EXPECT_EQ(a.width, std::optional(pwCHUU));
+    EXPECT_EQ(c.ComboBox1->currentIndex(), pwCHUU);
+    EXPECT_EQ(w.figure.GSList(2)->PenWidth, pwCHUU);
 }
 
 TEST_F(WindowState, AttributeBoxKeysStayWithinTheItems) {
