@@ -59,10 +59,10 @@ void TForm1::DrawCur(int mode) {
     in.SEIDO = SEIDO;
     in.GRIDLENGTH = shared_.settings.GRIDLENGTH;
     in.language = language();
-    in.DelFlg = figure.DelFlg;
-    in.MoveFlg = MoveFlg;
-    in.Rotflg = Rotflg;
-    in.ZoomMflg = ZoomMflg;
+    in.DelFlg = showsSelection(mode_);
+    in.MoveFlg = movesShapes(mode_);
+    in.Rotflg = mode_ == EditorMode::Rotate;
+    in.ZoomMflg = mode_ == EditorMode::Zoom;
     in.RotAngle = RotAngle;
     const TTShape* current = singleSelection() ? figure.GSList(figure.DelP) : nullptr;
     in.singleStringSelected = current && current->Kind == dtStr;

@@ -2,6 +2,7 @@
 // the cursor steps and snaps shared by the states, and the transform state.
 #include "window/tform1.h"
 
+#include "editing/cursor.h"
 #include "model/snap_points.h"
 #include "window/msg_table.h"
 
@@ -10,9 +11,6 @@
 #include <QLabel>
 
 namespace {
-
-// One grid pitch is this many screen pixels.
-constexpr int GridPixels = 20;
 
 bool anyHasFocus(const FrameControls& c) {
     for (QComboBox* box : {c.ComboBox1, c.ComboBox2, c.ComboBox3})
@@ -46,12 +44,22 @@ void TForm1::FormKeyDown(uint16_t& Key, TShiftState Shift) {
     const uint16_t key = Key;
     Key = 0;
     if (!machineTakesKey(key, Shift)) return;
-    if (MoveFlg || ZoomMflg || Rotflg)
+    switch (keyStateFor(mode_)) {
+    case KeyState::Transform:
         keyTransform(key, Shift);
-    else if (figure.DelFlg)
+        break;
+    case KeyState::Select:
         keySelect(key, Shift);
-    else
+        break;
+    case KeyState::Draw:
         keyDraw(key, Shift);
+        break;
+    }
+}
+
+void TForm1::changeMode(ModeEvent event) {
+    mode_ = nextMode(mode_, event);
+    figure.DelFlg = showsSelection(mode_);
 }
 
 void TForm1::sendKey(uint16_t key, TShiftState shift) {
@@ -59,51 +67,20 @@ void TForm1::sendKey(uint16_t key, TShiftState shift) {
 }
 
 bool TForm1::machineTakesKey(uint16_t key, TShiftState shift) const {
-    if (key < 'A' || key > 'Z' || !(shift & ssCtrl)) return true;
-    // Ctrl with a letter cycles an attribute box; with a tool letter it is not the tool.
-    if (!exactly(shift, ssCtrl) || MoveFlg || ZoomMflg || Rotflg) return false;
-    if (figure.DelFlg) return key == 'P' || key == 'T' || key == 'W';
-    return key == 'F' || key == 'T' || key == 'W';
+    return ::machineTakesKey(mode_, key, shift);
 }
 
 bool TForm1::CursorStep(uint16_t key, TShiftState shift, bool transformBounds) {
-    const int step = exactly(shift, ssShift)            ? SEIDO
-                     : exactly(shift, ssShift | ssCtrl) ? 1
-                                                        : GridPixels * SEIDO;
-    const int maxX = ((transformBounds ? IM.width() : IMWC) - 1) * SEIDO;
-    const int maxY = ((transformBounds ? IM.height() : IMHC) - 1) * SEIDO;
-    // 64 bits: a step from the edge of the coordinate range must not wrap.
-    int64_t x = CurPt.X;
-    int64_t y = CurPt.Y;
-    switch (key) {
-    case VK_LEFT:
-        x -= step;
-        break;
-    case VK_RIGHT:
-        x += step;
-        break;
-    case VK_UP:
-        y -= step;
-        break;
-    case VK_DOWN:
-        y += step;
-        break;
-    default:
-        return false;
-    }
-    if (x != CurPt.X && (x < int64_t{Offset.X} * SEIDO || x > maxX)) return false;
-    if (y != CurPt.Y && (y < int64_t{Offset.Y} * SEIDO || y > maxY)) return false;
-    CurPt = {static_cast<int>(x), static_cast<int>(y)};
+    const CursorBounds bounds{Offset, transformBounds ? IM.width() : IMWC,
+                              transformBounds ? IM.height() : IMHC};
+    const std::optional<TPoint> next = cursorStep(CurPt, key, shift, SEIDO, bounds);
+    if (!next) return false;
+    CurPt = *next;
     return true;
 }
 
 void TForm1::SnapToGrid() {
-    const int s = SEIDO;
-    const auto snap = [s](int v, int offset) {
-        return s * GridPixels * ((v + GridPixels / 2 * s - offset * s) / (GridPixels * s)) +
-               offset * s;
-    };
-    CurPt = {snap(CurPt.X, Offset.X), snap(CurPt.Y, Offset.Y)};
+    CurPt = snapToGrid(CurPt, SEIDO, Offset);
 }
 
 void TForm1::SnapToNearestPoint() {
@@ -113,7 +90,7 @@ void TForm1::SnapToNearestPoint() {
 // ---- Transform state: a move, copy, zoom or rotation preview runs.
 
 void TForm1::applyTransformPreview() {
-    if (MoveFlg) {
+    if (movesShapes(mode_)) {
         Movesub(true);
         return;
     }
@@ -135,7 +112,7 @@ void TForm1::keyTransform(uint16_t key, TShiftState shift) {
         BackupFree();
         figure.RecomputeExtents(0);
         figure.UpdateSelArea();
-        MoveFlg = ZoomMflg = Copyflg = Rotflg = false;
+        changeMode(ModeEvent::EndTransform);
         label3set(figure.DelP, figure.DelNum);
         painter().SaiByouga();
         painter().DrawFocusR();
@@ -147,7 +124,7 @@ void TForm1::keyTransform(uint16_t key, TShiftState shift) {
         return;
     }
     if (key == VK_ESCAPE) {
-        if (Copyflg) {
+        if (mode_ == EditorMode::Copy) {
             for (int i = 0; i < cmcount; ++i)
                 figure.Del_SListN(figure.SLn);
             figure.DelP = figure.oldDelP;
@@ -158,7 +135,8 @@ void TForm1::keyTransform(uint16_t key, TShiftState shift) {
         BackupFree();
         figure.RecomputeExtents(0);
         label3set(figure.DelP, figure.DelNum);
-        Copyflg = MoveFlg = ZoomMflg = Rotflg = Popupflg = false;
+        changeMode(ModeEvent::EndTransform);
+        Popupflg = false;
         figure.UpdateSelArea();
         painter().SaiByouga();
         painter().DrawFocusR();

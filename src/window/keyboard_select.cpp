@@ -48,10 +48,9 @@ void TForm1::keySelect(uint16_t key, TShiftState shift) {
     switch (key) {
     case VK_ESCAPE:
         painter().DrawFocusR();
-        f.DelFlg = false;
+        changeMode(ModeEvent::LeaveSelection);
         f.ssel.clear();
         f.DelP = 0;
-        MoveFlg = Copyflg = false;
         painter().SaiByouga();
         DrawCur(0);
         clearLabel3();
@@ -120,7 +119,7 @@ void TForm1::keySelect(uint16_t key, TShiftState shift) {
     case 'E':
         if (someSelected(f.ssel)) {
             reEdit();
-            if (f.REditNum > 0 || !f.DelFlg) return;
+            if (f.REditNum > 0 || !showsSelection(mode_)) return;
         }
         break;
     case 'P':
@@ -162,7 +161,6 @@ void TForm1::startMoveOrCopy(bool copy) {
     if (copy) {
         sselc = f.ssel;
         f.ssel.clear();
-        Copyflg = true;
         for (int i = 1; i <= last; ++i) {
             if (!sselc.contains(i)) continue;
             CopyShapeDeep(f.CShape, *f.GSList(i));
@@ -182,8 +180,7 @@ void TForm1::startMoveOrCopy(bool copy) {
         BackupSave(f.ssel);
         sselc = f.ssel;
     }
-    ZoomMflg = Rotflg = false;
-    MoveFlg = true;
+    changeMode(copy ? ModeEvent::StartCopy : ModeEvent::StartMove);
     setMCur(CurPt.X, CurPt.Y);
 
     if (controls_.ESCButton) controls_.ESCButton->setChecked(true);

@@ -110,7 +110,7 @@ void TForm1::StrInput() {
         return;
     }
     if (controls_.ESCButton) controls_.ESCButton->setChecked(true);
-    if (figure.DelFlg) {
+    if (showsSelection(mode_)) {
         painter().SaiByouga();
         painter().DrawFocusR();
     } else {

@@ -62,7 +62,7 @@ void TForm1::selectset(const TSelect& set, bool plusflg) {
     int first = 1;
     while (!set.contains(first) && first < f.SLn)
         ++first;
-    if (!f.DelFlg) seleditClick();
+    if (!showsSelection(mode_)) seleditClick();
     const TTShape* shown = f.GSList(first);
     if (shown) {
         setItem(controls_.ComboBox1, shown->PenWidth);
@@ -109,7 +109,7 @@ void TForm1::selShapeSet(const TSelect& set) {
     DrawCur(0);
     initShape(f.CShape);
     f.RecomputeExtents(0);
-    f.DelFlg = true;
+    changeMode(ModeEvent::Select);
     if (f.SLn <= 0) {
         f.DelP = 0;
         f.ssel.clear();
@@ -140,7 +140,7 @@ void TForm1::seleditClick() {
 // A command that changes the list or the selection first puts a re-edited shape back,
 // as Esc does: the backup and REditNum only hold for the list they were taken from.
 void TForm1::endReEdit() {
-    if (figure.REditNum > 0 && !figure.DelFlg) ESCDrawClick();
+    if (figure.REditNum > 0 && !showsSelection(mode_)) ESCDrawClick();
 }
 
 void TForm1::reordered() {

@@ -2,12 +2,14 @@
 // and the operations of its state, repaint, commands, closing, status line and files.
 #pragma once
 
+#include "editing/editor_mode.h"
+#include "editing/key_codes.h"
+#include "editing/shape_backup.h"
 #include "model/figure.h"
 #include "render/canvas.h"
 #include "render/figure_painter.h"
 #include "render/shape_renderer.h"
 #include "window/frame_link.h"
-#include "window/key_codes.h"
 #include "window/keyctrl_guard.h"
 #include "window/mouse_input.h"
 
@@ -116,6 +118,10 @@ class TForm1 : public QWidget {
     // Key is set to 0 when consumed; the Shift and Ctrl keys themselves and any key with
     // Alt are left alone.
     void FormKeyDown(uint16_t& Key, TShiftState Shift);
+    // The editor's mode; every change goes through changeMode, which keeps the figure's
+    // select mode in step for the painter.
+    EditorMode mode() const { return mode_; }
+    void changeMode(ModeEvent event);
     // A key the machine, a menu command or the mouse sends (FormKeyDown with a copy).
     void sendKey(uint16_t key, TShiftState shift = 0);
     // The machine has a use for the key in its present state: every key but a letter with
@@ -158,8 +164,8 @@ class TForm1 : public QWidget {
     void BackupSave(const TSelect& set);
     void BackupRestore(const TSelect& set);
     void BackupFree();
-    bool backupAlive() const { return backupAlive_; }
-    static void CopyShapeDeep(TTShape& dst, const TTShape& src);
+    bool backupAlive() const { return backup_.alive(); }
+    static void CopyShapeDeep(TTShape& dst, const TTShape& src) { copyShapeDeep(dst, src); }
     void ComboBox1Change();
     void ComboBox2Change();
     void ComboBox3Change();
@@ -211,10 +217,6 @@ class TForm1 : public QWidget {
     int seigyon = 0;
     TSelect sselc;
     int cmcount = 0;
-    bool MoveFlg = false;
-    bool Copyflg = false;
-    bool Rotflg = false;
-    bool ZoomMflg = false;
     bool PixFlg = false;
     bool PiyFlg = false;
     TPoint OrgSize;
@@ -322,8 +324,8 @@ class TForm1 : public QWidget {
     int runDialog(QDialog& dialog);
     // selection*.cpp
     void endReEdit();
-    std::vector<std::unique_ptr<TTShape, void (*)(TTShape*)>> backup_;
-    bool backupAlive_ = false;
+    ShapeBackup backup_;
+    EditorMode mode_ = EditorMode::Drawing;
 
     FrameLink& frame_;
     FrameControls& controls_;

@@ -163,7 +163,7 @@ TEST_F(MouseSelectTest, SelectionAndTransformPopups) {
 
     // Move with the mouse: the popup's "Draw!" confirms where the mouse left the shape.
     form->popupItem("move")->trigger();
-    ASSERT_TRUE(form->MoveFlg);
+    ASSERT_TRUE(movesShapes(form->mode()));
     form->FormMouseMove(0, 50, 50);
     const TPoint start = form->CurPt;
     form->FormMouseMove(0, 70, 50);
@@ -171,7 +171,7 @@ TEST_F(MouseSelectTest, SelectionAndTransformPopups) {
     EXPECT_TRUE(form->PopupMenu2->isVisible());
     form->PopupMenu2->hide();
     form->popupItem("kime")->trigger();
-    EXPECT_FALSE(form->MoveFlg);
+    EXPECT_FALSE(movesShapes(form->mode()));
     EXPECT_FALSE(form->Popupflg);
     EXPECT_EQ(form->figure.GSList(2)->Pts[0].X, 500 + 700 - start.X);
 }
@@ -208,10 +208,8 @@ TEST_F(MouseTest, WheelScrollsByDeltaOverScale) {
         int step;
     };
     const Case cases[] = {
-        {&TForm1::Disp1Click, 10, 0, 120, 12},
-        {&TForm1::Disp1Click, 10, ssShift, -120, -12},
-        {&TForm1::Disp10Click, 1, 0, 120, 120},
-        {&TForm1::Disp10Click, 1, ssShift, 120, 120},
+        {&TForm1::Disp1Click, 10, 0, 120, 12},  {&TForm1::Disp1Click, 10, ssShift, -120, -12},
+        {&TForm1::Disp10Click, 1, 0, 120, 120}, {&TForm1::Disp10Click, 1, ssShift, 120, 120},
         {&TForm1::Disp5Click, 2, 0, -125, -62}, // division truncates towards zero
     };
     form->resize(400, 300);
