@@ -59,10 +59,10 @@ void TForm1::DrawCur(int mode) {
     in.SEIDO = SEIDO;
     in.GRIDLENGTH = shared_.settings.GRIDLENGTH;
     in.language = language();
-    in.DelFlg = showsSelection(mode_);
-    in.MoveFlg = movesShapes(mode_);
-    in.Rotflg = mode_ == EditorMode::Rotate;
-    in.ZoomMflg = mode_ == EditorMode::Zoom;
+    in.DelFlg = showsSelection(this->mode());
+    in.MoveFlg = movesShapes(this->mode());
+    in.Rotflg = this->mode() == EditorMode::Rotate;
+    in.ZoomMflg = this->mode() == EditorMode::Zoom;
     in.RotAngle = RotAngle;
     const TTShape* current = singleSelection() ? figure.GSList(figure.DelP) : nullptr;
     in.singleStringSelected = current && current->Kind == dtStr;

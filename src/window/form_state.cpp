@@ -159,9 +159,9 @@ ViewState& TForm1::view() {
     view_.seido = SEIDO;
     view_.CurPt = CurPt;
     view_.Offset = Offset;
-    view_.copying = mode_ == EditorMode::Copy;
-    view_.transformRunning = transformRuns(mode_);
-    view_.rotating = mode_ == EditorMode::Rotate;
+    view_.copying = mode() == EditorMode::Copy;
+    view_.transformRunning = transformRuns(mode());
+    view_.rotating = mode() == EditorMode::Rotate;
     view_.RotAngle = RotAngle;
     view_.ZoomCenter = ZoomCenter;
     return view_;

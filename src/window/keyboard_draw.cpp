@@ -144,7 +144,7 @@ void TForm1::keyDraw(uint16_t key, TShiftState shift) {
         break;
     }
     if (stop) return;
-    if (showsSelection(mode_)) {
+    if (showsSelection(mode())) {
         painter().Saibyouga3(figure.ssel);
         painter().DrawFocusR();
     } else {

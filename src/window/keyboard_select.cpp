@@ -119,7 +119,7 @@ void TForm1::keySelect(uint16_t key, TShiftState shift) {
     case 'E':
         if (someSelected(f.ssel)) {
             reEdit();
-            if (f.REditNum > 0 || !showsSelection(mode_)) return;
+            if (f.REditNum > 0 || !showsSelection(mode())) return;
         }
         break;
     case 'P':
@@ -194,9 +194,7 @@ void TForm1::startMoveOrCopy(bool copy) {
     f.UpdateSelArea();
     painter().AreaClear(f.selA1, f.selA2);
     painter().selAreaSaibyouga();
-    ShapeRenderer r = renderer();
-    for (int i = 1; i <= std::min(f.SLn, TSelect::Limit); ++i)
-        if (f.ssel.contains(i)) r.DrawShapeM(*f.GSList(i), dmMove, 1.0);
+    toggleMovePreview();
     painter().DrawFocusR();
     DrawCur(0);
 }

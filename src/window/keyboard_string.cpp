@@ -110,7 +110,7 @@ void TForm1::StrInput() {
         return;
     }
     if (controls_.ESCButton) controls_.ESCButton->setChecked(true);
-    if (showsSelection(mode_)) {
+    if (showsSelection(mode())) {
         painter().SaiByouga();
         painter().DrawFocusR();
     } else {

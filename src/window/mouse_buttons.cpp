@@ -26,7 +26,7 @@ void TForm1::FormMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
     if (Popupflg && !right) {
         Popupflg = false;
         // This press only took the popup away.
-        if (cs.Kind != dtNon || movesShapes(mode_)) return;
+        if (cs.Kind != dtNon || movesShapes(mode())) return;
     }
     CurMPt = {X, Y};
     KeyPreview = true;
@@ -35,7 +35,7 @@ void TForm1::FormMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
         if (transformRunning(*this)) {
             Popupflg = true;
             PopupMenu2->popup(QCursor::pos());
-        } else if (showsSelection(mode_)) {
+        } else if (showsSelection(mode())) {
             Popupflg = true;
             if (QAction* redit = popupItem("redit")) redit->setEnabled(singleSelection());
             PopupMenu1->popup(QCursor::pos());
@@ -58,7 +58,7 @@ void TForm1::FormMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
         controls_.ComboBox2->setEnabled(false);
         controls_.ComboBox2->setEnabled(true);
     }
-    if (!showsSelection(mode_)) {
+    if (!showsSelection(mode())) {
         if (Button != TMouseButton::mbLeft) return;
         if (cs.Kind == dtNon) {
             if (!OnSelectflg) {
@@ -102,7 +102,7 @@ void TForm1::FormMouseMove(TShiftState Shift, int X, int Y) {
         DelMoveBlue();
         MouseToCursor(Shift, X, Y);
         // Zoom and rotation steps come with the transforms; until then only a move follows.
-        if (movesShapes(mode_)) Movesub(true);
+        if (movesShapes(mode())) Movesub(true);
         return;
     }
     if (cs.Kind != dtNon) {

@@ -2,17 +2,17 @@
 #include "window/tform1.h"
 
 bool TForm1::BackupStart() {
-    return backup_.start(figure);
+    return editor_.backup.start(figure);
 }
 
 void TForm1::BackupSave(const TSelect& set) {
-    backup_.save(figure, set);
+    editor_.backup.save(figure, set);
 }
 
 void TForm1::BackupRestore(const TSelect& set) {
-    backup_.restore(figure, set);
+    editor_.backup.restore(figure, set);
 }
 
 void TForm1::BackupFree() {
-    backup_.free();
+    editor_.backup.free();
 }

@@ -2,6 +2,7 @@
 // and the operations of its state, repaint, commands, closing, status line and files.
 #pragma once
 
+#include "editing/editor.h"
 #include "editing/editor_mode.h"
 #include "editing/key_codes.h"
 #include "editing/shape_backup.h"
@@ -33,8 +34,11 @@ class QMdiSubWindow;
 class QMenu;
 class QScrollArea;
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public EditorView, public EditorFrame {
     Q_OBJECT
+    // The editor core; first, so that the names below can refer to its state.
+    Editor editor_{*this, *this};
+
   public:
     explicit TForm1(FrameLink& frame, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -120,8 +124,17 @@ class TForm1 : public QWidget {
     void FormKeyDown(uint16_t& Key, TShiftState Shift);
     // The editor's mode; every change goes through changeMode, which keeps the figure's
     // select mode in step for the painter.
-    EditorMode mode() const { return mode_; }
-    void changeMode(ModeEvent event);
+    EditorMode mode() const { return editor_.mode(); }
+    void changeMode(ModeEvent event) { editor_.changeMode(event); }
+    Editor& editor() { return editor_; }
+    // ---- EditorView and EditorFrame of the core (keyboard.cpp)
+    TPoint imagePixels() const override;
+    void redrawFigure() override;
+    void toggleSelectionFrame() override;
+    void toggleCursor(int mode) override;
+    void toggleMovePreview() override;
+    void eraseMovePreview() override;
+    void showSelectionMessage(int current, int deletedCount) override;
     // A key the machine, a menu command or the mouse sends (FormKeyDown with a copy).
     void sendKey(uint16_t key, TShiftState shift = 0);
     // The machine has a use for the key in its present state: every key but a letter with
@@ -164,7 +177,7 @@ class TForm1 : public QWidget {
     void BackupSave(const TSelect& set);
     void BackupRestore(const TSelect& set);
     void BackupFree();
-    bool backupAlive() const { return backup_.alive(); }
+    bool backupAlive() const { return editor_.backup.alive(); }
     static void CopyShapeDeep(TTShape& dst, const TTShape& src) { copyShapeDeep(dst, src); }
     void ComboBox1Change();
     void ComboBox2Change();
@@ -204,19 +217,26 @@ class TForm1 : public QWidget {
 
     // ---- The figure: SList, DelList, SLn, DelNum, DelP, oldDelP, DelFlg, REditNum,
     // CShape, ssel, selA1, selA2.
-    Figure figure;
+    // The core's state under the window's names, until the code that uses it moves there.
+    Figure& figure = editor_.figure;
     TTShape* PShape = nullptr;
 
-    TPoint CurPt{400, 400};
-    TPoint CurMPt, oldCurPt, oldoldCurPt, oldCurMPt;
-    TPoint Offset;
-    int SEIDO = 10;
-    int IMWC = 1000;
-    int IMHC = 1000;
-    TPtList seigyo{};
-    int seigyon = 0;
-    TSelect sselc;
-    int cmcount = 0;
+    TPoint& CurPt = editor_.CurPt;
+    TPoint& oldCurPt = editor_.oldCurPt;
+    TPoint& oldoldCurPt = editor_.oldoldCurPt;
+    TPoint& Offset = editor_.Offset;
+    int& SEIDO = editor_.SEIDO;
+    int& IMWC = editor_.IMWC;
+    int& IMHC = editor_.IMHC;
+    TPtList& seigyo = editor_.seigyo;
+    int& seigyon = editor_.seigyon;
+    TSelect& sselc = editor_.sselc;
+    int& cmcount = editor_.cmcount;
+    bool& TpicModified = editor_.TpicModified;
+    bool& keymodeflg = editor_.keymodeflg;
+    bool& Popupflg = editor_.Popupflg;
+    bool& MouseModeflg = editor_.MouseModeflg;
+    TPoint CurMPt, oldCurMPt;
     bool PixFlg = false;
     bool PiyFlg = false;
     TPoint OrgSize;
@@ -227,12 +247,8 @@ class TForm1 : public QWidget {
     bool DiagWAKU = false;
     std::string TpicFName;
     std::string TpicBmpFName;
-    bool TpicModified = false;
     bool DblClickflg = false;
-    bool keymodeflg = false;
     bool Drawingflg = false;
-    bool Popupflg = false;
-    bool MouseModeflg = false;
     bool OnSelectflg = false;
     int PolyHen = 0;
     // Transforms: the turn of a rotation, the ratios and centre of a zoom.
@@ -297,7 +313,6 @@ class TForm1 : public QWidget {
     FileDialogRequest saveRequest() const;
 
     // keyboard*.cpp
-    void keyTransform(uint16_t key, TShiftState shift);
     void keySelect(uint16_t key, TShiftState shift);
     void keyDraw(uint16_t key, TShiftState shift);
     void startMoveOrCopy(bool copy);
@@ -316,7 +331,6 @@ class TForm1 : public QWidget {
     void enterShape();
     void clearLabel3();
     void cycleBox(QComboBox* box, void (TForm1::*change)());
-    void applyTransformPreview();
     // Children of the window, which owns them.
     TStrInputForm* strInputForm_ = nullptr;
     TFuncinput* funcInputForm_ = nullptr;
@@ -324,8 +338,6 @@ class TForm1 : public QWidget {
     int runDialog(QDialog& dialog);
     // selection*.cpp
     void endReEdit();
-    ShapeBackup backup_;
-    EditorMode mode_ = EditorMode::Drawing;
 
     FrameLink& frame_;
     FrameControls& controls_;
