@@ -48,11 +48,11 @@ bool Editor::cursorStep(uint16_t key, TShiftState shift, bool transformBounds) {
     return true;
 }
 
-void Editor::cursorToGrid() {
+void Editor::snapCursorToGrid() {
     CurPt = snapToGrid(CurPt, SEIDO, Offset);
 }
 
-void Editor::cursorToNearestPoint() {
+void Editor::snapCursorToNearestPoint() {
     CurPt = NearestSnapPoint(figure, CurPt, seigyo.data(), std::clamp(seigyon, 0, PointsPerShape));
 }
 
@@ -135,9 +135,9 @@ void Editor::keyTransform(uint16_t key, TShiftState shift) {
     }
     if (snap) {
         if (exactly(shift, ssShift))
-            cursorToGrid();
+            snapCursorToGrid();
         else
-            cursorToNearestPoint();
+            snapCursorToNearestPoint();
     } else if (isArrow(key)) {
         cursorStep(key, shift, true);
     } else {

@@ -28,8 +28,8 @@ class Editor {
     // An arrow key's step; false when the move would leave the picture (the cursor stays).
     // The transform state's bounds are those of the image, the others those of the picture.
     bool cursorStep(uint16_t key, TShiftState shift, bool transformBounds);
-    void cursorToGrid();
-    void cursorToNearestPoint();
+    void snapCursorToGrid();
+    void snapCursorToNearestPoint();
 
     // The figure and the state the window's code still shares (the window's names).
     Figure figure;

@@ -1,5 +1,4 @@
-// The keyboard machine's entry: the pre-filter every key passes and the choice of state;
-// the window as the editor core's view and frame.
+// The keyboard machine's entry: the pre-filter every key passes and the choice of state.
 #include "window/tform1.h"
 
 #include <QAbstractButton>
@@ -62,41 +61,9 @@ bool TForm1::CursorStep(uint16_t key, TShiftState shift, bool transformBounds) {
 }
 
 void TForm1::SnapToGrid() {
-    editor_.cursorToGrid();
+    editor_.snapCursorToGrid();
 }
 
 void TForm1::SnapToNearestPoint() {
-    editor_.cursorToNearestPoint();
-}
-
-// ---- The window as the core's view and frame.
-
-TPoint TForm1::imagePixels() const {
-    return {IM.width(), IM.height()};
-}
-
-void TForm1::redrawFigure() {
-    painter().SaiByouga();
-}
-
-void TForm1::toggleSelectionFrame() {
-    painter().DrawFocusR();
-}
-
-void TForm1::toggleCursor(int mode) {
-    DrawCur(mode);
-}
-
-void TForm1::toggleMovePreview() {
-    ShapeRenderer r = renderer();
-    for (int i = 1; i <= std::min(figure.SLn, TSelect::Limit); ++i)
-        if (figure.ssel.contains(i)) r.DrawShapeM(*figure.GSList(i), dmMove, 1.0);
-}
-
-void TForm1::eraseMovePreview() {
-    DelMoveBlue();
-}
-
-void TForm1::showSelectionMessage(int current, int deletedCount) {
-    label3set(current, deletedCount);
+    editor_.snapCursorToNearestPoint();
 }

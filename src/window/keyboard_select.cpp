@@ -194,7 +194,7 @@ void TForm1::startMoveOrCopy(bool copy) {
     f.UpdateSelArea();
     painter().AreaClear(f.selA1, f.selA2);
     painter().selAreaSaibyouga();
-    toggleMovePreview();
+    editorView_.toggleMovePreview();
     painter().DrawFocusR();
     DrawCur(0);
 }

@@ -10,6 +10,7 @@
 #include "render/canvas.h"
 #include "render/figure_painter.h"
 #include "render/shape_renderer.h"
+#include "window/editor_adapters.h"
 #include "window/frame_link.h"
 #include "window/keyctrl_guard.h"
 #include "window/mouse_input.h"
@@ -34,10 +35,13 @@ class QMdiSubWindow;
 class QMenu;
 class QScrollArea;
 
-class TForm1 : public QWidget, public EditorView, public EditorFrame {
+class TForm1 : public QWidget {
     Q_OBJECT
-    // The editor core; first, so that the names below can refer to its state.
-    Editor editor_{*this, *this};
+    // The editor core and the window's side of it; first, so that the names below can refer
+    // to its state.
+    WindowEditorView editorView_{*this};
+    WindowEditorFrame editorFrame_{*this};
+    Editor editor_{editorView_, editorFrame_};
 
   public:
     explicit TForm1(FrameLink& frame, QWidget* parent = nullptr);
@@ -127,14 +131,6 @@ class TForm1 : public QWidget, public EditorView, public EditorFrame {
     EditorMode mode() const { return editor_.mode(); }
     void changeMode(ModeEvent event) { editor_.changeMode(event); }
     Editor& editor() { return editor_; }
-    // ---- EditorView and EditorFrame of the core (keyboard.cpp)
-    TPoint imagePixels() const override;
-    void redrawFigure() override;
-    void toggleSelectionFrame() override;
-    void toggleCursor(int mode) override;
-    void toggleMovePreview() override;
-    void eraseMovePreview() override;
-    void showSelectionMessage(int current, int deletedCount) override;
     // A key the machine, a menu command or the mouse sends (FormKeyDown with a copy).
     void sendKey(uint16_t key, TShiftState shift = 0);
     // The machine has a use for the key in its present state: every key but a letter with
