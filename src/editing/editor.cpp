@@ -56,6 +56,69 @@ void Editor::snapCursorToNearestPoint() {
     CurPt = NearestSnapPoint(figure, CurPt, seigyo.data(), std::clamp(seigyon, 0, PointsPerShape));
 }
 
+bool Editor::singleSelection() const {
+    return figure.ssel.size() == 1 && figure.ssel.contains(figure.DelP);
+}
+
+void Editor::cursorToReferencePoint(const TTShape& shape) {
+    if (singleSelection())
+        CurPt = shape.Kind == dtStr ? shape.Pts[1] : shape.Pts[0];
+    else
+        CurPt = figure.selA1;
+}
+
+bool Editor::startMoveOrCopy(bool copy) {
+    Figure& f = figure;
+    view_.toggleSelectionFrame();
+    cmcount = 0;
+    int lowest = 0;
+    const int last = std::min(f.SLn, TSelect::Limit);
+    for (int i = 1; i <= last; ++i)
+        if (f.ssel.contains(i)) {
+            ++cmcount;
+            if (lowest == 0) lowest = i;
+        }
+    if (lowest == 0) {
+        view_.toggleSelectionFrame();
+        return false;
+    }
+    cursorToReferencePoint(*f.GSList(lowest));
+    oldoldCurPt = CurPt;
+    if (copy) {
+        sselc = f.ssel;
+        f.ssel.clear();
+        for (int i = 1; i <= last; ++i) {
+            if (!sselc.contains(i)) continue;
+            copyShapeDeep(f.CShape, *f.GSList(i));
+            if (f.insCS(f.SLn + 1, f.CShape))
+                f.ssel.insert(f.SLn);
+            else
+                DisposeChain(f.CShape.Next); // the list did not take it
+            f.CShape.Next = nullptr;
+        }
+        f.oldDelP = f.DelP;
+        f.DelP = f.SLn;
+    } else {
+        if (!backup.start(f)) {
+            view_.toggleSelectionFrame();
+            return false;
+        }
+        backup.save(f, f.ssel);
+        sselc = f.ssel;
+    }
+    changeMode(copy ? ModeEvent::StartCopy : ModeEvent::StartMove);
+    view_.movePointerTo(CurPt);
+    frame_.transformStarted();
+
+    f.UpdateSelArea();
+    view_.clearArea(f.selA1, f.selA2);
+    view_.redrawSelectionArea();
+    view_.toggleMovePreview();
+    view_.toggleSelectionFrame();
+    view_.toggleCursor(0);
+    return true;
+}
+
 void Editor::moveStep(bool preview) {
     Figure& f = figure;
     view_.toggleCursor(preview ? 1 : 0);

@@ -19,6 +19,16 @@ class Editor {
     // for the painter.
     void changeMode(ModeEvent event);
 
+    // A move (or a copy placed anew) of the selection begins: the cursor goes to the
+    // selection's reference point and the shapes follow it. False when nothing is selected
+    // or memory for the backup runs out; then nothing changes.
+    bool startMoveOrCopy(bool copy);
+    // The cursor to the selection's reference point: a single shape's first point (a
+    // string's anchor), else the selection area's corner.
+    void cursorToReferencePoint(const TTShape& shape);
+    // The selection is exactly the current shape.
+    bool singleSelection() const;
+
     // A key of the transform state (a move, copy, zoom or rotation runs): arrows and the
     // snaps move the preview, Enter keeps the result, Esc puts the shapes back.
     void keyTransform(uint16_t key, TShiftState shift);

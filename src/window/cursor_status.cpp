@@ -108,8 +108,5 @@ void TForm1::setMCur(int x, int y) {
 }
 
 void TForm1::CurPtset(const TTShape& shape) {
-    if (singleSelection())
-        CurPt = shape.Kind == dtStr ? shape.Pts[1] : shape.Pts[0];
-    else
-        CurPt = figure.selA1;
+    editor_.cursorToReferencePoint(shape);
 }

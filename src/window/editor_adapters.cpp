@@ -13,6 +13,18 @@ void WindowEditorView::redrawFigure() {
     form_.painter().SaiByouga();
 }
 
+void WindowEditorView::clearArea(TPoint corner1, TPoint corner2) {
+    form_.painter().AreaClear(corner1, corner2);
+}
+
+void WindowEditorView::redrawSelectionArea() {
+    form_.painter().selAreaSaibyouga();
+}
+
+void WindowEditorView::movePointerTo(TPoint point) {
+    form_.setMCur(point.X, point.Y);
+}
+
 void WindowEditorView::toggleSelectionFrame() {
     form_.painter().DrawFocusR();
 }
@@ -34,4 +46,8 @@ void WindowEditorView::eraseMovePreview() {
 
 void WindowEditorFrame::showSelectionMessage(int current, int deletedCount) {
     form_.label3set(current, deletedCount);
+}
+
+void WindowEditorFrame::transformStarted() {
+    form_.showTransformHelp();
 }

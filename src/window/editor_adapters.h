@@ -12,6 +12,9 @@ class WindowEditorView : public EditorView {
     explicit WindowEditorView(TForm1& form) : form_(form) {}
     TPoint imagePixels() const override;
     void redrawFigure() override;
+    void clearArea(TPoint corner1, TPoint corner2) override;
+    void redrawSelectionArea() override;
+    void movePointerTo(TPoint point) override;
     void toggleSelectionFrame() override;
     void toggleCursor(int mode) override;
     void toggleMovePreview() override;
@@ -25,6 +28,7 @@ class WindowEditorFrame : public EditorFrame {
   public:
     explicit WindowEditorFrame(TForm1& form) : form_(form) {}
     void showSelectionMessage(int current, int deletedCount) override;
+    void transformStarted() override;
 
   private:
     TForm1& form_;

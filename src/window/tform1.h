@@ -131,6 +131,9 @@ class TForm1 : public QWidget {
     EditorMode mode() const { return editor_.mode(); }
     void changeMode(ModeEvent event) { editor_.changeMode(event); }
     Editor& editor() { return editor_; }
+    // The frame while a move or copy runs: its help in the message line, the ESC button
+    // down, the measures hidden and the File menu off.
+    void showTransformHelp();
     // A key the machine, a menu command or the mouse sends (FormKeyDown with a copy).
     void sendKey(uint16_t key, TShiftState shift = 0);
     // The machine has a use for the key in its present state: every key but a letter with
@@ -311,7 +314,6 @@ class TForm1 : public QWidget {
     // keyboard*.cpp
     void keySelect(uint16_t key, TShiftState shift);
     void keyDraw(uint16_t key, TShiftState shift);
-    void startMoveOrCopy(bool copy);
     void reEdit();
     // These return true when the key ends there (a synthesized key took over).
     bool toolKey(uint16_t key, TShiftState shift);

@@ -17,10 +17,14 @@ struct FakeView : EditorView {
     void toggleSelectionFrame() override { frameShown = !frameShown; }
     void toggleCursor(int) override { cursorShown = !cursorShown; }
     void toggleMovePreview() override { previewShown = !previewShown; }
+    void clearArea(TPoint, TPoint) override {}
+    void redrawSelectionArea() override {}
+    void movePointerTo(TPoint p) override { pointer = p; }
     void eraseMovePreview() override { previewShown = false; }
     int redraws = 0;
-    bool frameShown = true; // select mode shows its frame and the cursor
-    bool cursorShown = true;
+    TPoint pointer;
+    bool frameShown = true; // select mode shows its frame, not the cross-hair
+    bool cursorShown = false;
     bool previewShown = false;
 };
 
@@ -28,7 +32,9 @@ struct FakeFrame : EditorFrame {
     void showSelectionMessage(int current, int deletedCount) override {
         message = {current, deletedCount};
     }
+    void transformStarted() override { ++transforms; }
     TPoint message{-1, -1};
+    int transforms = 0;
 };
 
 TTShape line(int x) {
@@ -53,12 +59,11 @@ class TransformTest : public testing::Test {
         editor.CurPt = {1000, 1000};
     }
     void startMove() {
-        ASSERT_TRUE(editor.backup.start(editor.figure));
-        editor.backup.save(editor.figure, editor.figure.ssel);
-        editor.sselc = editor.figure.ssel;
-        editor.oldoldCurPt = editor.CurPt;
-        editor.changeMode(ModeEvent::StartMove);
-        view.previewShown = true;
+        ASSERT_TRUE(editor.startMoveOrCopy(false));
+        EXPECT_TRUE(editor.backup.alive());
+        EXPECT_TRUE(view.previewShown);
+        EXPECT_TRUE(view.frameShown);
+        EXPECT_TRUE(view.cursorShown);
     }
     int firstX(int shape) { return editor.figure.GSList(shape)->Pts[0].X; }
 
@@ -106,16 +111,48 @@ TEST_F(TransformTest, EscPutsTheMovedShapesBack) {
     EXPECT_FALSE(editor.TpicModified);
 }
 
+TEST_F(TransformTest, AMoveStartsAtTheReferencePoint) {
+    editor.CurPt = {5000, 5000};
+    startMove();
+    EXPECT_EQ(editor.mode(), EditorMode::Move);
+    EXPECT_EQ(editor.CurPt, (TPoint{1000, 1000})); // the single shape's first point
+    EXPECT_EQ(editor.oldoldCurPt, editor.CurPt);
+    EXPECT_EQ(view.pointer, editor.CurPt);
+    EXPECT_EQ(frame.transforms, 1);
+    EXPECT_EQ(editor.cmcount, 1);
+
+    // Two shapes: the corner of the selection area.
+    Editor two{view, frame};
+    ASSERT_TRUE(two.figure.insCS(1, line(3000)));
+    ASSERT_TRUE(two.figure.insCS(2, line(1000)));
+    two.changeMode(ModeEvent::Select);
+    two.figure.ssel.insert(1);
+    two.figure.ssel.insert(2);
+    two.figure.DelP = 1;
+    two.figure.UpdateSelArea();
+    ASSERT_TRUE(two.startMoveOrCopy(false));
+    EXPECT_EQ(two.CurPt, two.figure.selA1);
+    EXPECT_EQ(two.cmcount, 2);
+}
+
+TEST_F(TransformTest, NothingSelectedStartsNothing) {
+    editor.figure.ssel.clear();
+    EXPECT_FALSE(editor.startMoveOrCopy(true));
+    EXPECT_EQ(editor.mode(), EditorMode::Select);
+    EXPECT_EQ(editor.figure.SLn, 2);
+    EXPECT_TRUE(view.frameShown); // the frame is back as it was
+    EXPECT_EQ(frame.transforms, 0);
+}
+
 TEST_F(TransformTest, EscDropsTheCopies) {
     Figure& f = editor.figure;
-    ASSERT_TRUE(f.insCS(3, *f.GSList(1)));
-    editor.sselc = f.ssel;
-    editor.cmcount = 1;
-    f.oldDelP = f.DelP;
-    f.ssel.clear();
-    f.ssel.insert(3);
-    f.DelP = 3;
-    editor.changeMode(ModeEvent::StartCopy);
+    ASSERT_TRUE(editor.startMoveOrCopy(true));
+    ASSERT_EQ(editor.mode(), EditorMode::Copy);
+    ASSERT_EQ(f.SLn, 3);
+    EXPECT_TRUE(f.ssel.contains(3));
+    EXPECT_FALSE(f.ssel.contains(1));
+    EXPECT_EQ(f.DelP, 3);
+    EXPECT_FALSE(editor.backup.alive()); // the originals stay where they are
     editor.keyTransform(VK_LEFT, 0);
     EXPECT_EQ(firstX(3), 800);
     EXPECT_EQ(firstX(1), 1000);
