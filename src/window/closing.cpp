@@ -9,13 +9,12 @@
 void TForm1::endInputInProgress() {
     // Whatever was under way ends as Esc ends it: the shape being drawn is dropped and
     // select mode left, so that neither reaches a save made from the question below.
-    const bool underWay = figure.CShape.Kind != dtNon || figure.CShape.PtCount > 0 ||
-                          figure.DelFlg || MoveFlg || Copyflg || Rotflg || ZoomMflg;
+    const bool underWay =
+        figure.CShape.Kind != dtNon || figure.CShape.PtCount > 0 || mode() != EditorMode::Drawing;
     if (!underWay) return;
     figure.CShape.PtCount = 0;
     figure.CShape.Kind = dtNon;
-    figure.DelFlg = false;
-    MoveFlg = Copyflg = Rotflg = ZoomMflg = false;
+    changeMode(ModeEvent::Reset);
     figure.ssel.clear();
     FormPaint();
 }

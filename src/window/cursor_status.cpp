@@ -59,10 +59,10 @@ void TForm1::DrawCur(int mode) {
     in.SEIDO = SEIDO;
     in.GRIDLENGTH = shared_.settings.GRIDLENGTH;
     in.language = language();
-    in.DelFlg = figure.DelFlg;
-    in.MoveFlg = MoveFlg;
-    in.Rotflg = Rotflg;
-    in.ZoomMflg = ZoomMflg;
+    in.DelFlg = showsSelection(this->mode());
+    in.MoveFlg = movesShapes(this->mode());
+    in.Rotflg = this->mode() == EditorMode::Rotate;
+    in.ZoomMflg = this->mode() == EditorMode::Zoom;
     in.RotAngle = RotAngle;
     const TTShape* current = singleSelection() ? figure.GSList(figure.DelP) : nullptr;
     in.singleStringSelected = current && current->Kind == dtStr;
@@ -108,8 +108,5 @@ void TForm1::setMCur(int x, int y) {
 }
 
 void TForm1::CurPtset(const TTShape& shape) {
-    if (singleSelection())
-        CurPt = shape.Kind == dtStr ? shape.Pts[1] : shape.Pts[0];
-    else
-        CurPt = figure.selA1;
+    editor_.cursorToReferencePoint(shape);
 }

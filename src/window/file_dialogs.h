@@ -4,7 +4,7 @@
 
 #include "document/safe_file.h"
 #include "settings/settings.h"
-#include "window/prompter.h"
+#include "editing/prompter.h"
 
 #include <string>
 #include <vector>

@@ -66,8 +66,8 @@ void TForm1::FormCreate2() {
     figure.REditNum = 0;
     setAttribute(Qt::WA_InputMethodEnabled, false);
     seigyon = 0;
-    figure.DelFlg = MoveFlg = Copyflg = DblClickflg = keymodeflg = Drawingflg = ZoomMflg = Rotflg =
-        Popupflg = OnSelectflg = MouseModeflg = false;
+    changeMode(ModeEvent::Reset);
+    DblClickflg = keymodeflg = Drawingflg = Popupflg = OnSelectflg = MouseModeflg = false;
     figure.ssel.clear();
     cmcount = 0;
     TpicFName.clear();
@@ -157,9 +157,9 @@ ViewState& TForm1::view() {
     view_.seido = SEIDO;
     view_.CurPt = CurPt;
     view_.Offset = Offset;
-    view_.copying = Copyflg;
-    view_.transformRunning = MoveFlg || ZoomMflg || Rotflg;
-    view_.rotating = Rotflg;
+    view_.copying = mode() == EditorMode::Copy;
+    view_.transformRunning = transformRuns(mode());
+    view_.rotating = mode() == EditorMode::Rotate;
     view_.RotAngle = RotAngle;
     view_.ZoomCenter = ZoomCenter;
     return view_;

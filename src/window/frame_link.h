@@ -3,7 +3,7 @@
 #pragma once
 
 #include "commands/command_rules.h"
-#include "window/prompter.h"
+#include "editing/prompter.h"
 #include "window/shared_state.h"
 
 #include <QSize>

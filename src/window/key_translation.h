@@ -1,7 +1,7 @@
 // The Qt edge of the keyboard machine: a Qt key event becomes a key code and a modifier set.
 #pragma once
 
-#include "window/key_codes.h"
+#include "editing/key_codes.h"
 
 #include <functional>
 #include <optional>

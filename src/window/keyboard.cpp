@@ -1,9 +1,5 @@
-// The keyboard machine's entry: the pre-filter every key passes, the choice of state,
-// the cursor steps and snaps shared by the states, and the transform state.
+// The keyboard machine's entry: the pre-filter every key passes and the choice of state.
 #include "window/tform1.h"
-
-#include "model/snap_points.h"
-#include "window/msg_table.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -11,17 +7,10 @@
 
 namespace {
 
-// One grid pitch is this many screen pixels.
-constexpr int GridPixels = 20;
-
 bool anyHasFocus(const FrameControls& c) {
     for (QComboBox* box : {c.ComboBox1, c.ComboBox2, c.ComboBox3})
         if (box && box->hasFocus()) return true;
     return false;
-}
-
-bool isArrow(uint16_t key) {
-    return key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN;
 }
 
 } // namespace
@@ -46,12 +35,17 @@ void TForm1::FormKeyDown(uint16_t& Key, TShiftState Shift) {
     const uint16_t key = Key;
     Key = 0;
     if (!machineTakesKey(key, Shift)) return;
-    if (MoveFlg || ZoomMflg || Rotflg)
-        keyTransform(key, Shift);
-    else if (figure.DelFlg)
+    switch (keyStateFor(mode())) {
+    case KeyState::Transform:
+        editor_.keyTransform(key, Shift);
+        break;
+    case KeyState::Select:
         keySelect(key, Shift);
-    else
+        break;
+    case KeyState::Draw:
         keyDraw(key, Shift);
+        break;
+    }
 }
 
 void TForm1::sendKey(uint16_t key, TShiftState shift) {
@@ -59,124 +53,17 @@ void TForm1::sendKey(uint16_t key, TShiftState shift) {
 }
 
 bool TForm1::machineTakesKey(uint16_t key, TShiftState shift) const {
-    if (key < 'A' || key > 'Z' || !(shift & ssCtrl)) return true;
-    // Ctrl with a letter cycles an attribute box; with a tool letter it is not the tool.
-    if (!exactly(shift, ssCtrl) || MoveFlg || ZoomMflg || Rotflg) return false;
-    if (figure.DelFlg) return key == 'P' || key == 'T' || key == 'W';
-    return key == 'F' || key == 'T' || key == 'W';
+    return ::machineTakesKey(mode(), key, shift);
 }
 
 bool TForm1::CursorStep(uint16_t key, TShiftState shift, bool transformBounds) {
-    const int step = exactly(shift, ssShift)            ? SEIDO
-                     : exactly(shift, ssShift | ssCtrl) ? 1
-                                                        : GridPixels * SEIDO;
-    const int maxX = ((transformBounds ? IM.width() : IMWC) - 1) * SEIDO;
-    const int maxY = ((transformBounds ? IM.height() : IMHC) - 1) * SEIDO;
-    // 64 bits: a step from the edge of the coordinate range must not wrap.
-    int64_t x = CurPt.X;
-    int64_t y = CurPt.Y;
-    switch (key) {
-    case VK_LEFT:
-        x -= step;
-        break;
-    case VK_RIGHT:
-        x += step;
-        break;
-    case VK_UP:
-        y -= step;
-        break;
-    case VK_DOWN:
-        y += step;
-        break;
-    default:
-        return false;
-    }
-    if (x != CurPt.X && (x < int64_t{Offset.X} * SEIDO || x > maxX)) return false;
-    if (y != CurPt.Y && (y < int64_t{Offset.Y} * SEIDO || y > maxY)) return false;
-    CurPt = {static_cast<int>(x), static_cast<int>(y)};
-    return true;
+    return editor_.cursorStep(key, shift, transformBounds);
 }
 
 void TForm1::SnapToGrid() {
-    const int s = SEIDO;
-    const auto snap = [s](int v, int offset) {
-        return s * GridPixels * ((v + GridPixels / 2 * s - offset * s) / (GridPixels * s)) +
-               offset * s;
-    };
-    CurPt = {snap(CurPt.X, Offset.X), snap(CurPt.Y, Offset.Y)};
+    editor_.snapCursorToGrid();
 }
 
 void TForm1::SnapToNearestPoint() {
-    CurPt = NearestSnapPoint(figure, CurPt, seigyo.data(), std::clamp(seigyon, 0, PointsPerShape));
-}
-
-// ---- Transform state: a move, copy, zoom or rotation preview runs.
-
-void TForm1::applyTransformPreview() {
-    if (MoveFlg) {
-        Movesub(true);
-        return;
-    }
-    // The zoom and rotation steps come with their commands; until then the preview is only
-    // the cursor and the frame, put back as they were.
-    DrawCur(0);
-    painter().DrawFocusR();
-}
-
-void TForm1::keyTransform(uint16_t key, TShiftState shift) {
-    const bool snap = key == VK_SPACE && (exactly(shift, ssShift) || exactly(shift, ssCtrl));
-    if (key == VK_RETURN || key == VK_ESCAPE || isArrow(key) || snap) {
-        painter().DrawFocusR();
-        DrawCur(0);
-        oldCurPt = CurPt;
-        DelMoveBlue();
-    }
-    if (key == VK_RETURN) {
-        BackupFree();
-        figure.RecomputeExtents(0);
-        figure.UpdateSelArea();
-        MoveFlg = ZoomMflg = Copyflg = Rotflg = false;
-        label3set(figure.DelP, figure.DelNum);
-        painter().SaiByouga();
-        painter().DrawFocusR();
-        figure.CShape.PtCount = 0;
-        figure.CShape.Kind = dtNon;
-        TpicModified = true;
-        MouseModeflg = false;
-        seigyon = 0;
-        return;
-    }
-    if (key == VK_ESCAPE) {
-        if (Copyflg) {
-            for (int i = 0; i < cmcount; ++i)
-                figure.Del_SListN(figure.SLn);
-            figure.DelP = figure.oldDelP;
-            figure.ssel = sselc;
-        } else {
-            BackupRestore(figure.ssel);
-        }
-        BackupFree();
-        figure.RecomputeExtents(0);
-        label3set(figure.DelP, figure.DelNum);
-        Copyflg = MoveFlg = ZoomMflg = Rotflg = Popupflg = false;
-        figure.UpdateSelArea();
-        painter().SaiByouga();
-        painter().DrawFocusR();
-        figure.CShape.PtCount = 0;
-        figure.CShape.Kind = dtNon;
-        return;
-    }
-    if (snap) {
-        if (exactly(shift, ssShift))
-            SnapToGrid();
-        else
-            SnapToNearestPoint();
-    } else if (isArrow(key)) {
-        CursorStep(key, shift, true);
-    } else {
-        return;
-    }
-    keymodeflg = true;
-    MouseModeflg = false;
-    applyTransformPreview();
+    editor_.snapCursorToNearestPoint();
 }

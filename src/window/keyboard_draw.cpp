@@ -67,6 +67,7 @@ void TForm1::enterShape() {
     const Figure::Entered how = figure.insCS2(figure.SLn + 1, figure.CShape);
     figure.CShape.Next = nullptr; // the list owns the chain now
     if (how == Figure::Entered::ReEdited) {
+        changeMode(ModeEvent::Select); // the figure selected the re-edited shape
         if (!func) BackupFree();
         controls_.setVisible(controls_.Label1, false);
         controls_.setVisible(controls_.Label2, false);
@@ -139,7 +140,7 @@ void TForm1::keyDraw(uint16_t key, TShiftState shift) {
         break;
     }
     if (stop) return;
-    if (figure.DelFlg) {
+    if (showsSelection(mode())) {
         painter().Saibyouga3(figure.ssel);
         painter().DrawFocusR();
     } else {
@@ -376,7 +377,7 @@ bool TForm1::drawEsc(TShiftState) {
         cs.Kind = dtNon;
         BackupFree();
         f.REditNum = 0;
-        f.DelFlg = true;
+        changeMode(ModeEvent::Select);
         selectset(f.ssel);
         EnableSet();
         painter().SaiByouga();

@@ -181,7 +181,7 @@ bool TForm1::functionSequence(TShiftState shift) {
         cs.Kind = dtNon;
         BackupFree();
         figure.REditNum = 0;
-        figure.DelFlg = true;
+        changeMode(ModeEvent::Select);
         selectset(figure.ssel);
         painter().SaiByouga();
         painter().DrawFocusR();

@@ -1,5 +1,5 @@
 // The keyboard machine's selection state: walking the list, deleting and reviving,
-// the attribute cycles, and starting a move, a copy or a re-edit.
+// the attribute cycles, and starting a move, a copy (the core's) or a re-edit.
 #include "window/tform1.h"
 
 #include "window/msg_table.h"
@@ -48,10 +48,9 @@ void TForm1::keySelect(uint16_t key, TShiftState shift) {
     switch (key) {
     case VK_ESCAPE:
         painter().DrawFocusR();
-        f.DelFlg = false;
+        changeMode(ModeEvent::LeaveSelection);
         f.ssel.clear();
         f.DelP = 0;
-        MoveFlg = Copyflg = false;
         painter().SaiByouga();
         DrawCur(0);
         clearLabel3();
@@ -113,14 +112,14 @@ void TForm1::keySelect(uint16_t key, TShiftState shift) {
     case 'C':
     case 'M':
         if (someSelected(f.ssel) && f.DelP >= 1) {
-            startMoveOrCopy(key == 'C');
+            editor_.startMoveOrCopy(key == 'C');
             return;
         }
         break;
     case 'E':
         if (someSelected(f.ssel)) {
             reEdit();
-            if (f.REditNum > 0 || !f.DelFlg) return;
+            if (f.REditNum > 0 || !showsSelection(mode())) return;
         }
         break;
     case 'P':
@@ -142,50 +141,7 @@ void TForm1::keySelect(uint16_t key, TShiftState shift) {
     label3set(f.DelP, f.DelNum);
 }
 
-void TForm1::startMoveOrCopy(bool copy) {
-    Figure& f = figure;
-    painter().DrawFocusR();
-    cmcount = 0;
-    int lowest = 0;
-    const int last = std::min(f.SLn, TSelect::Limit);
-    for (int i = 1; i <= last; ++i)
-        if (f.ssel.contains(i)) {
-            ++cmcount;
-            if (lowest == 0) lowest = i;
-        }
-    if (lowest == 0) {
-        painter().DrawFocusR();
-        return;
-    }
-    CurPtset(*f.GSList(lowest));
-    oldoldCurPt = CurPt;
-    if (copy) {
-        sselc = f.ssel;
-        f.ssel.clear();
-        Copyflg = true;
-        for (int i = 1; i <= last; ++i) {
-            if (!sselc.contains(i)) continue;
-            CopyShapeDeep(f.CShape, *f.GSList(i));
-            if (f.insCS(f.SLn + 1, f.CShape))
-                f.ssel.insert(f.SLn);
-            else
-                DisposeChain(f.CShape.Next); // the list did not take it
-            f.CShape.Next = nullptr;
-        }
-        f.oldDelP = f.DelP;
-        f.DelP = f.SLn;
-    } else {
-        if (!BackupStart()) {
-            painter().DrawFocusR();
-            return;
-        }
-        BackupSave(f.ssel);
-        sselc = f.ssel;
-    }
-    ZoomMflg = Rotflg = false;
-    MoveFlg = true;
-    setMCur(CurPt.X, CurPt.Y);
-
+void TForm1::showTransformHelp() {
     if (controls_.ESCButton) controls_.ESCButton->setChecked(true);
     for (QLabel* l :
          {controls_.Label1, controls_.Label2, controls_.LabelKyori, controls_.LabelKakudo})
@@ -193,15 +149,6 @@ void TForm1::startMoveOrCopy(bool copy) {
     controls_.setVisible(controls_.Label3, true);
     controls_.setText(controls_.Label3, Msg(MsgMoveHelp, language()));
     controls_.menu_on_off(Menu::File, false);
-
-    f.UpdateSelArea();
-    painter().AreaClear(f.selA1, f.selA2);
-    painter().selAreaSaibyouga();
-    ShapeRenderer r = renderer();
-    for (int i = 1; i <= std::min(f.SLn, TSelect::Limit); ++i)
-        if (f.ssel.contains(i)) r.DrawShapeM(*f.GSList(i), dmMove, 1.0);
-    painter().DrawFocusR();
-    DrawCur(0);
 }
 
 void TForm1::reEdit() {

@@ -102,7 +102,7 @@ void TForm1::StrInput() {
         return;
     }
     if (controls_.ESCButton) controls_.ESCButton->setChecked(true);
-    if (figure.DelFlg) {
+    if (showsSelection(mode())) {
         painter().SaiByouga();
         painter().DrawFocusR();
     } else {

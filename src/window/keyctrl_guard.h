@@ -2,7 +2,7 @@
 // guard is made, keyctrl_on when it goes, however the scope is left.
 #pragma once
 
-#include "window/prompter.h"
+#include "editing/prompter.h"
 
 template <class Form> class KeyCtrlGuard {
   public:

@@ -11,7 +11,7 @@
 namespace {
 
 bool transformRunning(const TForm1& f) {
-    return f.MoveFlg || f.ZoomMflg || f.Rotflg;
+    return transformRuns(f.mode());
 }
 
 TPoint scaled(TPoint p, int seido) {
@@ -26,7 +26,7 @@ void TForm1::FormMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
     if (Popupflg && !right) {
         Popupflg = false;
         // This press only took the popup away.
-        if (cs.Kind != dtNon || MoveFlg) return;
+        if (cs.Kind != dtNon || movesShapes(mode())) return;
     }
     CurMPt = {X, Y};
     KeyPreview = true;
@@ -35,7 +35,7 @@ void TForm1::FormMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
         if (transformRunning(*this)) {
             Popupflg = true;
             PopupMenu2->popup(QCursor::pos());
-        } else if (figure.DelFlg) {
+        } else if (showsSelection(mode())) {
             Popupflg = true;
             if (QAction* redit = popupItem(Menu::SelectionPopup, Command::ReEdit))
                 redit->setEnabled(singleSelection());
@@ -59,7 +59,7 @@ void TForm1::FormMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
         controls_.ComboBox2->setEnabled(false);
         controls_.ComboBox2->setEnabled(true);
     }
-    if (!figure.DelFlg) {
+    if (!showsSelection(mode())) {
         if (Button != TMouseButton::mbLeft) return;
         if (cs.Kind == dtNon) {
             if (!OnSelectflg) {
@@ -103,7 +103,7 @@ void TForm1::FormMouseMove(TShiftState Shift, int X, int Y) {
         DelMoveBlue();
         MouseToCursor(Shift, X, Y);
         // Zoom and rotation steps come with the transforms; until then only a move follows.
-        if (MoveFlg) Movesub(true);
+        if (movesShapes(mode())) Movesub(true);
         return;
     }
     if (cs.Kind != dtNon) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/figure.h"
-#include "window/key_codes.h"
+#include "editing/key_codes.h"
 
 #include <QFlags>
 #include <Qt>

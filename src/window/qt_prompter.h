@@ -1,7 +1,7 @@
 // The Prompter of the running editor: QMessageBox titled "Kreslit" and QFileDialog.
 #pragma once
 
-#include "window/prompter.h"
+#include "editing/prompter.h"
 
 #include <QString>
 

@@ -10,7 +10,7 @@ enum CursorMode { CursorMayScroll = 0, CursorAfterPaint = 1, CursorNoScroll = 2 
 
 void repaintWhole(TForm1& form, int cursorMode) {
     FigurePainter painter = form.painter();
-    if (form.figure.DelFlg) {
+    if (showsSelection(form.mode())) {
         painter.SaiByouga();
         painter.DrawFocusR();
     } else {

@@ -2,7 +2,7 @@
 // is recorded. Unscripted questions answer Cancel (No for Yes/No), dialogs are cancelled.
 #pragma once
 
-#include "window/prompter.h"
+#include "editing/prompter.h"
 
 #include <deque>
 #include <functional>

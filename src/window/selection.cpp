@@ -19,24 +19,6 @@ TSelect unite(const TSelect& a, const TSelect& b) {
     return u;
 }
 
-// How many of a shape's points a move shifts: the slots after the last vertex of polygons
-// and polylines repeat a vertex; the codes of regular polygons, strings and graphs stay.
-int movedPoints(const TTShape& s) {
-    switch (s.Kind) {
-    case dtPolygon:
-    case dtPolyline:
-        return PointsPerShape;
-    case dtPolyn:
-        return s.PtCount - 1;
-    case dtStr:
-        return 2;
-    case dtFunc:
-        return 7;
-    default:
-        return s.PtCount;
-    }
-}
-
 bool overlaps(TPoint a1, TPoint a2, TPoint b1, TPoint b2) {
     return a1.X <= b2.X && b1.X <= a2.X && a1.Y <= b2.Y && b1.Y <= a2.Y;
 }
@@ -53,7 +35,7 @@ void TForm1::selectset(const TSelect& set, bool plusflg) {
     int first = 1;
     while (!set.contains(first) && first < f.SLn)
         ++first;
-    if (!f.DelFlg) seleditClick();
+    if (!showsSelection(mode())) seleditClick();
     const TTShape* shown = f.GSList(first);
     if (shown) {
         ShapeAttributes& a = shared_.attributes;
@@ -102,7 +84,7 @@ void TForm1::selShapeSet(const TSelect& set) {
     DrawCur(0);
     initShape(f.CShape);
     f.RecomputeExtents(0);
-    f.DelFlg = true;
+    changeMode(ModeEvent::Select);
     if (f.SLn <= 0) {
         f.DelP = 0;
         f.ssel.clear();
@@ -133,7 +115,7 @@ void TForm1::seleditClick() {
 // A command that changes the list or the selection first puts a re-edited shape back,
 // as Esc does: the backup and REditNum only hold for the list they were taken from.
 void TForm1::endReEdit() {
-    if (figure.REditNum > 0 && !figure.DelFlg) ESCDrawClick();
+    if (figure.REditNum > 0 && !showsSelection(mode())) ESCDrawClick();
 }
 
 void TForm1::reordered() {
@@ -240,26 +222,7 @@ void TForm1::ESCDrawClick() {
 }
 
 void TForm1::Movesub(bool iflg) {
-    Figure& f = figure;
-    DrawCur(iflg ? 1 : 0);
-    const TPoint d{CurPt.X - oldCurPt.X, CurPt.Y - oldCurPt.Y};
-    const auto shift = [d](TPoint& p) { p = {p.X + d.X, p.Y + d.Y}; };
-    const int last = std::min(f.SLn, TSelect::Limit);
-    for (int i = 1; i <= last; ++i) {
-        if (!f.ssel.contains(i)) continue;
-        for (TTShape* s = f.GSList(i); s != nullptr; s = s->Next) {
-            for (int k = 0; k < std::clamp(movedPoints(*s), 0, PointsPerShape); ++k)
-                shift(s->Pts[k]);
-            shift(s->AreaMin);
-            shift(s->AreaMax);
-        }
-    }
-    shift(f.selA1);
-    shift(f.selA2);
-    ShapeRenderer r = renderer();
-    for (int i = 1; i <= last; ++i)
-        if (f.ssel.contains(i)) r.DrawShapeM(*f.GSList(i), dmMove, 1.0);
-    painter().DrawFocusR();
+    editor_.moveStep(iflg);
 }
 
 void TForm1::DelMoveBlue() {

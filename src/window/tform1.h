@@ -2,13 +2,17 @@
 // and the operations of its state, repaint, commands, closing, status line and files.
 #pragma once
 
+#include "editing/editor.h"
+#include "editing/editor_mode.h"
+#include "editing/key_codes.h"
+#include "editing/shape_backup.h"
 #include "model/figure.h"
 #include "render/canvas.h"
 #include "render/figure_painter.h"
 #include "render/shape_renderer.h"
 #include "window/attribute_items.h"
+#include "window/editor_adapters.h"
 #include "window/frame_link.h"
-#include "window/key_codes.h"
 #include "window/keyctrl_guard.h"
 #include "window/mouse_input.h"
 
@@ -34,6 +38,12 @@ class QScrollArea;
 
 class TForm1 : public QWidget {
     Q_OBJECT
+    // The editor core and the window's side of it; first, so that the names below can refer
+    // to its state.
+    WindowEditorView editorView_{*this};
+    WindowEditorFrame editorFrame_{*this};
+    Editor editor_{editorView_, editorFrame_};
+
   public:
     explicit TForm1(FrameLink& frame, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -122,6 +132,14 @@ class TForm1 : public QWidget {
     // Key is set to 0 when consumed; the Shift and Ctrl keys themselves and any key with
     // Alt are left alone.
     void FormKeyDown(uint16_t& Key, TShiftState Shift);
+    // The editor's mode; every change goes through changeMode, which keeps the figure's
+    // select mode in step for the painter.
+    EditorMode mode() const { return editor_.mode(); }
+    void changeMode(ModeEvent event) { editor_.changeMode(event); }
+    Editor& editor() { return editor_; }
+    // The frame while a move or copy runs: its help in the message line, the ESC button
+    // down, the measures hidden and the File menu off.
+    void showTransformHelp();
     // A key the machine, a menu command or the mouse sends (FormKeyDown with a copy).
     void sendKey(uint16_t key, TShiftState shift = 0);
     // The machine has a use for the key in its present state: every key but a letter with
@@ -161,8 +179,8 @@ class TForm1 : public QWidget {
     void BackupSave(const TSelect& set);
     void BackupRestore(const TSelect& set);
     void BackupFree();
-    bool backupAlive() const { return backupAlive_; }
-    static void CopyShapeDeep(TTShape& dst, const TTShape& src);
+    bool backupAlive() const { return editor_.backup.alive(); }
+    static void CopyShapeDeep(TTShape& dst, const TTShape& src) { copyShapeDeep(dst, src); }
     void ComboBox1Change();
     void ComboBox2Change();
     void ComboBox3Change();
@@ -202,23 +220,26 @@ class TForm1 : public QWidget {
 
     // ---- The figure: SList, DelList, SLn, DelNum, DelP, oldDelP, DelFlg, REditNum,
     // CShape, ssel, selA1, selA2.
-    Figure figure;
+    // The core's state under the window's names, until the code that uses it moves there.
+    Figure& figure = editor_.figure;
     TTShape* PShape = nullptr;
 
-    TPoint CurPt{400, 400};
-    TPoint CurMPt, oldCurPt, oldoldCurPt, oldCurMPt;
-    TPoint Offset;
-    int SEIDO = 10;
-    int IMWC = 1000;
-    int IMHC = 1000;
-    TPtList seigyo{};
-    int seigyon = 0;
-    TSelect sselc;
-    int cmcount = 0;
-    bool MoveFlg = false;
-    bool Copyflg = false;
-    bool Rotflg = false;
-    bool ZoomMflg = false;
+    TPoint& CurPt = editor_.CurPt;
+    TPoint& oldCurPt = editor_.oldCurPt;
+    TPoint& oldoldCurPt = editor_.oldoldCurPt;
+    TPoint& Offset = editor_.Offset;
+    int& SEIDO = editor_.SEIDO;
+    int& IMWC = editor_.IMWC;
+    int& IMHC = editor_.IMHC;
+    TPtList& seigyo = editor_.seigyo;
+    int& seigyon = editor_.seigyon;
+    TSelect& sselc = editor_.sselc;
+    int& cmcount = editor_.cmcount;
+    bool& TpicModified = editor_.TpicModified;
+    bool& keymodeflg = editor_.keymodeflg;
+    bool& Popupflg = editor_.Popupflg;
+    bool& MouseModeflg = editor_.MouseModeflg;
+    TPoint CurMPt, oldCurMPt;
     bool PixFlg = false;
     bool PiyFlg = false;
     TPoint OrgSize;
@@ -229,12 +250,8 @@ class TForm1 : public QWidget {
     bool DiagWAKU = false;
     std::string TpicFName;
     std::string TpicBmpFName;
-    bool TpicModified = false;
     bool DblClickflg = false;
-    bool keymodeflg = false;
     bool Drawingflg = false;
-    bool Popupflg = false;
-    bool MouseModeflg = false;
     bool OnSelectflg = false;
     int PolyHen = 0;
     // Transforms: the turn of a rotation, the ratios and centre of a zoom.
@@ -298,10 +315,8 @@ class TForm1 : public QWidget {
     FileDialogRequest saveRequest() const;
 
     // keyboard*.cpp
-    void keyTransform(uint16_t key, TShiftState shift);
     void keySelect(uint16_t key, TShiftState shift);
     void keyDraw(uint16_t key, TShiftState shift);
-    void startMoveOrCopy(bool copy);
     void reEdit();
     // These return true when the key ends there (a synthesized key took over).
     bool toolKey(uint16_t key, TShiftState shift);
@@ -318,7 +333,6 @@ class TForm1 : public QWidget {
     void clearLabel3();
     // Ctrl+W, Ctrl+T, Ctrl+F: the next named item of an attribute box, applied.
     void cycleBox(AttributeBox box);
-    void applyTransformPreview();
     // Children of the window, which owns them.
     TStrInputForm* strInputForm_ = nullptr;
     TFuncinput* funcInputForm_ = nullptr;
@@ -326,8 +340,6 @@ class TForm1 : public QWidget {
     int runDialog(QDialog& dialog);
     // selection*.cpp
     void endReEdit();
-    std::vector<std::unique_ptr<TTShape, void (*)(TTShape*)>> backup_;
-    bool backupAlive_ = false;
 
     FrameLink& frame_;
     FrameControls& controls_;

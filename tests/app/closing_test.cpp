@@ -71,7 +71,7 @@ TEST_F(Closing, ClosingTheWindowEndsWhatWasUnderWay) {
     frame->FileNewItemClick();
     TForm1& w = *frame->activeForm();
     addLine(w, {0, 0}, {200, 0});
-    w.figure.DelFlg = true;
+    w.changeMode(ModeEvent::Select);
     w.figure.DelP = 1;
     w.figure.ssel.insert(1);
     w.EnableSet();

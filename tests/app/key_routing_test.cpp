@@ -63,7 +63,7 @@ TEST_F(KeyRouting, CtrlWCyclesTheWidthInEveryStateAndNeverClosesTheWindow) {
         ASSERT_TRUE(windowOpen()) << "Ctrl+W closed the window in the " << s.state << " state";
         EXPECT_EQ(boxIndex(width), s.cycles ? (before + 1) % 4 : before) << s.state;
     }
-    EXPECT_TRUE(form->MoveFlg);
+    EXPECT_TRUE(movesShapes(form->mode()));
     EXPECT_TRUE(prompter.shown.empty());
 }
 
@@ -102,7 +102,7 @@ TEST_F(KeyRouting, LettersWithCtrlThatTheStateDoesNotDefineDoNothing) {
     for (Qt::Key letter : {Qt::Key_E, Qt::Key_C, Qt::Key_M, Qt::Key_R, Qt::Key_Z}) {
         type(letter, Qt::ControlModifier);
         EXPECT_EQ(form->figure.REditNum, 0) << "Ctrl+" << char(letter);
-        EXPECT_FALSE(form->MoveFlg) << "Ctrl+" << char(letter);
+        EXPECT_FALSE(movesShapes(form->mode())) << "Ctrl+" << char(letter);
         EXPECT_TRUE(form->figure.DelFlg) << "Ctrl+" << char(letter);
     }
     EXPECT_EQ(form->figure.SLn, 1);

@@ -98,7 +98,7 @@ TEST_F(WindowState, SelectModeKeepsTheAttributeBoxes) {
     TForm1& w = *frame->activeForm();
     addLine(w, {0, 0}, {400, 0});
     addLine(w, {0, 200}, {400, 200});
-    w.figure.DelFlg = true;
+    w.changeMode(ModeEvent::Select);
     w.figure.DelP = 1;
     w.figure.ssel.insert(1);
     w.FormPaint();

@@ -1,5 +1,6 @@
-// The cursor from the keyboard: steps per modifier and their bounds, the grid snap and the
-// nearest-point snap with its order among equal distances; and the Qt key translation.
+// The cursor from the keyboard: the window's keys reach the steps and the snaps, the picture
+// bounds, the nearest-point snap with its order among equal distances; and the Qt key
+// translation.
 #include "keyboard_fixture.h"
 
 #include "window/key_translation.h"
@@ -10,27 +11,6 @@
 
 namespace keyboard_test {
 namespace {
-
-TEST_F(KeyTest, ArrowStepsByModifier) {
-    const int s = form->SEIDO;
-    struct Case {
-        TShiftState shift;
-        int step;
-    } cases[] = {
-        {0, 20 * s}, {ssShift, s}, {ssShift | ssCtrl, 1}, {ssCtrl, 20 * s}, // Ctrl alone: a grid
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(int(c.shift));
-        form->CurPt = {4000, 4000};
-        key(VK_RIGHT, c.shift);
-        EXPECT_EQ(form->CurPt, (TPoint{4000 + c.step, 4000}));
-        key(VK_DOWN, c.shift);
-        EXPECT_EQ(form->CurPt, (TPoint{4000 + c.step, 4000 + c.step}));
-        key(VK_LEFT, c.shift);
-        key(VK_UP, c.shift);
-        EXPECT_EQ(form->CurPt, (TPoint{4000, 4000}));
-    }
-}
 
 TEST_F(KeyTest, CursorStaysInsideThePicture) {
     const int s = form->SEIDO;
@@ -51,20 +31,16 @@ TEST_F(KeyTest, CursorStaysInsideThePicture) {
     EXPECT_EQ(form->CurPt.Y, (form->IMHC - 1) * s);
 }
 
-TEST_F(KeyTest, GridSnapGoesToTheNearestGridPointTiesUpward) {
+// The steps and the snap themselves are the core's (tests/editing); here the window's keys
+// reach them and the drawing state's picture bounds apply.
+TEST_F(KeyTest, ShiftSpaceSnapsToTheGridAndStartsNoString) {
     const int g = grid();
-    struct Case {
-        TPoint from, to;
-    } cases[] = {
-        {{g / 2, 3 * g / 2}, {g, 2 * g}}, // exactly halfway: the upper/right point
-        {{g / 2 - 1, g / 2 - 1}, {0, 0}}, // just below halfway
-        {{5 * g + 3, 7 * g - 3}, {5 * g, 7 * g}},
-    };
-    for (const Case& c : cases) {
-        form->CurPt = c.from;
-        key(VK_SPACE, ssShift);
-        EXPECT_EQ(form->CurPt, c.to);
-    }
+    form->CurPt = {g / 2, 3 * g / 2};
+    key(VK_SPACE, ssShift);
+    EXPECT_EQ(form->CurPt, (TPoint{g, 2 * g}));
+    form->CurPt = {4000, 4000};
+    key(VK_RIGHT, ssShift);
+    EXPECT_EQ(form->CurPt, (TPoint{4000 + form->SEIDO, 4000}));
     EXPECT_EQ(fig().SLn, 0);
     EXPECT_EQ(cs().Kind, dtNon); // Shift+Space starts no string
 }

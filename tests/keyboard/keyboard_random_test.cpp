@@ -74,7 +74,7 @@ TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
     // Keys taken in each state: the run is only worth something if it reaches them all.
     int drawing = 0, building = 0, selecting = 0, transforming = 0, reEditing = 0;
     for (int i = 0; i < 6000; ++i) {
-        if (form->MoveFlg)
+        if (movesShapes(form->mode()))
             ++transforming;
         else if (fig().DelFlg)
             ++selecting;
@@ -94,13 +94,13 @@ TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
         if (pick < 3) {
             last += "seleditClick";
             form->seleditClick();
-        } else if (pick < 4 && fig().DelFlg && !form->MoveFlg) {
+        } else if (pick < 4 && fig().DelFlg && !movesShapes(form->mode())) {
             last += "upClick";
             form->upClick();
-        } else if (pick < 5 && fig().DelFlg && !form->MoveFlg) {
+        } else if (pick < 5 && fig().DelFlg && !movesShapes(form->mode())) {
             last += "downClick";
             form->downClick();
-        } else if (pick < 6 && !form->MoveFlg && fig().SLn > 12) {
+        } else if (pick < 6 && !movesShapes(form->mode()) && fig().SLn > 12) {
             last += "Clear1Click";
             form->Clear1Click();
         } else if (pick < 7 && !fig().DelFlg && cs().PtCount == 0) {

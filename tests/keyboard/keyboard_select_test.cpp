@@ -73,8 +73,8 @@ TEST_F(KeyTest, CopyOfTwoShapesThenEscRemovesExactlyTheCopies) {
     form->selShapeSet(set({3, 5}));
     ASSERT_TRUE(fig().DelFlg);
     key('C');
-    ASSERT_TRUE(form->MoveFlg);
-    ASSERT_TRUE(form->Copyflg);
+    ASSERT_TRUE(movesShapes(form->mode()));
+    ASSERT_TRUE((form->mode() == EditorMode::Copy));
     EXPECT_EQ(form->cmcount, 2);
     EXPECT_EQ(order(), (std::vector<int>{1, 2, 3, 4, 5, 6, 3, 5}));
     EXPECT_EQ(fig().ssel, set({7, 8}));
@@ -83,7 +83,7 @@ TEST_F(KeyTest, CopyOfTwoShapesThenEscRemovesExactlyTheCopies) {
     EXPECT_EQ(fig().GSList(7)->Pts[0].X, 300 + grid());
     EXPECT_EQ(fig().GSList(3)->Pts[0].X, 300);
     key(VK_ESCAPE);
-    EXPECT_FALSE(form->MoveFlg);
+    EXPECT_FALSE(movesShapes(form->mode()));
     EXPECT_EQ(order(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(fig().ssel, set({3, 5}));
     EXPECT_EQ(fig().DelP, 3);
@@ -96,8 +96,8 @@ TEST_F(KeyTest, CopyConfirmedKeepsTheMovedCopiesSelected) {
     key('C');
     key(VK_DOWN);
     key(VK_RETURN);
-    EXPECT_FALSE(form->MoveFlg);
-    EXPECT_FALSE(form->Copyflg);
+    EXPECT_FALSE(movesShapes(form->mode()));
+    EXPECT_FALSE((form->mode() == EditorMode::Copy));
     ASSERT_EQ(fig().SLn, 3);
     EXPECT_EQ(fig().GSList(3)->Pts[0], (TPoint{100, 100 + grid()}));
     EXPECT_EQ(fig().ssel, set({3}));
@@ -129,7 +129,7 @@ TEST_F(KeyTest, CopyNearTheEdgeOfTheViewShowsOneCrossHairAndTheMoveHelp) {
     const TColor cursor = frame->shared().settings.CursorColor;
     const std::string help = Msg(25, form->language());
     key('C');
-    ASSERT_TRUE(form->Copyflg);
+    ASSERT_TRUE((form->mode() == EditorMode::Copy));
     EXPECT_EQ(crossHairRows(*form, cursor), std::vector<int>{form->CurPt.Y / 10});
     EXPECT_EQ(frame->controls().Label3->text().toStdString(), help);
     key(VK_DOWN);
@@ -179,7 +179,7 @@ TEST_F(MoveTest, CancelRestoresFromTheBackup) {
     EXPECT_EQ(fig().GSList(1)->Pts[0], (TPoint{1000, 3000}));
     EXPECT_EQ(fig().GSList(2)->Pts[1], (TPoint{3000, 3000}));
     EXPECT_FALSE(form->backupAlive());
-    EXPECT_FALSE(form->MoveFlg);
+    EXPECT_FALSE(movesShapes(form->mode()));
     EXPECT_TRUE(fig().DelFlg);
 }
 

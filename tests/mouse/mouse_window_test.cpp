@@ -163,7 +163,7 @@ TEST_F(MouseSelectTest, SelectionAndTransformPopups) {
 
     // Move with the mouse: the popup's "Draw!" confirms where the mouse left the shape.
     form->popupItem(Menu::SelectionPopup, Command::Move)->trigger();
-    ASSERT_TRUE(form->MoveFlg);
+    ASSERT_TRUE(movesShapes(form->mode()));
     form->FormMouseMove(0, 50, 50);
     const TPoint start = form->CurPt;
     form->FormMouseMove(0, 70, 50);
@@ -171,7 +171,7 @@ TEST_F(MouseSelectTest, SelectionAndTransformPopups) {
     EXPECT_TRUE(form->PopupMenu2->isVisible());
     form->PopupMenu2->hide();
     form->popupItem(Menu::TransformPopup, Command::Confirm)->trigger();
-    EXPECT_FALSE(form->MoveFlg);
+    EXPECT_FALSE(movesShapes(form->mode()));
     EXPECT_FALSE(form->Popupflg);
     EXPECT_EQ(form->figure.GSList(2)->Pts[0].X, 500 + 700 - start.X);
 }

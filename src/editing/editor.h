@@ -1,0 +1,68 @@
+// The editor core of one drawing window: the figure, the mode, the cursor, the shape backup
+// and the keyboard machine's transform state. It talks outward through an EditorView and
+// an EditorFrame.
+#pragma once
+
+#include "editing/editor_frame.h"
+#include "editing/editor_mode.h"
+#include "editing/editor_view.h"
+#include "editing/key_codes.h"
+#include "editing/shape_backup.h"
+#include "model/figure.h"
+
+class Editor {
+  public:
+    Editor(EditorView& view, EditorFrame& frame) : view_(view), frame_(frame) {}
+
+    EditorMode mode() const { return mode_; }
+    // Every change of mode goes through here; it keeps the figure's select mode in step
+    // for the painter.
+    void changeMode(ModeEvent event);
+
+    // A move (or a copy placed anew) of the selection begins: the cursor goes to the
+    // selection's reference point and the shapes follow it. False when nothing is selected
+    // or memory for the backup runs out; then nothing changes.
+    bool startMoveOrCopy(bool copy);
+    // The cursor to the selection's reference point: a single shape's first point (a
+    // string's anchor), else the selection area's corner.
+    void cursorToReferencePoint(const TTShape& shape);
+    // The selection is exactly the current shape.
+    bool singleSelection() const;
+
+    // A key of the transform state (a move, copy, zoom or rotation runs): arrows and the
+    // snaps move the preview, Enter keeps the result, Esc puts the shapes back.
+    void keyTransform(uint16_t key, TShiftState shift);
+    // The selection follows the cursor by its move since the last step; mode 1 of the
+    // cross-hair when the step comes from the preview.
+    void moveStep(bool preview);
+    // An arrow key's step; false when the move would leave the picture (the cursor stays).
+    // The transform state's bounds are those of the image, the others those of the picture.
+    bool cursorStep(uint16_t key, TShiftState shift, bool transformBounds);
+    void snapCursorToGrid();
+    void snapCursorToNearestPoint();
+
+    // The figure and the state the window's code still shares (the window's names).
+    Figure figure;
+    ShapeBackup backup;
+    TPoint CurPt{400, 400};
+    TPoint oldCurPt, oldoldCurPt;
+    TPoint Offset;
+    int SEIDO = 10;
+    int IMWC = 1000; // picture size in pixels
+    int IMHC = 1000;
+    TPtList seigyo{};
+    int seigyon = 0;
+    TSelect sselc;
+    int cmcount = 0;
+    bool TpicModified = false;
+    bool keymodeflg = false;
+    bool MouseModeflg = false;
+    bool Popupflg = false;
+
+  private:
+    void applyTransformPreview();
+
+    EditorView& view_;
+    EditorFrame& frame_;
+    EditorMode mode_ = EditorMode::Drawing;
+};
