@@ -14,27 +14,29 @@ TextMeasure fixedMeasure() {
 }
 
 void fillMixed(Figure& figure, int n) {
-    static const TDrawingTool kinds[] = {dtLine, dtRectangle, dtCircle,  dtEllipse, dtArrow,
-                                         dtStr,  dtSpline,    dtPolygon, dtDot,     dtPolyline};
+    static const ShapeKind kinds[] = {ShapeKind::Line,    ShapeKind::Rectangle, ShapeKind::Circle,
+                                      ShapeKind::Ellipse, ShapeKind::Arrow,     ShapeKind::Text,
+                                      ShapeKind::Spline,  ShapeKind::Polygon,   ShapeKind::Dot,
+                                      ShapeKind::Polyline};
     figure.extents = {10, fixedMeasure()};
     for (int i = 0; i < n; ++i) {
-        TTShape s;
-        s.Kind = kinds[i % 10];
-        s.Fcolorname = "Black";
-        s.Bcolorname = "White";
-        s.PenWidth = static_cast<TPenWidth>(i % 4);
-        s.PenType = static_cast<uint8_t>(i % 3); // solid, dashed, dotted
-        s.Paint = static_cast<uint8_t>(i % 4);
+        Shape s;
+        s.kind = kinds[i % 10];
+        s.foreColorName = "Black";
+        s.backColorName = "White";
+        s.penWidth = static_cast<PenWidth>(i % 4);
+        s.penType = static_cast<uint8_t>(i % 3); // solid, dashed, dotted
+        s.paint = static_cast<uint8_t>(i % 4);
         const int x = (i * 37) % 20000, y = (i * 91) % 20000;
-        s.PtCount = 4;
-        s.Pts[0] = {x, y};
-        s.Pts[1] = {x + 400, y + 200};
-        s.Pts[2] = s.Kind == dtStr ? TPoint{2, 0} : TPoint{x + 100, y + 300};
-        s.Pts[3] = s.Kind == dtStr ? TPoint{0, 0} : TPoint{x, y + 150};
+        s.pointCount = 4;
+        s.points[0] = {x, y};
+        s.points[1] = {x + 400, y + 200};
+        s.points[2] = s.kind == ShapeKind::Text ? Point{2, 0} : Point{x + 100, y + 300};
+        s.points[3] = s.kind == ShapeKind::Text ? Point{0, 0} : Point{x, y + 150};
         for (int k = 4; k < PointsPerShape; ++k)
-            s.Pts[k] = s.Pts[s.Kind == dtPolygon ? 0 : 3];
-        if (s.Kind == dtStr) s.Str = "label " + std::to_string(i);
-        figure.insCS(figure.SLn + 1, s);
+            s.points[k] = s.points[s.kind == ShapeKind::Polygon ? 0 : 3];
+        if (s.kind == ShapeKind::Text) s.text = "label " + std::to_string(i);
+        figure.insertCopy(figure.shapeCount + 1, s);
     }
 }
 
@@ -45,7 +47,7 @@ void BM_WriteDocument(benchmark::State& state) {
     fillMixed(figure, static_cast<int>(state.range(0)));
     size_t bytes = 0;
     for (auto _ : state) {
-        const std::string text = DocumentText(figure, {settings, colors});
+        const std::string text = documentText(figure, {settings, colors});
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }
@@ -59,13 +61,13 @@ void BM_ReadDocument(benchmark::State& state) {
     TexColorTable colors;
     Figure source;
     fillMixed(source, static_cast<int>(state.range(0)));
-    const std::string text = DocumentText(source, {settings, colors});
+    const std::string text = documentText(source, {settings, colors});
     for (auto _ : state) {
         Figure figure;
         figure.extents = {10, fixedMeasure()};
         ColorProblems problems;
-        ReadDocumentText(text, figure, colors, problems, {false, 10, fixedMeasure()});
-        benchmark::DoNotOptimize(figure.SLn);
+        readDocumentText(text, figure, colors, problems, {false, 10, fixedMeasure()});
+        benchmark::DoNotOptimize(figure.shapeCount);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
@@ -78,17 +80,17 @@ void BM_WriteCurves(benchmark::State& state) {
     TexColorTable colors;
     Figure figure;
     for (int i = 0; i < 10; ++i) {
-        TTShape s;
-        s.Kind = dtSpline;
-        s.Fcolorname = "Black";
-        s.Bcolorname = "White";
-        s.PenWidth = pwHOSO;
-        s.PenType = static_cast<uint8_t>(i % 2 == 0 ? psSolid : psDash);
-        s.Paint = NoPaint;
-        s.PtCount = PointsPerShape - 1;
-        for (int k = 0; k < s.PtCount; ++k)
-            s.Pts[k] = {200 * k, 1000 * i + (k % 2) * 300 + (k % 7) * 20};
-        figure.insCS(figure.SLn + 1, s);
+        Shape s;
+        s.kind = ShapeKind::Spline;
+        s.foreColorName = "Black";
+        s.backColorName = "White";
+        s.penWidth = PenWidth::Thin;
+        s.penType = static_cast<uint8_t>(i % 2 == 0 ? PenType::Solid : PenType::Dashed);
+        s.paint = Paint::None;
+        s.pointCount = PointsPerShape - 1;
+        for (int k = 0; k < s.pointCount; ++k)
+            s.points[k] = {200 * k, 1000 * i + (k % 2) * 300 + (k % 7) * 20};
+        figure.insertCopy(figure.shapeCount + 1, s);
     }
     const char* const definitions[][2] = {{"0", "sin(x)"},
                                           {"0", "1/x"},
@@ -96,30 +98,30 @@ void BM_WriteCurves(benchmark::State& state) {
                                           {"3", "///1+cos(t)///0///2pi"},
                                           {"4", "///x^2+y^2=4///0///10"}};
     for (const auto& d : definitions) {
-        TTShape g;
-        g.Kind = dtFunc;
-        g.Fcolorname = "Black";
-        g.Bcolorname = "White";
-        g.PenWidth = pwHOSO;
-        g.PenType = psSolid;
-        g.Paint = NoPaint;
-        g.PtCount = 9;
-        g.Pts[0] = {0, 0};
-        g.Pts[1] = {4000, 4000};
-        g.Pts[2] = {2000, 2000};
-        g.Pts[3] = {2400, 2000};
-        g.Pts[4] = {2000, 1600};
-        g.Pts[5] = {400, 0}; // a narrower domain: parts outside it too
-        g.Pts[6] = {3600, 4000};
-        g.Pts[7] = {0, 3};
-        g.Pts[8] = {0, std::stoi(d[0])};
-        g.Str = d[1];
-        figure.insCS(figure.SLn + 1, g);
+        Shape g;
+        g.kind = ShapeKind::Function;
+        g.foreColorName = "Black";
+        g.backColorName = "White";
+        g.penWidth = PenWidth::Thin;
+        g.penType = PenType::Solid;
+        g.paint = Paint::None;
+        g.pointCount = 9;
+        g.points[0] = {0, 0};
+        g.points[1] = {4000, 4000};
+        g.points[2] = {2000, 2000};
+        g.points[3] = {2400, 2000};
+        g.points[4] = {2000, 1600};
+        g.points[5] = {400, 0}; // a narrower domain: parts outside it too
+        g.points[6] = {3600, 4000};
+        g.points[7] = {0, 3};
+        g.points[8] = {0, std::stoi(d[0])};
+        g.text = d[1];
+        figure.insertCopy(figure.shapeCount + 1, g);
     }
     const WriterContext context = documentWriterContext(settings, colors);
     size_t bytes = 0;
     for (auto _ : state) {
-        const std::string text = DocumentText(figure, context);
+        const std::string text = documentText(figure, context);
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }
@@ -135,10 +137,10 @@ void BM_ShiftJisSave(benchmark::State& state) {
     TexColorTable colors;
     Figure figure;
     fillMixed(figure, static_cast<int>(state.range(0)));
-    for (int i = 1; i <= figure.SLn; ++i)
-        if (figure.GSList(i)->Kind == dtStr)
-            figure.GSList(i)->Str = "図形の説明 " + std::to_string(i) + " ～ 番号①";
-    const std::string text = DocumentText(figure, {settings, colors});
+    for (int i = 1; i <= figure.shapeCount; ++i)
+        if (figure.shapeAt(i)->kind == ShapeKind::Text)
+            figure.shapeAt(i)->text = "図形の説明 " + std::to_string(i) + " ～ 番号①";
+    const std::string text = documentText(figure, {settings, colors});
     for (auto _ : state) {
         benchmark::DoNotOptimize(charactersShiftJisCannotHold(figure).size());
         benchmark::DoNotOptimize(encodeDocumentText(text, false).size());
@@ -154,35 +156,35 @@ void BM_WriteLargestShapes(benchmark::State& state) {
     Figure figure;
     figure.extents = {10, fixedMeasure()};
     const int L = CoordinateLimit;
-    auto add = [&](TDrawingTool kind, int type, std::initializer_list<TPoint> points) {
-        TTShape s;
-        s.Kind = kind;
-        s.Fcolorname = "Black";
-        s.Bcolorname = "White";
-        s.PenWidth = pwHOSO;
-        s.PenType = static_cast<uint8_t>(type);
-        s.Paint = NoPaint;
-        for (TPoint p : points)
-            s.Pts[s.PtCount++] = p;
-        figure.insCS(figure.SLn + 1, s);
+    auto add = [&](ShapeKind kind, int type, std::initializer_list<Point> points) {
+        Shape s;
+        s.kind = kind;
+        s.foreColorName = "Black";
+        s.backColorName = "White";
+        s.penWidth = PenWidth::Thin;
+        s.penType = static_cast<uint8_t>(type);
+        s.paint = Paint::None;
+        for (Point p : points)
+            s.points[s.pointCount++] = p;
+        figure.insertCopy(figure.shapeCount + 1, s);
     };
-    add(dtLine, psDashDotDot, {{-L, -L}, {L, L}});
-    add(dtCircle, psDot, {{0, 0}, {L, 0}, {0, 0}, {0, 0}});
-    add(dtEllipse, psDashDot, {{0, 0}, {L, L / 2}, {L, 0}, {0, L}});
+    add(ShapeKind::Line, PenType::DashDotDot, {{-L, -L}, {L, L}});
+    add(ShapeKind::Circle, PenType::Dotted, {{0, 0}, {L, 0}, {0, 0}, {0, 0}});
+    add(ShapeKind::Ellipse, PenType::DashDot, {{0, 0}, {L, L / 2}, {L, 0}, {0, L}});
     // The circle just below the dash limit: sampled and cut into ten thousand dots.
-    add(dtCircle, psDot, {{0, 0}, {70000, 0}, {0, 0}, {0, 0}});
-    TTShape zigzag;
-    zigzag.Kind = dtSpline;
-    zigzag.PenType = psDash;
-    zigzag.Fcolorname = "Black";
-    zigzag.Bcolorname = "White";
+    add(ShapeKind::Circle, PenType::Dotted, {{0, 0}, {70000, 0}, {0, 0}, {0, 0}});
+    Shape zigzag;
+    zigzag.kind = ShapeKind::Spline;
+    zigzag.penType = PenType::Dashed;
+    zigzag.foreColorName = "Black";
+    zigzag.backColorName = "White";
     for (int k = 0; k < PointsPerShape; ++k)
-        zigzag.Pts[k] = {k % 2 ? L : -L, k % 4 < 2 ? L : -L};
-    zigzag.PtCount = PointsPerShape;
-    figure.insCS(figure.SLn + 1, zigzag);
+        zigzag.points[k] = {k % 2 ? L : -L, k % 4 < 2 ? L : -L};
+    zigzag.pointCount = PointsPerShape;
+    figure.insertCopy(figure.shapeCount + 1, zigzag);
     size_t bytes = 0;
     for (auto _ : state) {
-        const std::string text = DocumentText(figure, {settings, colors});
+        const std::string text = documentText(figure, {settings, colors});
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }

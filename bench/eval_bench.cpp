@@ -1,4 +1,4 @@
-// Cost of one EvalExpr call, as the graph samplers pay it once per sample point.
+// Cost of one evaluateExpression call, as the graph samplers pay it once per sample point.
 #include "graphs/eval_expr.h"
 
 #include <benchmark/benchmark.h>
@@ -11,14 +11,14 @@ constexpr double SamplerEps = 1e-10;
 constexpr int SamplesPerSweep = 1000; // x runs over [-10, 10) in this many steps
 
 void evaluateOverRange(benchmark::State& state, const std::string& text) {
-    EvalVariables vars;
+    ExpressionVariables vars;
     int i = 0;
     for (auto _ : state) {
-        vars.EvalX = -10 + 20.0 * i / SamplesPerSweep;
+        vars.x = -10 + 20.0 * i / SamplesPerSweep;
         if (++i == SamplesPerSweep) i = 0;
         double value;
         int err;
-        EvalExpr(text, value, err, SamplerEps, vars);
+        evaluateExpression(text, value, err, SamplerEps, vars);
         benchmark::DoNotOptimize(value);
         benchmark::DoNotOptimize(err);
     }

@@ -9,21 +9,21 @@
 
 namespace {
 
-TTShape graph(int type, const std::string& str, int size, int unit) {
-    TTShape s;
-    s.Kind = dtFunc;
-    s.PtCount = 9;
-    s.PenType = psSolid;
-    s.Pts[0] = {0, 0};
-    s.Pts[1] = {size, size};
-    s.Pts[2] = {size / 2, size / 2};
-    s.Pts[3] = {size / 2 + unit, size / 2};
-    s.Pts[4] = {size / 2, size / 2 - unit};
-    s.Pts[5] = s.Pts[0];
-    s.Pts[6] = s.Pts[1];
-    s.Pts[7] = {50, 2};
-    s.Pts[8] = {0, type};
-    s.Str = str;
+Shape graph(int type, const std::string& str, int size, int unit) {
+    Shape s;
+    s.kind = ShapeKind::Function;
+    s.pointCount = 9;
+    s.penType = PenType::Solid;
+    s.points[0] = {0, 0};
+    s.points[1] = {size, size};
+    s.points[2] = {size / 2, size / 2};
+    s.points[3] = {size / 2 + unit, size / 2};
+    s.points[4] = {size / 2, size / 2 - unit};
+    s.points[5] = s.points[0];
+    s.points[6] = s.points[1];
+    s.points[7] = {50, 2};
+    s.points[8] = {0, type};
+    s.text = str;
     return s;
 }
 
@@ -33,7 +33,7 @@ void report(benchmark::State& state, size_t evaluations) {
     state.counters["evals"] = double(evaluations);
 }
 
-void documentGraph(benchmark::State& state, const TTShape& s) {
+void documentGraph(benchmark::State& state, const Shape& s) {
     size_t evaluations = 0;
     for (auto _ : state) {
         DocumentGraph g = documentRuns(s, false);
@@ -43,35 +43,48 @@ void documentGraph(benchmark::State& state, const TTShape& s) {
     report(state, evaluations);
 }
 
-void screenGraph(benchmark::State& state, const TTShape& s, int seido) {
+void screenGraph(benchmark::State& state, const Shape& s, int unitsPerPixel) {
     size_t evaluations = 0;
     for (auto _ : state) {
-        ScreenGraph g = screenRuns(s, seido);
+        ScreenGraph g = screenRuns(s, unitsPerPixel);
         evaluations = g.evaluations;
         benchmark::DoNotOptimize(g);
     }
     report(state, evaluations);
 }
 
-const TTShape Sine = graph(0, "sin(x)", 10000, 500);
-const TTShape Circle = graph(2, "cos(t)///sin(t)///0///2pi", 2000, 800);
-const TTShape ImplicitCircle = graph(4, "///x^2+y^2=1///0///10", 2000, 800);
+const Shape Sine = graph(0, "sin(x)", 10000, 500);
+const Shape Circle = graph(2, "cos(t)///sin(t)///0///2pi", 2000, 800);
+const Shape ImplicitCircle = graph(4, "///x^2+y^2=1///0///10", 2000, 800);
 
-void BM_SineDocument(benchmark::State& state) { documentGraph(state, Sine); }
-void BM_SineScreenX1(benchmark::State& state) { screenGraph(state, Sine, 10); }
-void BM_SineScreenX10(benchmark::State& state) { screenGraph(state, Sine, 1); }
-void BM_CircleDocument(benchmark::State& state) { documentGraph(state, Circle); }
-void BM_CircleScreenX1(benchmark::State& state) { screenGraph(state, Circle, 10); }
-void BM_ImplicitCircleDocument(benchmark::State& state) { documentGraph(state, ImplicitCircle); }
+void BM_SineDocument(benchmark::State& state) {
+    documentGraph(state, Sine);
+}
+void BM_SineScreenX1(benchmark::State& state) {
+    screenGraph(state, Sine, 10);
+}
+void BM_SineScreenX10(benchmark::State& state) {
+    screenGraph(state, Sine, 1);
+}
+void BM_CircleDocument(benchmark::State& state) {
+    documentGraph(state, Circle);
+}
+void BM_CircleScreenX1(benchmark::State& state) {
+    screenGraph(state, Circle, 10);
+}
+void BM_ImplicitCircleDocument(benchmark::State& state) {
+    documentGraph(state, ImplicitCircle);
+}
 
 // The whole document path: sampling and the tpic specials.
 void BM_SineWriteGraph(benchmark::State& state) {
     Settings settings;
     TexColorTable colors;
     Figure figure;
-    figure.insCS(1, Sine);
+    figure.insertCopy(1, Sine);
     const WriterContext context = documentWriterContext(settings, colors);
-    for (auto _ : state) benchmark::DoNotOptimize(DocumentText(figure, context));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(documentText(figure, context));
 }
 
 } // namespace

@@ -7,18 +7,20 @@
 
 namespace {
 
-TTShape mixedShape(int i) {
-    static const TDrawingTool kinds[] = {dtLine, dtRectangle, dtCircle, dtEllipse, dtArrow,
-                                         dtStr,  dtSpline,    dtPolyn,  dtPolygon, dtDot};
-    TTShape s;
-    s.Kind = kinds[i % 10];
+Shape mixedShape(int i) {
+    static const ShapeKind kinds[] = {
+        ShapeKind::Line,    ShapeKind::Rectangle, ShapeKind::Circle, ShapeKind::Ellipse,
+        ShapeKind::Arrow,   ShapeKind::Text,      ShapeKind::Spline, ShapeKind::RegularPolygon,
+        ShapeKind::Polygon, ShapeKind::Dot};
+    Shape s;
+    s.kind = kinds[i % 10];
     const int x = (i * 37) % 20000, y = (i * 91) % 20000;
-    s.PtCount = 4;
-    s.Pts[0] = {x, y};
-    s.Pts[1] = {x + 400, y + 200};
-    s.Pts[2] = {x + 100, y + 300};
-    s.Pts[3] = s.Kind == dtPolyn ? TPoint{6, 0} : TPoint{x, y + 150};
-    s.Str = "abc";
+    s.pointCount = 4;
+    s.points[0] = {x, y};
+    s.points[1] = {x + 400, y + 200};
+    s.points[2] = {x + 100, y + 300};
+    s.points[3] = s.kind == ShapeKind::RegularPolygon ? Point{6, 0} : Point{x, y + 150};
+    s.text = "abc";
     return s;
 }
 
@@ -27,7 +29,7 @@ void fillFigure(Figure& fig, int n) {
         return TextSize{static_cast<int>(s.size()) * 8, 16};
     };
     for (int i = 0; i < n; ++i)
-        fig.insCS(fig.SLn + 1, mixedShape(i));
+        fig.insertCopy(fig.shapeCount + 1, mixedShape(i));
 }
 
 // Every loop over a window's shapes addresses them by number: one step per call.
@@ -35,9 +37,9 @@ void BM_GSListSequential(benchmark::State& state) {
     Figure fig;
     fillFigure(fig, static_cast<int>(state.range(0)));
     for (auto _ : state)
-        for (int i = 1; i <= fig.SLn; ++i)
-            benchmark::DoNotOptimize(fig.GSList(i));
-    state.SetItemsProcessed(state.iterations() * fig.SLn);
+        for (int i = 1; i <= fig.shapeCount; ++i)
+            benchmark::DoNotOptimize(fig.shapeAt(i));
+    state.SetItemsProcessed(state.iterations() * fig.shapeCount);
 }
 BENCHMARK(BM_GSListSequential)->Arg(1000)->Arg(10000)->Arg(100000);
 
@@ -45,8 +47,8 @@ void BM_RecomputeAllExtents(benchmark::State& state) {
     Figure fig;
     fillFigure(fig, static_cast<int>(state.range(0)));
     for (auto _ : state)
-        fig.RecomputeExtents(0);
-    state.SetItemsProcessed(state.iterations() * fig.SLn);
+        fig.recomputeExtents(0);
+    state.SetItemsProcessed(state.iterations() * fig.shapeCount);
 }
 BENCHMARK(BM_RecomputeAllExtents)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -56,20 +58,20 @@ void BM_EntriesWalk(benchmark::State& state) {
     fillFigure(fig, static_cast<int>(state.range(0)));
     const Figure& readOnly = fig;
     for (auto _ : state)
-        for (const TTShape* s : readOnly.entries())
+        for (const Shape* s : readOnly.entries())
             benchmark::DoNotOptimize(s);
-    state.SetItemsProcessed(state.iterations() * fig.SLn);
+    state.SetItemsProcessed(state.iterations() * fig.shapeCount);
 }
 BENCHMARK(BM_EntriesWalk)->Arg(1000)->Arg(100000);
 
 // A straight run of points all but two of which go, as a flattened straight spline on
 // the screen at a high magnification gives: the cost must grow linearly.
 void BM_RemoveCollinearPoints(benchmark::State& state) {
-    TPArray run;
+    PointList run;
     for (int i = 0; i < state.range(0); ++i)
         run.push_back({i, 2 * i});
     for (auto _ : state) {
-        TPArray points = run;
+        PointList points = run;
         removeCollinearPoints(points);
         benchmark::DoNotOptimize(points.data());
     }
@@ -80,12 +82,12 @@ BENCHMARK(BM_RemoveCollinearPoints)->Arg(1000)->Arg(100000);
 // A rounded curve full of one-unit jogs: steps of (10, 0) and (1, 1) in turn, every other
 // jog cut out.
 void BM_SimplifyPath(benchmark::State& state) {
-    TPArray path;
+    PointList path;
     for (int i = 0; i < state.range(0); ++i)
         path.push_back({11 * (i / 2) + 10 * (i % 2), i / 2});
     size_t kept = 0;
     for (auto _ : state) {
-        TPArray points = path;
+        PointList points = path;
         simplifyPath(points);
         kept = points.size();
         benchmark::DoNotOptimize(points.data());

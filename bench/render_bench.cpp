@@ -43,82 +43,86 @@ struct Sequence {
 void fillFigure(Figure& figure, int count) {
     Sequence r;
     for (int i = 0; i < count; ++i) {
-        TTShape s;
-        const TPoint p{200 + r.next(9400), 200 + r.next(9400)};
+        Shape s;
+        const Point p{200 + r.next(9400), 200 + r.next(9400)};
         const auto near = [&](int reach) {
-            return TPoint{p.X + r.next(2 * reach) - reach, p.Y + r.next(2 * reach) - reach};
+            return Point{p.x + r.next(2 * reach) - reach, p.y + r.next(2 * reach) - reach};
         };
-        s.Fcolorname = "Black";
-        s.Bcolorname = "White";
-        s.Bcolor = 0xFFFFFF;
-        s.PenWidth = static_cast<TPenWidth>(r.next(4));
-        s.PenType = static_cast<uint8_t>(r.next(5));
-        s.Paint = NoPaint;
+        s.foreColorName = "Black";
+        s.backColorName = "White";
+        s.backColor = 0xFFFFFF;
+        s.penWidth = static_cast<PenWidth>(r.next(4));
+        s.penType = static_cast<uint8_t>(r.next(5));
+        s.paint = Paint::None;
         switch (i % 9) {
         case 0:
         case 1:
-            s.Kind = dtLine, s.Pts[0] = p, s.Pts[1] = near(600), s.PtCount = 2;
+            s.kind = ShapeKind::Line, s.points[0] = p, s.points[1] = near(600), s.pointCount = 2;
             break;
         case 2:
-            s.Kind = dtArrow, s.Pts[0] = p, s.Pts[1] = near(600), s.PtCount = 2;
+            s.kind = ShapeKind::Arrow, s.points[0] = p, s.points[1] = near(600), s.pointCount = 2;
             break;
         case 3:
-            s.Kind = dtRectangle, s.Pts[0] = p, s.Pts[1] = near(400), s.PtCount = 2;
-            s.Paint = static_cast<uint8_t>(r.next(4));
+            s.kind = ShapeKind::Rectangle, s.points[0] = p, s.points[1] = near(400),
+            s.pointCount = 2;
+            s.paint = static_cast<uint8_t>(r.next(4));
             break;
         case 4:
-            s.Kind = dtCircle, s.Pts[0] = p, s.Pts[1] = near(300), s.Pts[2] = near(300);
-            s.Pts[3] = r.next(2) ? s.Pts[2] : near(300), s.PtCount = 4;
+            s.kind = ShapeKind::Circle, s.points[0] = p, s.points[1] = near(300),
+            s.points[2] = near(300);
+            s.points[3] = r.next(2) ? s.points[2] : near(300), s.pointCount = 4;
             break;
         case 5:
-            s.Kind = dtPolygon;
+            s.kind = ShapeKind::Polygon;
             for (int k = 0; k < 5; ++k)
-                s.Pts[k] = near(400);
-            s.PtCount = 5;
+                s.points[k] = near(400);
+            s.pointCount = 5;
             for (int k = 5; k < PointsPerShape; ++k)
-                s.Pts[k] = s.Pts[0];
-            s.Paint = static_cast<uint8_t>(r.next(4));
+                s.points[k] = s.points[0];
+            s.paint = static_cast<uint8_t>(r.next(4));
             break;
         case 6:
-            s.Kind = dtSpline;
+            s.kind = ShapeKind::Spline;
             for (int k = 0; k < 4; ++k)
-                s.Pts[k] = near(500);
-            s.PtCount = 4;
+                s.points[k] = near(500);
+            s.pointCount = 4;
             break;
         case 7:
-            s.Kind = dtDot;
+            s.kind = ShapeKind::Dot;
             for (int k = 0; k < 3; ++k)
-                s.Pts[k] = near(200);
-            s.PtCount = 3;
+                s.points[k] = near(200);
+            s.pointCount = 3;
             break;
         default:
-            s.Kind = dtStr, s.Pts[0] = {p.X, p.Y - 100}, s.Pts[1] = p, s.Pts[2] = {2, 0};
-            s.PtCount = 4, s.PenWidth = pwHOSO, s.PenType = psSolid, s.Str = "Shape 図形";
+            s.kind = ShapeKind::Text, s.points[0] = {p.x, p.y - 100}, s.points[1] = p,
+            s.points[2] = {2, 0};
+            s.pointCount = 4, s.penWidth = PenWidth::Thin, s.penType = PenType::Solid,
+            s.text = "Shape 図形";
             break;
         }
-        figure.insCS(figure.SLn + 1, s);
+        figure.insertCopy(figure.shapeCount + 1, s);
     }
-    figure.RecomputeExtents(0);
+    figure.recomputeExtents(0);
 }
 
 void fullRedraw(benchmark::State& state) {
     guiApplication();
     const int count = static_cast<int>(state.range(0));
     const int magnification = static_cast<int>(state.range(1));
-    const int seido = SeidoOf(magnification);
-    const int size = 10000 / seido;
+    const int unitsPerPixel = unitsPerPixelAt(magnification);
+    const int size = 10000 / unitsPerPixel;
     Figure figure;
-    figure.extents = {seido, canvasTextMeasure(seido)};
+    figure.extents = {unitsPerPixel, canvasTextMeasure(unitsPerPixel)};
     fillFigure(figure, count);
     DrawingSettings settings;
     ViewState view;
-    view.seido = seido;
-    Canvas IM0, IM(size, size);
-    MakeGridImage(IM0, size, size);
-    FigurePainter painter(figure, IM, IM0, settings, view);
+    view.unitsPerPixel = unitsPerPixel;
+    Canvas gridImage, image(size, size);
+    makeGridImage(gridImage, size, size);
+    FigurePainter painter(figure, image, gridImage, settings, view);
     for (auto _ : state) {
-        painter.SaiByouga();
-        benchmark::DoNotOptimize(IM.image().constBits());
+        painter.redrawAll();
+        benchmark::DoNotOptimize(image.image().constBits());
     }
     state.counters["shapes/s"] =
         benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate);

@@ -34,9 +34,9 @@ void BM_MainFrameStartup(benchmark::State& state) {
     options.settingsPath = settingsFile(); // written on the first run, read afterwards
     options.screen = QSize(1280, 1024);
     for (auto _ : state) {
-        auto frame = std::make_unique<TMF>(options, &prompter);
+        auto frame = std::make_unique<MainWindow>(options, &prompter);
         frame->show();
-        frame->FormShow("");
+        frame->formShow("");
         waitExposed(*frame);
         state.PauseTiming();
         frame.reset();

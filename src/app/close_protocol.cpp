@@ -7,24 +7,24 @@
 
 #include <QCloseEvent>
 
-void TMF::closeEvent(QCloseEvent* event) {
-    shared_.clipboard.ClearClipB();
+void MainWindow::closeEvent(QCloseEvent* event) {
+    shared_.clipboard.clear();
     CloseFlags& flags = shared_.closeFlags;
-    flags.AppClosing = true;
-    flags.CloseAborted = false;
-    while (!flags.CloseAborted) {
-        if (forms_.empty() && flags.AppClosing) {
+    flags.appClosing = true;
+    flags.closeAborted = false;
+    while (!flags.closeAborted) {
+        if (drawingWindows_.empty() && flags.appClosing) {
             // Failing to write the settings is not reported: the program ends either way.
             saveSettingsAtExit(shared_.settingsPath, shared_.settings, shared_.colors);
             event->accept();
             return;
         }
-        TForm1* form = activeForm();
+        DrawingWindow* form = activeDrawingWindow();
         if (!form) break;
-        flags.ChildDestroyed = false;
+        flags.windowDestroyed = false;
         // A window that refuses without saying so must still stop the loop.
-        if (!closeForm(*form)) flags.CloseAborted = true;
+        if (!closeDrawingWindow(*form)) flags.closeAborted = true;
     }
-    flags.AppClosing = false;
+    flags.appClosing = false;
     event->ignore();
 }

@@ -6,45 +6,45 @@
 
 #include <QAction>
 
-void TMF::runCommand(Command command) {
+void MainWindow::runCommand(Command command) {
     for (int k = 0; k < HistorySize; ++k)
-        if (command == historyCommand(k)) return OpenF1Click(k);
+        if (command == historyCommand(k)) return openRecentFile(k);
     switch (command) {
     case Command::New:
-        return FileNewItemClick();
+        return newDocument();
     case Command::Open:
-        return FileOpenItemClick();
+        return openDocument();
     case Command::InsertDocument:
-        return KInsert1Click();
+        return insertDocument();
     case Command::Save:
-        return FileSaveItemClick();
+        return save();
     case Command::SaveAs:
-        return FileSaveAsItemClick();
+        return saveAs();
     case Command::Close:
-        return FileCloseItemClick();
+        return closeWindow();
     case Command::ClearHistory:
-        return delhlistClick();
+        return clearHistory();
     case Command::Exit:
-        return FileExitItemClick();
+        return exitProgram();
     case Command::Cascade:
-        return WindowCascadeItemClick();
+        return cascadeWindows();
     case Command::Tile:
-        return WindowTileItemClick();
+        return tileWindows();
     case Command::ArrangeIcons:
-        return WindowArrangeItemClick();
+        return arrangeIcons();
     case Command::MinimizeAll:
-        return WindowMinimizeItemClick();
+        return minimizeAll();
     case Command::Help:
-        return KreslHelpClick();
+        return showHelp();
     case Command::About:
-        return HelpAboutItemClick();
+        return showAbout();
     default:
-        if (TForm1* form = activeForm()) form->runCommand(command);
+        if (DrawingWindow* form = activeDrawingWindow()) form->runCommand(command);
         return;
     }
 }
 
-void TMF::routeCommands() {
+void MainWindow::routeCommands() {
     for (std::size_t i = 0; i < CommandCount; ++i) {
         const auto command = static_cast<Command>(i);
         if (QAction* action = controls_.item(command))

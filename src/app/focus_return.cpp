@@ -12,7 +12,7 @@
 #include <QScrollArea>
 #include <QTimer>
 
-FocusReturn::FocusReturn(TMF& frame) : QObject(&frame), frame_(frame) {
+FocusReturn::FocusReturn(MainWindow& frame) : QObject(&frame), frame_(frame) {
     qApp->installEventFilter(this);
 }
 
@@ -39,8 +39,8 @@ void FocusReturn::giveBack() {
     if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return;
     if (!frame_.isVisible()) return;
     frame_.activateWindow();
-    if (TForm1* form = frame_.activeForm())
-        form->ScrollBox1->setFocus(Qt::OtherFocusReason);
+    if (DrawingWindow* form = frame_.activeDrawingWindow())
+        form->scrollArea->setFocus(Qt::OtherFocusReason);
     else
         frame_.setFocus(Qt::OtherFocusReason);
 }

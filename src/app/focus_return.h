@@ -4,12 +4,12 @@
 
 #include <QObject>
 
-class TMF;
+class MainWindow;
 
 class FocusReturn : public QObject {
   public:
     // Watches every menu and dialog of the application while the frame lives.
-    explicit FocusReturn(TMF& frame);
+    explicit FocusReturn(MainWindow& frame);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -17,6 +17,6 @@ class FocusReturn : public QObject {
   private:
     void giveBack();
 
-    TMF& frame_;
+    MainWindow& frame_;
     bool pending_ = false;
 };

@@ -33,9 +33,9 @@ void withoutLetterShortcuts(QMdiSubWindow& sub) {
 }
 } // namespace
 
-TForm1* TMF::CreateMDIChild(const std::string& caption) {
-    auto* form = new TForm1(*this);
-    forms_.push_back(form);
+DrawingWindow* MainWindow::createDrawingWindow(const std::string& caption) {
+    auto* form = new DrawingWindow(*this);
+    drawingWindows_.push_back(form);
     installKeyInput(*form);
     form->setCaption(caption);
     QMdiSubWindow* sub = mdiArea_->addSubWindow(form);
@@ -43,72 +43,72 @@ TForm1* TMF::CreateMDIChild(const std::string& caption) {
     withoutLetterShortcuts(*sub);
     sub->showMaximized();
     mdiArea_->setActiveSubWindow(sub);
-    form->EnableSet0();
-    UpdateMenuItems();
+    form->resetCommands();
+    updateMenuItems();
     return form;
 }
 
-void TMF::FileNewItemClick() {
+void MainWindow::newDocument() {
     for (int i = 1; i <= MaxUntitled; ++i) {
         const std::string caption = untitledBase_ + std::to_string(i);
-        const bool taken = std::any_of(forms_.begin(), forms_.end(),
-                                       [&](TForm1* f) { return f->Caption() == caption; });
+        const bool taken = std::any_of(drawingWindows_.begin(), drawingWindows_.end(),
+                                       [&](DrawingWindow* f) { return f->caption() == caption; });
         if (!taken) {
-            CreateMDIChild(caption);
+            createDrawingWindow(caption);
             return;
         }
     }
     prompter_->inform("Too many Children");
 }
 
-bool TMF::CreateMDIChildRead(const std::string& file) {
+bool MainWindow::openDrawingWindow(const std::string& file) {
     if (!fileExists(file)) {
-        prompter_->inform(missingFileText(file, shared_.settings.Language));
+        prompter_->inform(missingFileText(file, shared_.settings.language));
         return false;
     }
     const std::string path = std::filesystem::absolute(file).lexically_normal().string();
-    TForm1* form = CreateMDIChild(path);
+    DrawingWindow* form = createDrawingWindow(path);
     // A document that cannot be read leaves no empty window behind.
-    if (!form->OpenSub(path)) closeForm(*form);
+    if (!form->loadDocument(path)) closeDrawingWindow(*form);
     return true;
 }
 
-void TMF::FileOpenItemClick() {
+void MainWindow::openDocument() {
     if (const auto file = prompter_->chooseFileToOpen(openDialogRequest(shared_.settings)))
-        CreateMDIChildRead(*file);
+        openDrawingWindow(*file);
 }
 
-void TMF::OpenF1Click(int k) {
+void MainWindow::openRecentFile(int k) {
     // An empty entry reports a missing file, as the menu shows it.
-    CreateMDIChildRead(shared_.settings.History.at(k));
+    openDrawingWindow(shared_.settings.history.at(k));
 }
 
-void TMF::KInsert1Click() {
-    if (TForm1* form = activeForm()) form->KInsert1Click();
+void MainWindow::insertDocument() {
+    if (DrawingWindow* form = activeDrawingWindow()) form->insertDocument();
 }
 
-void TMF::FileSaveItemClick() {
-    if (TForm1* form = activeForm()) form->Save1Click();
+void MainWindow::save() {
+    if (DrawingWindow* form = activeDrawingWindow()) form->save();
 }
 
-void TMF::FileSaveAsItemClick() {
-    if (TForm1* form = activeForm()) form->SaveAs1Click();
+void MainWindow::saveAs() {
+    if (DrawingWindow* form = activeDrawingWindow()) form->saveAs();
 }
 
-void TMF::FileCloseItemClick() {
-    if (TForm1* form = activeForm()) closeForm(*form);
+void MainWindow::closeWindow() {
+    if (DrawingWindow* form = activeDrawingWindow()) closeDrawingWindow(*form);
 }
 
-void TMF::FileExitItemClick() {
+void MainWindow::exitProgram() {
     close();
 }
 
-void TMF::delhlistClick() {
-    HistoryClear(shared_.settings.History);
+void MainWindow::clearHistory() {
+    historyClear(shared_.settings.history);
     refreshHistoryMenu();
 }
 
-bool TMF::closeForm(TForm1& form) {
+bool MainWindow::closeDrawingWindow(DrawingWindow& form) {
     QMdiSubWindow* sub = subWindowOf(form);
     if (!sub) return false;
     if (!sub->close()) return false;
@@ -119,12 +119,12 @@ bool TMF::closeForm(TForm1& form) {
 }
 
 // Documents dropped from the desktop open in new windows, in the order given.
-void TMF::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
-void TMF::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
     for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile()) CreateMDIChildRead(url.toLocalFile().toStdString());
+        if (url.isLocalFile()) openDrawingWindow(url.toLocalFile().toStdString());
     event->acceptProposedAction();
 }

@@ -1,25 +1,25 @@
 // Recent-file list operations.
 #include "app/history.h"
 
-void HistoryClear(History& history) {
+void historyClear(History& history) {
     history.fill({});
 }
 
-int HistoryFind(const History& history, const std::string& path) {
+int historyFind(const History& history, const std::string& path) {
     for (int k = 0; k < HistorySize; ++k)
         if (history[k] == path) return k;
     return -1;
 }
 
-void HistoryPush(History& history, const std::string& path) {
-    int k = HistoryFind(history, path);
+void historyPush(History& history, const std::string& path) {
+    int k = historyFind(history, path);
     if (k < 0) k = HistorySize - 1;
     for (int j = k - 1; j >= 0; --j)
         history[j + 1] = history[j];
     history[0] = path;
 }
 
-void HistoryAppend(History& history, const std::string& path) {
+void historyAppend(History& history, const std::string& path) {
     for (auto& entry : history) {
         if (entry.find_first_not_of(' ') == std::string::npos) {
             entry = path;
@@ -28,6 +28,6 @@ void HistoryAppend(History& history, const std::string& path) {
     }
 }
 
-std::string HistoryCaption(int k, const std::string& path) {
+std::string historyCaption(int k, const std::string& path) {
     return "&" + std::to_string(k) + ":" + path;
 }

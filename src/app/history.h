@@ -9,12 +9,12 @@
 using History = std::array<std::string, HistorySize>;
 
 // Every entry empty.
-void HistoryClear(History& history);
+void historyClear(History& history);
 // The first entry equal to path (exact comparison), -1 when none.
-int HistoryFind(const History& history, const std::string& path);
+int historyFind(const History& history, const std::string& path);
 // path becomes entry 0; the entries above its old place (or all but the last) move down.
-void HistoryPush(History& history, const std::string& path);
+void historyPush(History& history, const std::string& path);
 // path fills the first entry that is empty or blank; nothing when none is.
-void HistoryAppend(History& history, const std::string& path);
+void historyAppend(History& history, const std::string& path);
 // The menu caption of entry k: "&k:" followed by the path.
-std::string HistoryCaption(int k, const std::string& path);
+std::string historyCaption(int k, const std::string& path);

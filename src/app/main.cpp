@@ -19,11 +19,11 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     FrameOptions options;
-    options.exeDir = executableDir();
-    options.settingsPath = settingsFilePath(options.exeDir, start.iniOverride);
+    options.executableDir = executableDir();
+    options.settingsPath = settingsFilePath(options.executableDir, start.iniOverride);
 
-    TMF frame(options);
+    MainWindow frame(options);
     frame.show();
-    frame.FormShow(start.file);
+    frame.formShow(start.file);
     return app.exec();
 }

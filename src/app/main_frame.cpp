@@ -35,7 +35,7 @@ constexpr int StartGridImageSize = 1000;
 constexpr const char* HelpFile = "KRESL.CHM";
 } // namespace
 
-TMF::TMF(const FrameOptions& options, Prompter* prompter, QWidget* parent)
+MainWindow::MainWindow(const FrameOptions& options, Prompter* prompter, QWidget* parent)
     : QMainWindow(parent), prompter_(prompter) {
     if (!prompter_) {
         ownPrompter_ = std::make_unique<QtPrompter>(this);
@@ -52,14 +52,14 @@ TMF::TMF(const FrameOptions& options, Prompter* prompter, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(mdiArea_, 1);
-    layout->addWidget(Panel1);
+    layout->addWidget(statusPanel);
     setCentralWidget(central);
     routeCommands();
     new FocusReturn(*this);
-    FormCreate(options);
+    formCreate(options);
 }
 
-TMF::~TMF() {
+MainWindow::~MainWindow() {
     // The windows tell the frame when they go; they must go while the frame is whole.
     for (QMdiSubWindow* sub : mdiArea_->subWindowList())
         delete sub;
@@ -67,33 +67,33 @@ TMF::~TMF() {
     disconnect(mdiArea_, nullptr, this, nullptr);
 }
 
-void TMF::FormCreate(const FrameOptions& options) {
+void MainWindow::formCreate(const FrameOptions& options) {
     setAcceptDrops(true);
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) {
-        UpdateMenuItems();
-        if (TForm1* form = activeForm()) {
-            form->FormActivate();
-            form->EnableSet();
+        updateMenuItems();
+        if (DrawingWindow* form = activeDrawingWindow()) {
+            form->formActivate();
+            form->updateCommands();
         }
     });
     setWindowTitle(QString::fromUtf8(FrameCaption) + Version);
-    MakeGridImage(shared_.IM0, StartGridImageSize, StartGridImageSize);
+    makeGridImage(shared_.gridImage, StartGridImageSize, StartGridImageSize);
     placeFrame(options.screen);
 
-    shared_.ExeDir = options.exeDir;
+    shared_.executableDir = options.executableDir;
     shared_.settingsPath = options.settingsPath;
     // A settings file that can be neither read nor created leaves the start values.
     loadSettingsAtStart(shared_.settingsPath, shared_.settings, shared_.colors);
     refreshHistoryMenu();
 
-    if (shared_.settings.Language == 0) englishCaptions();
+    if (shared_.settings.language == 0) englishCaptions();
     fillAttributeBoxes();
-    controls_.setEnabled(controls_.LabelKyori, true);
-    controls_.setText(controls_.LabelKyori, "");
-    UpdateMenuItems();
+    controls_.setEnabled(controls_.distanceLabel, true);
+    controls_.setText(controls_.distanceLabel, "");
+    updateMenuItems();
 }
 
-void TMF::placeFrame(QSize screen) {
+void MainWindow::placeFrame(QSize screen) {
     if (screen.isEmpty()) {
         const QScreen* primary = QGuiApplication::primaryScreen();
         screen = primary ? primary->size() : QSize(1024, 768);
@@ -103,72 +103,72 @@ void TMF::placeFrame(QSize screen) {
     move(p.left, p.top);
 }
 
-void TMF::englishCaptions() {
+void MainWindow::englishCaptions() {
     untitledBase_ = "KreslitNONAME";
     englishMenuCaptions(controls_);
     const struct {
         QWidget* control;
         const char* hint;
     } hints[] = {
-        {controls_.ComboBox2, "LineStyle"},
-        {controls_.ComboBox1, "LineWidth"},
-        {controls_.ComboBox3, "Paint"},
+        {controls_.lineTypeBox, "LineStyle"},
+        {controls_.widthBox, "LineWidth"},
+        {controls_.paintBox, "Paint"},
     };
     for (const auto& h : hints)
         h.control->setToolTip(h.hint);
     englishToolHints();
-    controls_.ESCButton->setText("ESC");
-    controls_.ESCButton->setToolTip("Cancel");
-    QFont small = controls_.Label1->font();
+    controls_.escButton->setText("ESC");
+    controls_.escButton->setToolTip("Cancel");
+    QFont small = controls_.distanceCaption->font();
     small.setPointSize(7);
-    controls_.Label1->setText("Dist.");
-    controls_.Label2->setText("Angle");
-    controls_.Label1->setFont(small);
-    controls_.Label2->setFont(small);
+    controls_.distanceCaption->setText("Dist.");
+    controls_.angleCaption->setText("Angle");
+    controls_.distanceCaption->setFont(small);
+    controls_.angleCaption->setFont(small);
 }
 
-void TMF::FormShow(const std::string& file) {
+void MainWindow::formShow(const std::string& file) {
     if (!file.empty())
-        CreateMDIChildRead(file);
+        openDrawingWindow(file);
     else
-        FileNewItemClick();
+        newDocument();
 }
 
-TForm1* TMF::activeForm() const {
-    if (forms_.empty()) return nullptr;
+DrawingWindow* MainWindow::activeDrawingWindow() const {
+    if (drawingWindows_.empty()) return nullptr;
     if (QMdiSubWindow* sub = mdiArea_->currentSubWindow()) {
         // Compared by address only: the current window may be one being destroyed.
         const QWidget* current = sub->widget();
-        for (TForm1* form : forms_)
+        for (DrawingWindow* form : drawingWindows_)
             if (static_cast<const QWidget*>(form) == current) return form;
     }
-    return forms_.back();
+    return drawingWindows_.back();
 }
 
-QMdiSubWindow* TMF::subWindowOf(TForm1& form) const {
+QMdiSubWindow* MainWindow::subWindowOf(DrawingWindow& form) const {
     for (QMdiSubWindow* sub : mdiArea_->subWindowList())
         if (sub->widget() == &form) return sub;
     return nullptr;
 }
 
-QSize TMF::childArea() const {
+QSize MainWindow::childArea() const {
     return mdiArea_->size();
 }
 
-void TMF::HistoryPush(const std::string& path) {
-    ::HistoryPush(shared_.settings.History, path);
+void MainWindow::historyPush(const std::string& path) {
+    ::historyPush(shared_.settings.history, path);
     refreshHistoryMenu();
 }
 
-void TMF::refreshHistoryMenu() {
+void MainWindow::refreshHistoryMenu() {
     // Only the entries that name a file are listed, and their separator only with them.
     bool anyEntry = false;
     for (int k = 0; k < HistorySize; ++k) {
-        const std::string& path = shared_.settings.History[k];
+        const std::string& path = shared_.settings.history[k];
         const bool filled = path.find_first_not_of(' ') != std::string::npos;
         anyEntry |= filled;
         if (QAction* a = controls_.item(historyCommand(k))) {
-            a->setText(QString::fromStdString(HistoryCaption(k, path)));
+            a->setText(QString::fromStdString(historyCaption(k, path)));
             a->setVisible(filled);
         }
     }
@@ -180,8 +180,8 @@ void TMF::refreshHistoryMenu() {
     }
 }
 
-void TMF::UpdateMenuItems() {
-    const bool any = !forms_.empty();
+void MainWindow::updateMenuItems() {
+    const bool any = !drawingWindows_.empty();
     for (const CommandTarget& target : commandsNeedingWindow())
         controls_.setItemEnabled(target, any);
     // With no window the tool panel does nothing and shows it; while windows are open the
@@ -189,43 +189,43 @@ void TMF::UpdateMenuItems() {
     if (any) return;
     for (QAbstractButton* b : controls_.toolButtons)
         controls_.setEnabled(b, false);
-    for (QWidget* w : std::initializer_list<QWidget*>{controls_.ESCButton, controls_.ComboBox1,
-                                                      controls_.ComboBox2, controls_.ComboBox3})
+    for (QWidget* w : std::initializer_list<QWidget*>{controls_.escButton, controls_.widthBox,
+                                                      controls_.lineTypeBox, controls_.paintBox})
         controls_.setEnabled(w, false);
 }
 
-void TMF::formDestroyed(TForm1& form) {
-    std::erase(forms_, &form);
-    if (TForm1* next = activeForm()) next->EnableSet();
+void MainWindow::drawingWindowDestroyed(DrawingWindow& form) {
+    std::erase(drawingWindows_, &form);
+    if (DrawingWindow* next = activeDrawingWindow()) next->updateCommands();
 }
 
-void TMF::WindowCascadeItemClick() {
+void MainWindow::cascadeWindows() {
     mdiArea_->cascadeSubWindows();
 }
 
-void TMF::WindowTileItemClick() {
+void MainWindow::tileWindows() {
     mdiArea_->tileSubWindows();
 }
 
-void TMF::WindowArrangeItemClick() {
+void MainWindow::arrangeIcons() {
     // Minimizing again lays the minimized windows out along the bottom edge.
     for (QMdiSubWindow* sub : mdiArea_->subWindowList())
         if (sub->isMinimized()) sub->showMinimized();
 }
 
-void TMF::WindowMinimizeItemClick() {
+void MainWindow::minimizeAll() {
     const auto subs = mdiArea_->subWindowList();
     for (auto it = subs.rbegin(); it != subs.rend(); ++it)
         (*it)->showMinimized();
 }
 
-void TMF::KreslHelpClick() {
-    const QString help = QString::fromStdString(shared_.ExeDir) + "/" + HelpFile;
+void MainWindow::showHelp() {
+    const QString help = QString::fromStdString(shared_.executableDir) + "/" + HelpFile;
     if (QFileInfo::exists(help)) QDesktopServices::openUrl(QUrl::fromLocalFile(help));
 }
 
-void TMF::HelpAboutItemClick() {
-    const bool english = shared_.settings.Language == 0;
+void MainWindow::showAbout() {
+    const bool english = shared_.settings.language == 0;
     const QString text = QString("Kreslit") + (english ? " is a FreeSoft." : "はフリーソフトです") +
                          "\nfor Linux\n" + Version;
     QMessageBox::about(this, "Kreslit", text);

@@ -1,11 +1,11 @@
-// The main frame TMF: menus, tool panel, attribute boxes, swatches and status line around
+// The main frame (MainWindow): menus, tool panel, attribute boxes, swatches and status line around
 // the drawing windows; it owns the settings, colour table, grid image and clipboard.
 #pragma once
 
 #include "model/shape.h"
 #include "window/attribute_items.h"
+#include "window/drawing_window.h"
 #include "window/frame_link.h"
-#include "window/tform1.h"
 
 #include <QMainWindow>
 
@@ -18,71 +18,71 @@ class QMdiArea;
 class QMdiSubWindow;
 
 struct FrameOptions {
-    std::string exeDir;       // ExeDir: the help file lives there
-    std::string settingsPath; // read at start (or first written) and written at exit
-    QSize screen;             // for the window size rules; empty: the primary screen
+    std::string executableDir; // the program's folder: the help file lives there
+    std::string settingsPath;  // read at start (or first written) and written at exit
+    QSize screen;              // for the window size rules; empty: the primary screen
 };
 
-class TMF : public QMainWindow, public FrameLink {
+class MainWindow : public QMainWindow, public FrameLink {
     Q_OBJECT
   public:
     // prompter: nullptr shows real message boxes and dialogs.
-    explicit TMF(const FrameOptions& options, Prompter* prompter = nullptr,
-                 QWidget* parent = nullptr);
-    ~TMF() override;
+    explicit MainWindow(const FrameOptions& options, Prompter* prompter = nullptr,
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // FrameLink
     SharedState& shared() override { return shared_; }
     FrameControls& controls() override { return controls_; }
     Prompter& prompter() override { return *prompter_; }
-    void HistoryPush(const std::string& path) override;
-    void UpdateMenuItems() override;
+    void historyPush(const std::string& path) override;
+    void updateMenuItems() override;
     void showAttributes() override;
-    void formDestroyed(TForm1& form) override;
-    void FileNewItemClick() override;
+    void drawingWindowDestroyed(DrawingWindow& form) override;
+    void newDocument() override;
     QSize childArea() const override;
 
     // Start-up and shutdown (main_frame.cpp, close_protocol.cpp)
-    void FormCreate(const FrameOptions& options);
+    void formCreate(const FrameOptions& options);
     // Opens the document of the command line, or an empty window.
-    void FormShow(const std::string& file);
+    void formShow(const std::string& file);
 
     // The drawing window commands go to; nullptr when none is open.
-    TForm1* activeForm() const override;
-    const std::vector<TForm1*>& forms() const { return forms_; }
+    DrawingWindow* activeDrawingWindow() const override;
+    const std::vector<DrawingWindow*>& drawingWindows() const { return drawingWindows_; }
     std::string untitledName() const { return untitledBase_; }
 
     // File commands (frame_files.cpp)
-    TForm1* CreateMDIChild(const std::string& caption);
+    DrawingWindow* createDrawingWindow(const std::string& caption);
     // A window with the document; false (and a message) when the file does not exist.
-    bool CreateMDIChildRead(const std::string& file);
-    void FileOpenItemClick();
-    void OpenF1Click(int k);
-    void KInsert1Click();
-    void FileSaveItemClick();
-    void FileSaveAsItemClick();
-    void FileCloseItemClick();
-    void FileExitItemClick();
-    void delhlistClick();
+    bool openDrawingWindow(const std::string& file);
+    void openDocument();
+    void openRecentFile(int k);
+    void insertDocument();
+    void save();
+    void saveAs();
+    void closeWindow();
+    void exitProgram();
+    void clearHistory();
     // Closes one window with its save question; true when it went.
-    bool closeForm(TForm1& form);
+    bool closeDrawingWindow(DrawingWindow& form);
     void refreshHistoryMenu();
 
     // Window menu, help and about (main_frame.cpp)
-    void WindowCascadeItemClick();
-    void WindowTileItemClick();
-    void WindowArrangeItemClick();
-    void WindowMinimizeItemClick();
-    void KreslHelpClick();
-    void HelpAboutItemClick();
+    void cascadeWindows();
+    void tileWindows();
+    void arrangeIcons();
+    void minimizeAll();
+    void showHelp();
+    void showAbout();
 
     // A command of a menu item or tool button (command_routing.cpp).
     void runCommand(Command command);
 
     // Tool panel (tool_panel.cpp)
-    void ComboBoxChange(QComboBox* box);
+    void attributeBoxChanged(QComboBox* box);
     // True when the key was consumed.
-    bool ComboBoxKeyDown(QComboBox* box, int key);
+    bool attributeBoxKeyDown(QComboBox* box, int key);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,14 +99,14 @@ class TMF : public QMainWindow, public FrameLink {
     void fillAttributeBoxes();
     void routeCommands();
     void placeFrame(QSize screen);
-    QMdiSubWindow* subWindowOf(TForm1& form) const;
+    QMdiSubWindow* subWindowOf(DrawingWindow& form) const;
 
     SharedState shared_;
     FrameControls controls_;
     std::unique_ptr<Prompter> ownPrompter_;
     Prompter* prompter_;
     QMdiArea* mdiArea_ = nullptr;
-    QWidget* Panel1 = nullptr;
-    std::vector<TForm1*> forms_;
+    QWidget* statusPanel = nullptr;
+    std::vector<DrawingWindow*> drawingWindows_;
     std::string untitledBase_ = "Kreslit無題";
 };

@@ -15,34 +15,34 @@ QLabel* statusLabel(const char* name, const char* text, QWidget* parent) {
 }
 } // namespace
 
-void TMF::buildStatusLine() {
-    Panel1 = new QWidget;
-    Panel1->setObjectName("Panel1");
-    Panel1->setFixedHeight(PanelHeight);
-    auto* statusLine = new QWidget(Panel1);
+void MainWindow::buildStatusLine() {
+    statusPanel = new QWidget;
+    statusPanel->setObjectName("Panel1");
+    statusPanel->setFixedHeight(PanelHeight);
+    auto* statusLine = new QWidget(statusPanel);
     statusLine->setObjectName("StatusLine");
-    auto* outer = new QHBoxLayout(Panel1);
+    auto* outer = new QHBoxLayout(statusPanel);
     outer->setContentsMargins(2, 2, 2, 2);
     outer->addWidget(statusLine);
     auto* row = new QHBoxLayout(statusLine);
     row->setContentsMargins(0, 0, 0, 0);
 
-    controls_.Label3 = statusLabel("Label3", "", statusLine);
-    controls_.Label3->setAutoFillBackground(true);
-    QPalette white = controls_.Label3->palette();
+    controls_.messageLabel = statusLabel("Label3", "", statusLine);
+    controls_.messageLabel->setAutoFillBackground(true);
+    QPalette white = controls_.messageLabel->palette();
     white.setColor(QPalette::Window, Qt::white);
-    controls_.Label3->setPalette(white);
-    controls_.Label3->setMinimumWidth(200);
-    controls_.Label2 = statusLabel("Label2", "角度", statusLine);
-    controls_.LabelKakudo = statusLabel("LabelKakudo", "", statusLine);
-    controls_.Label1 = statusLabel("Label1", "距離", statusLine);
-    controls_.LabelKyori = statusLabel("LabelKyori", "", statusLine);
-    controls_.LabelCurX = statusLabel("LabelCurX", "(x,y)", statusLine);
-    controls_.Label4 = statusLabel("Label4", "dxdy", statusLine);
+    controls_.messageLabel->setPalette(white);
+    controls_.messageLabel->setMinimumWidth(200);
+    controls_.angleCaption = statusLabel("Label2", "角度", statusLine);
+    controls_.angleLabel = statusLabel("LabelKakudo", "", statusLine);
+    controls_.distanceCaption = statusLabel("Label1", "距離", statusLine);
+    controls_.distanceLabel = statusLabel("LabelKyori", "", statusLine);
+    controls_.cursorLabel = statusLabel("LabelCurX", "(x,y)", statusLine);
+    controls_.offsetsLabel = statusLabel("Label4", "dxdy", statusLine);
 
-    row->addWidget(controls_.Label3, 1);
-    for (QLabel* l : {controls_.Label2, controls_.LabelKakudo, controls_.Label1,
-                      controls_.LabelKyori, controls_.LabelCurX, controls_.Label4}) {
+    row->addWidget(controls_.messageLabel, 1);
+    for (QLabel* l : {controls_.angleCaption, controls_.angleLabel, controls_.distanceCaption,
+                      controls_.distanceLabel, controls_.cursorLabel, controls_.offsetsLabel}) {
         l->setMinimumWidth(48);
         row->addWidget(l);
     }

@@ -24,7 +24,7 @@ constexpr int PanelHeight = 37;
 constexpr int IconSize = 24;
 
 // A small picture of what the tool draws, in a colour.
-QPixmap toolPicture(TDrawingTool kind, const QColor& ink) {
+QPixmap toolPicture(ShapeKind kind, const QColor& ink) {
     QPixmap pm(IconSize, IconSize);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -32,39 +32,39 @@ QPixmap toolPicture(TDrawingTool kind, const QColor& ink) {
     p.setPen(QPen(ink, 1.6));
     const QRectF box(4, 6, 16, 12);
     switch (kind) {
-    case dtLine:
+    case ShapeKind::Line:
         p.drawLine(4, 19, 20, 5);
         break;
-    case dtCircle:
+    case ShapeKind::Circle:
         p.drawEllipse(QPointF(12, 12), 8, 8);
         break;
-    case dtRectangle:
+    case ShapeKind::Rectangle:
         p.drawRect(box);
         break;
-    case dtEllipse:
+    case ShapeKind::Ellipse:
         p.drawEllipse(QRectF(3, 7, 18, 10));
         break;
-    case dtDiag: {
+    case ShapeKind::ShadedPolygon: {
         const QPointF pts[] = {{4, 19}, {9, 5}, {20, 9}, {16, 19}};
         p.drawPolygon(pts, 4);
         break;
     }
-    case dtDot:
+    case ShapeKind::Dot:
         p.setBrush(ink);
         p.drawEllipse(QPointF(12, 12), 2.5, 2.5);
         break;
-    case dtArrow: {
+    case ShapeKind::Arrow: {
         p.drawLine(4, 19, 19, 6);
         const QPointF head[] = {{19, 6}, {12, 8}, {17, 13}};
         p.setBrush(ink);
         p.drawPolygon(head, 3);
         break;
     }
-    case dtStr:
+    case ShapeKind::Text:
         p.setFont(QFont("Sans", 13, QFont::Bold));
         p.drawText(pm.rect(), Qt::AlignCenter, "A");
         break;
-    case dtSPaint:
+    case ShapeKind::Stripes:
         p.drawRect(box);
         for (int x = 0; x < 16; x += 4)
             p.drawLine(QPointF(4 + x, 18), QPointF(8 + x, 6));
@@ -77,7 +77,7 @@ QPixmap toolPicture(TDrawingTool kind, const QColor& ink) {
 
 // Black, and greyed as the disabled captions are: the style's own greying of a black
 // picture stays nearly black, and the buttons looked usable with no window open.
-QIcon toolIcon(TDrawingTool kind, const QPalette& palette) {
+QIcon toolIcon(ShapeKind kind, const QPalette& palette) {
     QIcon icon(toolPicture(kind, Qt::black));
     icon.addPixmap(toolPicture(kind, palette.color(QPalette::Disabled, QPalette::ButtonText)),
                    QIcon::Disabled);
@@ -88,21 +88,21 @@ struct ToolButton {
     const char* name;
     const char* japaneseHint;
     const char* englishHint;
-    TDrawingTool kind; // of the picture
+    ShapeKind kind; // of the picture
     Command command;
 };
 
 constexpr ToolButton ToolButtons[] = {
-    {"LineButton", "直線", "Lines", dtLine, Command::LineTool},
-    {"CircleButton", "円", "Circle", dtCircle, Command::CircleTool},
-    {"RectangleButton", "四角", "Box", dtRectangle, Command::RectangleTool},
-    {"EllipseButton", "楕円", "Ellipse", dtEllipse, Command::EllipseTool},
-    {"PolygonButton", "多角形", "Polygon", dtDiag, Command::ShadedPolygonTool},
-    {"DotButton", "点", "Dots", dtDot, Command::DotTool},
-    {"ArrowButton", "矢印", "Arrow", dtArrow, Command::ArrowTool},
-    {"StrButton", "文字列", "String", dtStr, Command::TextTool},
-    {"FuncButton", "関数", "Function", dtFunc, Command::FunctionTool},
-    {"ShasenButton", "斜線", "Stripes", dtSPaint, Command::StripesTool},
+    {"LineButton", "直線", "Lines", ShapeKind::Line, Command::LineTool},
+    {"CircleButton", "円", "Circle", ShapeKind::Circle, Command::CircleTool},
+    {"RectangleButton", "四角", "Box", ShapeKind::Rectangle, Command::RectangleTool},
+    {"EllipseButton", "楕円", "Ellipse", ShapeKind::Ellipse, Command::EllipseTool},
+    {"PolygonButton", "多角形", "Polygon", ShapeKind::ShadedPolygon, Command::ShadedPolygonTool},
+    {"DotButton", "点", "Dots", ShapeKind::Dot, Command::DotTool},
+    {"ArrowButton", "矢印", "Arrow", ShapeKind::Arrow, Command::ArrowTool},
+    {"StrButton", "文字列", "String", ShapeKind::Text, Command::TextTool},
+    {"FuncButton", "関数", "Function", ShapeKind::Function, Command::FunctionTool},
+    {"ShasenButton", "斜線", "Stripes", ShapeKind::Stripes, Command::StripesTool},
 };
 
 QComboBox* attributeBox(const char* name, const char* hint, QWidget* parent) {
@@ -115,7 +115,7 @@ QComboBox* attributeBox(const char* name, const char* hint, QWidget* parent) {
 
 } // namespace
 
-void TMF::buildToolPanel() {
+void MainWindow::buildToolPanel() {
     auto* panel = new QToolBar(this);
     panel->setObjectName("SpeedPanel");
     panel->setMovable(false);
@@ -123,7 +123,7 @@ void TMF::buildToolPanel() {
     panel->setFixedHeight(PanelHeight);
     panel->setIconSize(QSize(IconSize, IconSize));
     addToolBar(Qt::TopToolBarArea, panel);
-    controls_.SpeedPanel = panel;
+    controls_.toolPanel = panel;
 
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
@@ -132,7 +132,7 @@ void TMF::buildToolPanel() {
         b->setObjectName(t.name);
         b->setCheckable(true);
         b->setToolTip(QString::fromUtf8(t.japaneseHint));
-        if (t.kind == dtFunc)
+        if (t.kind == ShapeKind::Function)
             b->setText("F(x)");
         else
             b->setIcon(toolIcon(t.kind, b->palette()));
@@ -149,18 +149,18 @@ void TMF::buildToolPanel() {
     esc->setChecked(true);
     group->addButton(esc);
     panel->addWidget(esc);
-    controls_.ESCButton = esc;
+    controls_.escButton = esc;
     connect(esc, &QAbstractButton::clicked, this, [this] { runCommand(Command::Escape); });
     // Keys the frame gets (none of its boxes holding them) go to the active window.
-    forwardKeys(*this, [this] { return activeForm(); });
+    forwardKeys(*this, [this] { return activeDrawingWindow(); });
 
-    controls_.ComboBox2 = attributeBox("ComboBox2", "線種変更 Ctrl-T", panel);
-    controls_.ComboBox1 = attributeBox("ComboBox1", "太さ変更 Ctrl-W", panel);
-    controls_.ComboBox3 = attributeBox("ComboBox3", "塗りつぶし Ctrl-F", panel);
-    for (QComboBox* box : {controls_.ComboBox2, controls_.ComboBox1, controls_.ComboBox3}) {
+    controls_.lineTypeBox = attributeBox("ComboBox2", "線種変更 Ctrl-T", panel);
+    controls_.widthBox = attributeBox("ComboBox1", "太さ変更 Ctrl-W", panel);
+    controls_.paintBox = attributeBox("ComboBox3", "塗りつぶし Ctrl-F", panel);
+    for (QComboBox* box : {controls_.lineTypeBox, controls_.widthBox, controls_.paintBox}) {
         panel->addWidget(box);
         box->installEventFilter(this);
-        connect(box, &QComboBox::activated, this, [this, box] { ComboBoxChange(box); });
+        connect(box, &QComboBox::activated, this, [this, box] { attributeBoxChanged(box); });
         // Whatever moves the box's item (the mouse, the arrow keys) sets the value.
         connect(box, &QComboBox::currentIndexChanged, this, [this, box](int item) {
             setAttributeFromItem(shared_.attributes, boxKind(box), item);
@@ -172,65 +172,66 @@ void TMF::buildToolPanel() {
     auto* swatches = new QWidget(panel);
     auto* row = new QHBoxLayout(swatches);
     row->setContentsMargins(2, 0, 2, 0);
-    controls_.Shape1 = new ColorSwatch(0x000000, "Black", swatches);
-    controls_.Shape1->setObjectName("Shape1");
-    controls_.Shape2 = new ColorSwatch(0xFFFFFF, "White", swatches);
-    controls_.Shape2->setObjectName("Shape2");
-    for (ColorSwatch* s : {controls_.Shape1, controls_.Shape2}) {
+    controls_.foreSwatch = new ColorSwatch(0x000000, "Black", swatches);
+    controls_.foreSwatch->setObjectName("Shape1");
+    controls_.backSwatch = new ColorSwatch(0xFFFFFF, "White", swatches);
+    controls_.backSwatch->setObjectName("Shape2");
+    for (ColorSwatch* s : {controls_.foreSwatch, controls_.backSwatch}) {
         s->setFixedSize(IconSize, IconSize);
         row->addWidget(s);
     }
     panel->addWidget(swatches);
 }
 
-void TMF::fillAttributeBoxes() {
-    const int row = shared_.settings.Language == 0 ? 0 : 1;
+void MainWindow::fillAttributeBoxes() {
+    const int row = shared_.settings.language == 0 ? 0 : 1;
     // Line types in the box's order: Normal, Dashed, Dotted, Nothing, DashDot, DashDotDot.
-    constexpr int PenTypeOrder[] = {psSolid, psDash, psDot, psClear, psDashDot, psDashDotDot};
+    constexpr int PenTypeOrder[] = {PenType::Solid,     PenType::Dashed,  PenType::Dotted,
+                                    PenType::Invisible, PenType::DashDot, PenType::DashDotDot};
     // Filling moves the items; the value stays and is shown at the end.
-    const QSignalBlocker quiet1(controls_.ComboBox1), quiet2(controls_.ComboBox2),
-        quiet3(controls_.ComboBox3);
-    controls_.ComboBox2->clear();
+    const QSignalBlocker quiet1(controls_.widthBox), quiet2(controls_.lineTypeBox),
+        quiet3(controls_.paintBox);
+    controls_.lineTypeBox->clear();
     for (int t : PenTypeOrder)
-        controls_.ComboBox2->addItem(QString::fromUtf8(PenTypeNames[row][t]));
-    controls_.ComboBox1->clear();
+        controls_.lineTypeBox->addItem(QString::fromUtf8(PenTypeNames[row][t]));
+    controls_.widthBox->clear();
     for (const char* name : WidthNames[row])
-        controls_.ComboBox1->addItem(QString::fromUtf8(name));
-    controls_.ComboBox3->clear();
+        controls_.widthBox->addItem(QString::fromUtf8(name));
+    controls_.paintBox->clear();
     for (const char* name : PaintNames[row])
-        controls_.ComboBox3->addItem(QString::fromUtf8(name));
-    for (QComboBox* box : {controls_.ComboBox1, controls_.ComboBox2, controls_.ComboBox3}) {
+        controls_.paintBox->addItem(QString::fromUtf8(name));
+    for (QComboBox* box : {controls_.widthBox, controls_.lineTypeBox, controls_.paintBox}) {
         box->addItem(QString()); // every box ends with an empty item
         box->setMaxVisibleItems(box->count());
     }
     showAttributes();
 }
 
-AttributeBox TMF::boxKind(const QComboBox* box) const {
-    return box == controls_.ComboBox1   ? AttributeBox::Width
-           : box == controls_.ComboBox2 ? AttributeBox::LineType
-                                        : AttributeBox::Paint;
+AttributeBox MainWindow::boxKind(const QComboBox* box) const {
+    return box == controls_.widthBox      ? AttributeBox::Width
+           : box == controls_.lineTypeBox ? AttributeBox::LineType
+                                          : AttributeBox::paint;
 }
 
-void TMF::showAttributes() {
+void MainWindow::showAttributes() {
     const ShapeAttributes& a = shared_.attributes;
-    for (QComboBox* box : {controls_.ComboBox1, controls_.ComboBox2, controls_.ComboBox3}) {
+    for (QComboBox* box : {controls_.widthBox, controls_.lineTypeBox, controls_.paintBox}) {
         // Showing a value must not write it back: a line type the box does not list stays.
         const QSignalBlocker quiet(box);
         box->setCurrentIndex(attributeItem(a, boxKind(box)));
     }
-    controls_.Shape1->setColor(a.foreground.color, a.foreground.name);
-    controls_.Shape2->setColor(a.background.color, a.background.name);
+    controls_.foreSwatch->setColor(a.foreground.color, a.foreground.name);
+    controls_.backSwatch->setColor(a.background.color, a.background.name);
 }
 
-void TMF::englishToolHints() {
+void MainWindow::englishToolHints() {
     for (size_t i = 0; i < controls_.toolButtons.size(); ++i)
         controls_.toolButtons[i]->setToolTip(ToolButtons[i].englishHint);
 }
 
-void TMF::ComboBoxChange(QComboBox* box) {
-    if (TForm1* form = activeForm()) form->applyAttribute(boxKind(box));
-    QComboBox* next = box == controls_.ComboBox1 ? controls_.ComboBox2 : controls_.ComboBox1;
+void MainWindow::attributeBoxChanged(QComboBox* box) {
+    if (DrawingWindow* form = activeDrawingWindow()) form->applyAttribute(boxKind(box));
+    QComboBox* next = box == controls_.widthBox ? controls_.lineTypeBox : controls_.widthBox;
     // Disabling the box that took the focus moves the focus on; the frame takes it.
     next->setFocus();
     next->setEnabled(false);
@@ -238,37 +239,37 @@ void TMF::ComboBoxChange(QComboBox* box) {
     setFocus();
 }
 
-bool TMF::ComboBoxKeyDown(QComboBox* box, int key) {
+bool MainWindow::attributeBoxKeyDown(QComboBox* box, int key) {
     switch (key) {
-    case VK_ESCAPE:
-        for (QComboBox* b : {controls_.ComboBox1, controls_.ComboBox2, controls_.ComboBox3}) {
+    case Key::Esc:
+        for (QComboBox* b : {controls_.widthBox, controls_.lineTypeBox, controls_.paintBox}) {
             b->setEnabled(false);
             b->setEnabled(true);
         }
         setFocus();
         return true;
-    case VK_UP:
-    case VK_DOWN: {
-        const int step = key == VK_UP ? -1 : 1;
+    case Key::Up:
+    case Key::Down: {
+        const int step = key == Key::Up ? -1 : 1;
         box->setCurrentIndex(std::clamp(box->currentIndex() + step, 0, box->count() - 1));
         return true;
     }
-    case VK_RETURN:
+    case Key::Enter:
     default:
         return false;
     }
 }
 
-bool TMF::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QComboBox*>(watched);
     if (box && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        const int code = key == Qt::Key_Escape                           ? VK_ESCAPE
-                         : key == Qt::Key_Up                             ? VK_UP
-                         : key == Qt::Key_Down                           ? VK_DOWN
-                         : key == Qt::Key_Return || key == Qt::Key_Enter ? VK_RETURN
+        const int code = key == Qt::Key_Escape                           ? Key::Esc
+                         : key == Qt::Key_Up                             ? Key::Up
+                         : key == Qt::Key_Down                           ? Key::Down
+                         : key == Qt::Key_Return || key == Qt::Key_Enter ? Key::Enter
                                                                          : 0;
-        if (code && ComboBoxKeyDown(box, code)) return true;
+        if (code && attributeBoxKeyDown(box, code)) return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

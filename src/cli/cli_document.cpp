@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <new>
 
-bool readFigureForCommand(const std::string& command, const std::string& in, int seido,
+bool readFigureForCommand(const std::string& command, const std::string& in, int unitsPerPixel,
                           CliSettings& loaded, Figure& figure, ColorProblems& problems) {
-    figure.extents = {seido, canvasTextMeasure(seido)};
+    figure.extents = {unitsPerPixel, canvasTextMeasure(unitsPerPixel)};
     try {
         const ReadOutcome outcome =
-            ReadDocument(in, figure, loaded.colors, problems,
-                         {loaded.settings.UTF8FLG, seido, figure.extents.measureText});
+            readDocument(in, figure, loaded.colors, problems,
+                         {loaded.settings.utf8, unitsPerPixel, figure.extents.measureText});
         if (!outcome.holdsFigure) {
             std::fprintf(stderr, "kreslit-cli %s: %s holds no figure of this program\n",
                          command.c_str(), in.c_str());

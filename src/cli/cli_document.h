@@ -1,5 +1,5 @@
 // Reading a document for a command as a drawing window at a display scale would:
-// the settings' encoding, the canvas font's text sizes, old documents scaled by SEIDO.
+// the settings' encoding, the canvas font's text sizes, old documents scaled by unitsPerPixel.
 #pragma once
 
 #include "cli/cli_settings.h"
@@ -12,5 +12,5 @@
 // or that IN holds no figure of this program, prefixed by the command's name where it
 // has no line, and returns false.
 // Needs a GuiSession for the text sizes.
-bool readFigureForCommand(const std::string& command, const std::string& in, int seido,
+bool readFigureForCommand(const std::string& command, const std::string& in, int unitsPerPixel,
                           CliSettings& loaded, Figure& figure, ColorProblems& problems);

@@ -43,6 +43,6 @@ bool loadCliSettings(const CommandArguments& args, CliSettings& out, std::string
         error = path + ": cannot read the settings file";
         return false;
     }
-    ReadSettings(ini, out.settings, out.colors);
+    readSettings(ini, out.settings, out.colors);
     return true;
 }

@@ -28,7 +28,8 @@ void reportColorProblems(const ColorProblems& problems) {
         const auto lines = problems.lines(group.kind);
         if (lines.empty()) continue;
         std::fprintf(stderr, "%s\n", group.heading);
-        for (const auto& line : lines) std::fprintf(stderr, "  %s\n", line.c_str());
+        for (const auto& line : lines)
+            std::fprintf(stderr, "  %s\n", line.c_str());
     }
 }
 
@@ -53,12 +54,12 @@ int runConvertCommand(const std::vector<std::string>& words) {
     GuiSession gui; // string extents are measured with the canvas font
     Figure figure;
     ColorProblems problems;
-    if (!readFigureForCommand("convert", in, SeidoOf(loaded.settings.Magnification), loaded,
+    if (!readFigureForCommand("convert", in, unitsPerPixelAt(loaded.settings.magnification), loaded,
                               figure, problems))
         return Failed;
     if (!problems.empty()) reportColorProblems(problems);
     try {
-        WriteDocument(out, figure, documentWriterContext(loaded.settings, loaded.colors));
+        writeDocument(out, figure, documentWriterContext(loaded.settings, loaded.colors));
     } catch (const DocumentError& e) {
         std::fprintf(stderr, "kreslit-cli convert: %s\n", e.what());
         return Failed;

@@ -1,4 +1,4 @@
-// The "eval" command: option parsing and output formatting around EvalExpr.
+// The "eval" command: option parsing and output formatting around evaluateExpression.
 #include "cli/eval_command.h"
 
 #include "cli/command_arguments.h"
@@ -44,12 +44,12 @@ int runEvalCommand(const std::vector<std::string>& words) {
         return usageError(
             std::string(args.positional.empty() ? "missing expression" : "one expression only") +
             "; usage: kreslit-cli " + EvalUsage);
-    EvalVariables vars;
+    ExpressionVariables vars;
     double eps = DialogEps;
     const struct {
         const char* name;
         double* target;
-    } numbers[] = {{"x", &vars.EvalX}, {"y", &vars.EvalY}, {"t", &vars.EvalT}, {"eps", &eps}};
+    } numbers[] = {{"x", &vars.x}, {"y", &vars.y}, {"t", &vars.t}, {"eps", &eps}};
     for (const auto& number : numbers) {
         const std::string* given = args.value(number.name);
         if (given && !parseNumber(*given, *number.target))
@@ -58,7 +58,7 @@ int runEvalCommand(const std::vector<std::string>& words) {
 
     double value = 0;
     int err = 0;
-    EvalExpr(args.positional[0], value, err, eps, vars);
+    evaluateExpression(args.positional[0], value, err, eps, vars);
     // to_chars with a precision is printf's %.17g in the "C" locale, whatever the environment.
     char buffer[64];
     const auto end =

@@ -7,10 +7,10 @@
 class QGuiApplication;
 
 class GuiSession {
-public:
+  public:
     GuiSession();
     ~GuiSession();
 
-private:
+  private:
     std::unique_ptr<QGuiApplication> app_;
 };

@@ -45,7 +45,7 @@ int runRenderCommand(const std::vector<std::string>& words) {
     if (args.positional.size() != 2) return usage();
     const std::string& in = args.positional[0];
     const std::string& out = args.positional[1];
-    int magnification = loaded.settings.Magnification;
+    int magnification = loaded.settings.magnification;
     if (const std::string* given = args.value("magnification")) {
         magnification = 0;
         for (int allowed : {1, 2, 5, 10})
@@ -59,21 +59,21 @@ int runRenderCommand(const std::vector<std::string>& words) {
     }
 
     GuiSession gui; // text is measured and drawn with the canvas font
-    const int seido = SeidoOf(magnification);
+    const int unitsPerPixel = unitsPerPixelAt(magnification);
     Figure figure;
     ColorProblems problems;
-    if (!readFigureForCommand("render", in, seido, loaded, figure, problems)) return Failed;
+    if (!readFigureForCommand("render", in, unitsPerPixel, loaded, figure, problems)) return Failed;
 
     try {
         // The grid image serves as the picture itself: the redraw's copy of the grid then
         // costs nothing, and the largest picture needs one image of memory, not two.
-        const int size = PictureUnits / seido;
+        const int size = PictureUnits / unitsPerPixel;
         Canvas picture(size, size);
-        MakeGridImage(picture, size, size);
+        makeGridImage(picture, size, size);
         ViewState view;
-        view.seido = seido;
+        view.unitsPerPixel = unitsPerPixel;
         FigurePainter painter(figure, picture, picture, loaded.settings, view);
-        painter.SaiByouga();
+        painter.redrawAll();
 
         // Encoded in memory, then saved as documents are: beside the target and renamed
         // over it only when complete, through links, never over a special or read-only file.

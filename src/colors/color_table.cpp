@@ -150,53 +150,53 @@ bool parseInteger(const std::string& s, uint32_t& bits) {
 
 } // namespace
 
-TColor CMYK2TColor(double c, double m, double y, double k) {
+ScreenColor screenColorFromCmyk(double c, double m, double y, double k) {
     const int r = channel(k, c), g = channel(k, m), b = channel(k, y);
-    return static_cast<TColor>(r | (g << 8) | (b << 16));
+    return static_cast<ScreenColor>(r | (g << 8) | (b << 16));
 }
 
 // The exchange is done on unsigned bits so that negative inputs (StrToInt of "-1") stay
 // defined; the byte above blue is dropped, as neither form has room for it.
-int32_t RGB2TColor(int32_t rgb) {
+int32_t screenColorFromRgb(int32_t rgb) {
     const uint32_t v = static_cast<uint32_t>(rgb);
     return static_cast<int32_t>(((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF));
 }
 
-int32_t TColor2RGB(TColor tc) {
-    return RGB2TColor(tc);
+int32_t rgbFromScreenColor(ScreenColor tc) {
+    return screenColorFromRgb(tc);
 }
 
-int TColor2R(TColor tc) {
+int redOf(ScreenColor tc) {
     return static_cast<int>(static_cast<uint32_t>(tc) & 0xFF);
 }
-int TColor2G(TColor tc) {
+int greenOf(ScreenColor tc) {
     return static_cast<int>((static_cast<uint32_t>(tc) >> 8) & 0xFF);
 }
-int TColor2B(TColor tc) {
+int blueOf(ScreenColor tc) {
     return static_cast<int>((static_cast<uint32_t>(tc) >> 16) & 0xFF);
 }
 
-std::string TColor2HexStr(TColor tc) {
+std::string hexFromScreenColor(ScreenColor tc) {
     static constexpr char Digits[] = "0123456789ABCDEF";
-    const uint32_t rgb = static_cast<uint32_t>(TColor2RGB(tc));
+    const uint32_t rgb = static_cast<uint32_t>(rgbFromScreenColor(tc));
     std::string s(6, '0');
     for (int i = 0; i < 6; ++i)
         s[5 - i] = Digits[(rgb >> (4 * i)) & 0xF];
     return s;
 }
 
-std::string CMYK2HexStr(double c, double m, double y, double k) {
-    return TColor2HexStr(CMYK2TColor(c, m, y, k));
+std::string hexFromCmyk(double c, double m, double y, double k) {
+    return hexFromScreenColor(screenColorFromCmyk(c, m, y, k));
 }
 
-TColor HexStr2TColor(const std::string& s) {
+ScreenColor screenColorFromHex(const std::string& s) {
     uint32_t bits = 0;
     if (!parseInteger(s, bits)) bits = 0xFFFFFF;
-    return RGB2TColor(static_cast<int32_t>(bits));
+    return screenColorFromRgb(static_cast<int32_t>(bits));
 }
 
-CMYK TColor2CMYK(TColor tc) {
-    const double r = TColor2R(tc) / 255.0, g = TColor2G(tc) / 255.0, b = TColor2B(tc) / 255.0;
+CMYK cmykFromScreenColor(ScreenColor tc) {
+    const double r = redOf(tc) / 255.0, g = greenOf(tc) / 255.0, b = blueOf(tc) / 255.0;
     double k = std::min({1 - r, 1 - g, 1 - b});
     // Pure black is kept as full C, M and Y rather than K alone, which also avoids 0/0.
     if (k == 1) k = 0;
@@ -214,7 +214,7 @@ TexColorTable::TexColorTable() {
 }
 
 namespace {
-int findName(const std::array<TColorD, ColorTableSize>& entries, const std::string& name,
+int findName(const std::array<TexColor, ColorTableSize>& entries, const std::string& name,
              int last) {
     for (int i = 0; i <= last; ++i)
         if (entries[i].name == name) return i;
@@ -222,23 +222,23 @@ int findName(const std::array<TColorD, ColorTableSize>& entries, const std::stri
 }
 } // namespace
 
-int TexColorTable::ChkTeXColor(const std::string& name) const {
+int TexColorTable::namedColorIndex(const std::string& name) const {
     return findName(entries, name, NoneColorIndex);
 }
 
-int TexColorTable::getColorNum(const std::string& name) const {
+int TexColorTable::colorIndex(const std::string& name) const {
     return findName(entries, name, ColorTableSize - 1);
 }
 
-bool TexColorTable::isNewColorName(const std::string& name) const {
-    return getColorNum(name) >= FirstUserColor;
+bool TexColorTable::isUserColorName(const std::string& name) const {
+    return colorIndex(name) >= FirstUserColor;
 }
 
-TColor TexColorTable::Colorname2Tcolor(const std::string& name) const {
-    const int i = getColorNum(name);
+ScreenColor TexColorTable::screenColorOf(const std::string& name) const {
+    const int i = colorIndex(name);
     if (i < 0) return 0;
-    const TColorD& e = entries[i];
-    return CMYK2TColor(e.c, e.m, e.y, e.k);
+    const TexColor& e = entries[i];
+    return screenColorFromCmyk(e.c, e.m, e.y, e.k);
 }
 
 bool TexColorTable::isUserColorFree(int k) const {
@@ -249,6 +249,6 @@ bool TexColorTable::isUserColorFree(int k) const {
 
 std::string TexColorTable::hexOf(int index) const {
     if (index < 0 || index >= ColorTableSize) throw std::out_of_range("colour table index");
-    const TColorD& e = entries[index];
-    return CMYK2HexStr(e.c, e.m, e.y, e.k);
+    const TexColor& e = entries[index];
+    return hexFromCmyk(e.c, e.m, e.y, e.k);
 }

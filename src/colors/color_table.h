@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-struct TColorD {
+struct TexColor {
     std::string name;
     double c = 0, m = 0, y = 0, k = 0; // cyan, magenta, yellow, black: 0..1
 };
@@ -23,34 +23,34 @@ struct CMYK {
 };
 
 // Screen colours are 0x00BBGGRR; RGB integers 0x00RRGGBB.
-TColor CMYK2TColor(double c, double m, double y, double k);
-int32_t RGB2TColor(int32_t rgb);
-int32_t TColor2RGB(TColor tc);
-int TColor2R(TColor tc);
-int TColor2G(TColor tc);
-int TColor2B(TColor tc);
+ScreenColor screenColorFromCmyk(double c, double m, double y, double k);
+int32_t screenColorFromRgb(int32_t rgb);
+int32_t rgbFromScreenColor(ScreenColor tc);
+int redOf(ScreenColor tc);
+int greenOf(ScreenColor tc);
+int blueOf(ScreenColor tc);
 // Six upper-case hexadecimal digits RRGGBB.
-std::string TColor2HexStr(TColor tc);
-std::string CMYK2HexStr(double c, double m, double y, double k);
+std::string hexFromScreenColor(ScreenColor tc);
+std::string hexFromCmyk(double c, double m, double y, double k);
 // s is a decimal or "$"-prefixed hexadecimal RGB integer; white when it does not convert.
-TColor HexStr2TColor(const std::string& s);
-CMYK TColor2CMYK(TColor tc);
+ScreenColor screenColorFromHex(const std::string& s);
+CMYK cmykFromScreenColor(ScreenColor tc);
 
 class TexColorTable {
-public:
+  public:
     TexColorTable(); // the constant start table; user colours "Color1".."Color20", white
 
-    std::array<TColorD, ColorTableSize> entries;
+    std::array<TexColor, ColorTableSize> entries;
 
     // Exact, case-sensitive lookups.
-    int ChkTeXColor(const std::string& name) const; // 0..68 or -1
-    int getColorNum(const std::string& name) const; // 0..88 or -1
-    bool isNewColorName(const std::string& name) const; // a user colour (69..88)
-    TColor Colorname2Tcolor(const std::string& name) const; // black when unknown
+    int namedColorIndex(const std::string& name) const;       // 0..68 or -1
+    int colorIndex(const std::string& name) const;            // 0..88 or -1
+    bool isUserColorName(const std::string& name) const;      // a user colour (69..88)
+    ScreenColor screenColorOf(const std::string& name) const; // black when unknown
 
     // User colour slot k, 1..20.
-    TColorD& userColor(int k) { return entries[NoneColorIndex + k]; }
-    const TColorD& userColor(int k) const { return entries[NoneColorIndex + k]; }
+    TexColor& userColor(int k) { return entries[NoneColorIndex + k]; }
+    const TexColor& userColor(int k) const { return entries[NoneColorIndex + k]; }
     // Still named "Color" k and white: free for a colour read from a document.
     bool isUserColorFree(int k) const;
     // The RGB text of entry i.

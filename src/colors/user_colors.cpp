@@ -36,13 +36,13 @@ std::vector<std::string> ColorProblems::lines(ColorProblem::Kind kind) const {
     return out;
 }
 
-void RegisterUserColor(TexColorTable& table, ColorProblems& problems, const std::string& name,
+void registerUserColor(TexColorTable& table, ColorProblems& problems, const std::string& name,
                        const std::string& hex) {
-    const int n = table.getColorNum(name);
+    const int n = table.colorIndex(name);
     if (n < 0) {
         for (int k = 1; k <= UserColorCount; ++k) {
             if (!table.isUserColorFree(k)) continue;
-            const CMYK v = TColor2CMYK(HexStr2TColor("$" + hex));
+            const CMYK v = cmykFromScreenColor(screenColorFromHex("$" + hex));
             table.userColor(k) = {name, v.c, v.m, v.y, v.k};
             return;
         }

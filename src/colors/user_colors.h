@@ -15,7 +15,7 @@ struct ColorProblem {
 
 // The problems of one document read; at most 200 are kept.
 class ColorProblems {
-public:
+  public:
     static constexpr int Limit = 200;
     void clear() { list_.clear(); }
     void add(ColorProblem p) {
@@ -26,11 +26,11 @@ public:
     // Lines as the check dialog lists them: the name padded to 10, a blank, the hex text.
     std::vector<std::string> lines(ColorProblem::Kind kind) const;
 
-private:
+  private:
     std::vector<ColorProblem> list_;
 };
 
 // Enters a new name into the first free user slot, or records a problem
 // (no free slot, or the same name with another value).
-void RegisterUserColor(TexColorTable& table, ColorProblems& problems, const std::string& name,
+void registerUserColor(TexColorTable& table, ColorProblems& problems, const std::string& name,
                        const std::string& hex);

@@ -32,8 +32,8 @@ inline int32_t roundEven(double value) {
     return static_cast<int32_t>(r);
 }
 
-TPoint scaled(TPoint p, double scale) {
-    return {roundEven(p.X / scale), roundEven(p.Y / scale)};
+Point scaled(Point p, double scale) {
+    return {roundEven(p.x / scale), roundEven(p.y / scale)};
 }
 
 // Natural end conditions (zero curvature at both ends) make this a tridiagonal system in the
@@ -73,31 +73,31 @@ template <class Visit> void sampleSteps(double c, Visit&& visit) {
     }
 }
 
-TPArray extentsOf(const TPArray& points, TPoint first) {
-    TPoint lo = first, hi = first;
-    for (const TPoint& p : points) {
-        lo = {std::min(lo.X, p.X), std::min(lo.Y, p.Y)};
-        hi = {std::max(hi.X, p.X), std::max(hi.Y, p.Y)};
+PointList extentsOf(const PointList& points, Point first) {
+    Point lo = first, hi = first;
+    for (const Point& p : points) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
     return {lo, hi};
 }
 
 // Fewer than 3 distinct points: the callers still want something to draw and measure
 // (a spline finished after two clicks), so they get the straight segment through them.
-TPArray straightSegment(const TPArray& distinct, SplineMode mode, double scale) {
+PointList straightSegment(const PointList& distinct, SplineMode mode, double scale) {
     switch (mode) {
-    case smScreen: {
-        TPArray out;
-        for (const TPoint& p : distinct)
+    case SplineMode::Screen: {
+        PointList out;
+        for (const Point& p : distinct)
             out.push_back(scaled(p, scale));
         return out;
     }
-    case smExtents:
-        if (distinct.empty()) return {TPoint{}, TPoint{}};
+    case SplineMode::Extents:
+        if (distinct.empty()) return {Point{}, Point{}};
         return extentsOf(distinct, distinct.front());
-    case smPath:
+    case SplineMode::Path:
         return distinct;
-    case smArrowEnds:
+    case SplineMode::ArrowEnds:
         if (distinct.empty()) return {};
         // Same order as a real curve: the point after the start, then the point before the end.
         return {distinct.back(), distinct.front()};
@@ -107,7 +107,7 @@ TPArray straightSegment(const TPArray& distinct, SplineMode mode, double scale) 
 
 } // namespace
 
-bool NaturalSpline::prepare(const TPoint* controls, int count) {
+bool NaturalSpline::prepare(const Point* controls, int count) {
     controls_.clear();
     for (int k = 0; k < count; ++k) {
         if (controls_.empty() || !(controls_.back() == controls[k]))
@@ -121,8 +121,8 @@ bool NaturalSpline::prepare(const TPoint* controls, int count) {
     zx_.clear();
     zy_.clear();
     for (int k = 0; k < n; ++k) {
-        x_[k] = controls_[k].X;
-        y_[k] = controls_[k].Y;
+        x_[k] = controls_[k].x;
+        y_[k] = controls_[k].y;
     }
     if (n < 3) return false;
 
@@ -152,9 +152,9 @@ CurvePoint NaturalSpline::evaluate(double s) const {
     return {cubic(x_, zx_), cubic(y_, zy_)};
 }
 
-TPoint NaturalSpline::at(double s, double scale) const {
+Point NaturalSpline::at(double s, double scale) const {
     const CurvePoint p = evaluate(s);
-    return {roundEven(p.X / scale), roundEven(p.Y / scale)};
+    return {roundEven(p.x / scale), roundEven(p.y / scale)};
 }
 
 namespace {
@@ -166,39 +166,40 @@ double pathStep(const NaturalSpline& spline) {
 
 } // namespace
 
-TPArray SplinePoints(const TPoint* controls, int count, SplineMode mode, int seido) {
+PointList SplinePoints(const Point* controls, int count, SplineMode mode, int unitsPerPixel) {
     count = std::max(count, 0);
-    // SEIDO is units per pixel and at least 1; anything less would divide by zero or mirror.
-    const double scale = std::max(seido, 1);
+    // unitsPerPixel is units per pixel and at least 1; anything less would
+    // divide by zero or mirror.
+    const double scale = std::max(unitsPerPixel, 1);
     NaturalSpline spline;
     if (!spline.prepare(controls, count)) return straightSegment(spline.controls(), mode, scale);
 
     switch (mode) {
-    case smScreen: {
+    case SplineMode::Screen: {
         // Past 199 control points ten per control point would overflow the buffer; a coarser
         // step keeps the whole curve (ending on the last control point) within it.
         const double c = std::max(ScreenStepPerControl / count, 1.0 / (MaxScreenPoints - 1));
-        TPArray out;
+        PointList out;
         sampleSteps(c, [&](double s) { out.push_back(spline.at(s, scale)); });
         return out;
     }
-    case smExtents: {
-        TPArray points;
+    case SplineMode::Extents: {
+        PointList points;
         sampleSteps(ScreenStepPerControl / count,
                     [&](double s) { points.push_back(spline.at(s)); });
         return extentsOf(points, controls[0]);
     }
-    case smPath: {
-        TPArray out;
+    case SplineMode::Path: {
+        PointList out;
         sampleSteps(pathStep(spline), [&](double s) { out.push_back(spline.at(s)); });
         return out;
     }
-    case smArrowEnds: {
+    case SplineMode::ArrowEnds: {
         // The arrow heads point along the chord from these neighbours to the ends.
-        TPoint afterStart{}, beforeEnd{}, previous{};
+        Point afterStart{}, beforeEnd{}, previous{};
         long k = 0;
         sampleSteps(pathStep(spline), [&](double s) {
-            const TPoint p = spline.at(s);
+            const Point p = spline.at(s);
             if (k == 1) afterStart = p;
             beforeEnd = previous;
             previous = p;

@@ -65,7 +65,7 @@ struct Hint {
     const char* japanese;
     const char* english;
 };
-// Label4 under each function type.
+// typeHintLabel under each function type.
 constexpr Hint TypeHints[5] = {
     {"パラメータには x を使って下さい", "use x for the parameter"},
     {"パラメータには y を使って下さい", "use y for the parameter"},
@@ -96,39 +96,39 @@ constexpr Hint HelpLines[12] = {
 
 // --- The frame picture ---------------------------------------------------------------------
 
-FrameSchematicLayout LayoutFrameSchematic(int width, int height, int yunit, int xunit, int originY,
+FrameSchematicLayout layoutFrameSchematic(int width, int height, int yunit, int xunit, int originY,
                                           int originX) {
     FrameSchematicLayout l;
     if (width <= 0 || height <= 0) return l;
     l.valid = true;
     const double m = std::min(double(SchematicSide) / width, double(SchematicSide) / height);
-    l.m = m;
+    l.pixelsPerUnit = m;
     const double left = SchematicLeft, top = SchematicTop;
     const double w = width * m, h = height * m;
     const double ox = nearArea(originX * m), oy = nearArea(originY * m);
     const double axisX = left + ox, axisY = top + oy;
-    l.farea = QRectF(left, top, w, h);
-    l.fxjiku = QLineF(left, axisY, left + w, axisY);
-    l.fyjiku = QLineF(axisX, top, axisX, top + h);
+    l.frameRect = QRectF(left, top, w, h);
+    l.xAxis = QLineF(left, axisY, left + w, axisY);
+    l.yAxis = QLineF(axisX, top, axisX, top + h);
     const double tickX = nearArea(axisX + xunit * m);
     const double tickY = nearArea(axisY - yunit * m);
-    l.xjiku1 = QLineF(tickX, axisY - TickOverhang, tickX, axisY - TickOverhang + TickLength);
-    l.yjiku1 = QLineF(axisX - TickOverhang, tickY, axisX - TickOverhang + TickLength, tickY);
+    l.xUnitTick = QLineF(tickX, axisY - TickOverhang, tickX, axisY - TickOverhang + TickLength);
+    l.yUnitTick = QLineF(axisX - TickOverhang, tickY, axisX - TickOverhang + TickLength, tickY);
 
     // Each mark lies along the length its field means.
     const double half = MarkThickness / 2;
-    l.wc1 = QRectF(left, top - half, w, MarkThickness);
-    l.hc1 = QRectF(left + w - half, top, MarkThickness, h);
-    l.wc2 = QRectF(left, top + h - half, ox, MarkThickness).normalized();
-    l.hc2 = QRectF(left - half, top, MarkThickness, oy).normalized();
+    l.widthMark = QRectF(left, top - half, w, MarkThickness);
+    l.heightMark = QRectF(left + w - half, top, MarkThickness, h);
+    l.originXMark = QRectF(left, top + h - half, ox, MarkThickness).normalized();
+    l.originYMark = QRectF(left - half, top, MarkThickness, oy).normalized();
 
     const double fw = SchematicFieldWidth, fh = SchematicFieldHeight;
-    l.p1xAt = fieldAt(left + w / 2 - fw / 2, top - FieldGap - fh);
-    l.p1yAt = fieldAt(left + w + FieldGap, top + h / 2 - fh / 2);
-    l.p3xAt = fieldAt(left + ox / 2 - fw / 2, top + h + FieldGap);
+    l.frameWidthAt = fieldAt(left + w / 2 - fw / 2, top - FieldGap - fh);
+    l.frameHeightAt = fieldAt(left + w + FieldGap, top + h / 2 - fh / 2);
+    l.originXAt = fieldAt(left + ox / 2 - fw / 2, top + h + FieldGap);
     // Centred beside the stretch from the top to the x axis, or below the axis when that
     // stretch is too short for the field.
-    l.p3yAt = fieldAt(left - FieldGap - fw, oy < fh ? axisY + FieldGap : top + oy / 2 - fh / 2);
+    l.originYAt = fieldAt(left - FieldGap - fw, oy < fh ? axisY + FieldGap : top + oy / 2 - fh / 2);
     return l;
 }
 
@@ -148,18 +148,19 @@ void FrameSchematic::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(layout_.farea);
+    p.drawRect(layout_.frameRect);
     p.setPen(QPen(Qt::darkBlue, 1));
-    p.drawLine(layout_.fxjiku);
-    p.drawLine(layout_.fyjiku);
-    p.drawLine(layout_.xjiku1);
-    p.drawLine(layout_.yjiku1);
+    p.drawLine(layout_.xAxis);
+    p.drawLine(layout_.yAxis);
+    p.drawLine(layout_.xUnitTick);
+    p.drawLine(layout_.yUnitTick);
     p.setPen(QPen(Qt::red, 1));
-    for (const QRectF& mark : {layout_.wc1, layout_.wc2, layout_.hc1, layout_.hc2})
+    for (const QRectF& mark :
+         {layout_.widthMark, layout_.originXMark, layout_.heightMark, layout_.originYMark})
         p.drawEllipse(mark);
 }
 
-void FuncEdit::focusInEvent(QFocusEvent* event) {
+void DefinitionEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
     if (onEnter && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
@@ -177,138 +178,139 @@ template <class W> W* named(W* widget, const char* name) {
 
 } // namespace
 
-QString TFuncinput::caption(const char* japanese, const char* english) const {
-    return QString::fromUtf8(Language == 0 ? english : japanese);
+QString FunctionDialog::caption(const char* japanese, const char* english) const {
+    return QString::fromUtf8(language == 0 ? english : japanese);
 }
 
-TFuncinput::TFuncinput(int Language, QWidget* parent) : QDialog(parent), Language(Language) {
+FunctionDialog::FunctionDialog(int language, QWidget* parent)
+    : QDialog(parent), language(language) {
     setObjectName("Funcinput");
     setModal(true);
     setWindowTitle(caption("Kreslit 関数入力", "Draw Graph"));
 
-    FuncNotebook = named(new QTabWidget(this), "FuncNotebook");
+    pages = named(new QTabWidget(this), "FuncNotebook");
     auto* functionPage = new QWidget;
     auto* domainPage = new QWidget;
     auto* helpPage = new QWidget;
-    FuncNotebook->addTab(functionPage, caption("関数入力", "InputFunctions"));
-    FuncNotebook->addTab(domainPage, caption("関数領域の変更", "Graph Area"));
-    FuncNotebook->addTab(helpPage, caption("関数一覧", "Functions.."));
+    pages->addTab(functionPage, caption("関数入力", "InputFunctions"));
+    pages->addTab(domainPage, caption("関数領域の変更", "Graph Area"));
+    pages->addTab(helpPage, caption("関数一覧", "Functions.."));
     buildFunctionPage(functionPage);
     buildDomainPage(domainPage);
     buildHelpPage(helpPage);
 
-    OKButton = named(new QPushButton("OK"), "OKButton");
-    CancelButton = named(new QPushButton("Cancel"), "CancelButton");
-    OKButton->setDefault(true);
+    okButton = named(new QPushButton("OK"), "OKButton");
+    cancelButton = named(new QPushButton("Cancel"), "CancelButton");
+    okButton->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(OKButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     auto* main = new QVBoxLayout(this);
-    main->addWidget(FuncNotebook);
+    main->addWidget(pages);
     main->addLayout(buttons);
 
-    connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
-    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
-    connect(yfunc, &QRadioButton::clicked, this, [this] { yfuncClick(); });
-    connect(xfunc, &QRadioButton::clicked, this, [this] { xfuncClick(); });
-    connect(pfunc, &QRadioButton::clicked, this, [this] { pfuncClick(); });
-    connect(kfunc, &QRadioButton::clicked, this, [this] { kfuncClick(); });
-    connect(ifunc, &QRadioButton::clicked, this, [this] { ifuncClick(); });
-    connect(pixbutton, &QCheckBox::clicked, this, [this] { pixbuttonClick(); });
-    connect(piybutton, &QCheckBox::clicked, this, [this] { piybuttonClick(); });
-    connect(JIKUButton, &QCheckBox::clicked, this, [this] { JIKUButtonClick(); });
-    connect(FuncNotebook, &QTabWidget::currentChanged, this, [this] { FuncNotebookChange(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    funceditx->onEnter = [this] { funceditxEnter(); };
-    funcedity->onEnter = [this] { funcedityEnter(); };
+    connect(okButton, &QPushButton::clicked, this, [this] { okButtonClick(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancelButtonClick(); });
+    connect(yOfXRadio, &QRadioButton::clicked, this, [this] { yOfXRadioClick(); });
+    connect(xOfYRadio, &QRadioButton::clicked, this, [this] { xOfYRadioClick(); });
+    connect(parametricRadio, &QRadioButton::clicked, this, [this] { parametricRadioClick(); });
+    connect(polarRadio, &QRadioButton::clicked, this, [this] { polarRadioClick(); });
+    connect(implicitRadio, &QRadioButton::clicked, this, [this] { implicitRadioClick(); });
+    connect(xPiCheck, &QCheckBox::clicked, this, [this] { xPiCheckClick(); });
+    connect(yPiCheck, &QCheckBox::clicked, this, [this] { yPiCheckClick(); });
+    connect(axesCheck, &QCheckBox::clicked, this, [this] { axesCheckClick(); });
+    connect(pages, &QTabWidget::currentChanged, this, [this] { pagesChange(); });
+    connect(applyFrameButton, &QPushButton::clicked, this, [this] { applyFrameButtonClick(); });
+    connect(revertFrameButton, &QPushButton::clicked, this, [this] { revertFrameButtonClick(); });
+    xEdit->onEnter = [this] { xEditEnter(); };
+    yEdit->onEnter = [this] { yEditEnter(); };
 }
 
-void TFuncinput::buildFunctionPage(QWidget* page) {
-    functype = named(new QGroupBox(caption("タイプ", "Type")), "functype");
-    yfunc = named(new QRadioButton("y="), "yfunc");
-    xfunc = named(new QRadioButton("x="), "xfunc");
-    pfunc = named(new QRadioButton(caption("ﾊﾟﾗﾒｰﾀ", "parameter")), "pfunc");
-    kfunc = named(new QRadioButton(caption("極形式", "polar form")), "kfunc");
-    ifunc = named(new QRadioButton(caption("陰関数", "inv.func")), "ifunc");
-    auto* types = new QHBoxLayout(functype);
-    for (QRadioButton* r : {yfunc, xfunc, pfunc, kfunc, ifunc})
+void FunctionDialog::buildFunctionPage(QWidget* page) {
+    typeGroup = named(new QGroupBox(caption("タイプ", "Type")), "functype");
+    yOfXRadio = named(new QRadioButton("y="), "yfunc");
+    xOfYRadio = named(new QRadioButton("x="), "xfunc");
+    parametricRadio = named(new QRadioButton(caption("ﾊﾟﾗﾒｰﾀ", "parameter")), "pfunc");
+    polarRadio = named(new QRadioButton(caption("極形式", "polar form")), "kfunc");
+    implicitRadio = named(new QRadioButton(caption("陰関数", "inv.func")), "ifunc");
+    auto* types = new QHBoxLayout(typeGroup);
+    for (QRadioButton* r : {yOfXRadio, xOfYRadio, parametricRadio, polarRadio, implicitRadio})
         types->addWidget(r);
-    yfunc->setChecked(true);
+    yOfXRadio->setChecked(true);
 
-    funcbox = named(new QGroupBox(caption("関数の式", "Equations")), "funcbox");
-    Labelx = named(new QLabel("x="), "Labelx");
-    Labely = named(new QLabel("y="), "Labely");
-    funceditx = named(new FuncEdit, "funceditx");
-    funcedity = named(new FuncEdit, "funcedity");
-    Label4 = named(new QLabel, "Label4");
-    auto* equations = new QGridLayout(funcbox);
-    equations->addWidget(Labelx, 0, 0);
-    equations->addWidget(funceditx, 0, 1);
-    equations->addWidget(Labely, 1, 0);
-    equations->addWidget(funcedity, 1, 1);
-    equations->addWidget(Label4, 2, 0, 1, 2);
+    definitionGroup = named(new QGroupBox(caption("関数の式", "Equations")), "funcbox");
+    xLabel = named(new QLabel("x="), "Labelx");
+    yLabel = named(new QLabel("y="), "Labely");
+    xEdit = named(new DefinitionEdit, "funceditx");
+    yEdit = named(new DefinitionEdit, "funcedity");
+    typeHintLabel = named(new QLabel, "Label4");
+    auto* equations = new QGridLayout(definitionGroup);
+    equations->addWidget(xLabel, 0, 0);
+    equations->addWidget(xEdit, 0, 1);
+    equations->addWidget(yLabel, 1, 0);
+    equations->addWidget(yEdit, 1, 1);
+    equations->addWidget(typeHintLabel, 2, 0, 1, 2);
 
-    var_range = named(new QGroupBox(caption("変数の範囲", "Range of Var")), "var_range");
-    range1 = named(new QLineEdit, "range1");
-    range2 = named(new QLineEdit, "range2");
+    rangeGroup = named(new QGroupBox(caption("変数の範囲", "Range of Var")), "var_range");
+    rangeStartEdit = named(new QLineEdit, "range1");
+    rangeEndEdit = named(new QLineEdit, "range2");
     rangeSeparator = named(new QLabel(caption("～", "...")), "rangeSeparator");
-    Label5 = named(new QLabel(caption(StepCaption.japanese, StepCaption.english)), "Label5");
-    parstep = named(new QLineEdit, "parstep");
-    auto* ranges = new QHBoxLayout(var_range);
-    ranges->addWidget(range1);
+    stepLabel = named(new QLabel(caption(StepCaption.japanese, StepCaption.english)), "Label5");
+    stepEdit = named(new QLineEdit, "parstep");
+    auto* ranges = new QHBoxLayout(rangeGroup);
+    ranges->addWidget(rangeStartEdit);
     ranges->addWidget(rangeSeparator);
-    ranges->addWidget(range2);
+    ranges->addWidget(rangeEndEdit);
     ranges->addSpacing(12);
-    ranges->addWidget(Label5);
-    ranges->addWidget(parstep);
+    ranges->addWidget(stepLabel);
+    ranges->addWidget(stepEdit);
 
-    pixbutton = named(new QCheckBox(caption("xの1目盛りをπ", "1unit of x =pi")), "pixbutton");
-    piybutton = named(new QCheckBox(caption("yの1目盛りをπ", "1unit of y =pi")), "piybutton");
-    JIKUButton =
+    xPiCheck = named(new QCheckBox(caption("xの1目盛りをπ", "1unit of x =pi")), "pixbutton");
+    yPiCheck = named(new QCheckBox(caption("yの1目盛りをπ", "1unit of y =pi")), "piybutton");
+    axesCheck =
         named(new QCheckBox(caption("座標軸を描く(&Z)", "DrawCoordinateAxis")), "JIKUButton");
     auto* boxes = new QHBoxLayout;
-    boxes->addWidget(pixbutton);
-    boxes->addWidget(piybutton);
-    boxes->addWidget(JIKUButton);
+    boxes->addWidget(xPiCheck);
+    boxes->addWidget(yPiCheck);
+    boxes->addWidget(axesCheck);
 
-    HokanBox = named(new QGroupBox(caption("補間", "Connect with..")), "HokanBox");
-    hokandt = named(new QRadioButton(caption("直線", "Straight")), "hokandt");
-    hokansp = named(new QRadioButton(caption("ｽﾌﾟﾗｲﾝ", "SplineCurve")), "hokansp");
-    auto* interpolation = new QVBoxLayout(HokanBox);
-    interpolation->addWidget(hokandt);
-    interpolation->addWidget(hokansp);
-    hokandt->setChecked(true);
+    interpolationGroup = named(new QGroupBox(caption("補間", "Connect with..")), "HokanBox");
+    straightRadio = named(new QRadioButton(caption("直線", "Straight")), "hokandt");
+    splineRadio = named(new QRadioButton(caption("ｽﾌﾟﾗｲﾝ", "SplineCurve")), "hokansp");
+    auto* interpolation = new QVBoxLayout(interpolationGroup);
+    interpolation->addWidget(straightRadio);
+    interpolation->addWidget(splineRadio);
+    straightRadio->setChecked(true);
 
-    fsensyu = named(new QGroupBox(caption("定義域外", "Out of range")), "fsensyu");
-    ftensen = named(new QRadioButton(caption("点線", "Dot")), "ftensen");
-    fhasen = named(new QRadioButton(caption("破線", "Dash")), "fhasen");
-    ftoumei = named(new QRadioButton(caption("なし", "Clear")), "ftoumei");
-    fdashdot = named(new QRadioButton(caption("1点鎖線", "DashDot")), "fdashdot");
-    fdashdotdot = named(new QRadioButton(caption("2点鎖線", "DashDotDot")), "fdashdotdot");
-    auto* styles = new QGridLayout(fsensyu);
-    styles->addWidget(ftensen, 0, 0);
-    styles->addWidget(fhasen, 0, 1);
-    styles->addWidget(ftoumei, 0, 2);
-    styles->addWidget(fdashdot, 1, 0);
-    styles->addWidget(fdashdotdot, 1, 1);
-    fhasen->setChecked(true);
+    outOfDomainGroup = named(new QGroupBox(caption("定義域外", "Out of range")), "fsensyu");
+    dottedRadio = named(new QRadioButton(caption("点線", "Dot")), "ftensen");
+    dashedRadio = named(new QRadioButton(caption("破線", "Dash")), "fhasen");
+    invisibleRadio = named(new QRadioButton(caption("なし", "Clear")), "ftoumei");
+    dashDotRadio = named(new QRadioButton(caption("1点鎖線", "DashDot")), "fdashdot");
+    dashDotDotRadio = named(new QRadioButton(caption("2点鎖線", "DashDotDot")), "fdashdotdot");
+    auto* styles = new QGridLayout(outOfDomainGroup);
+    styles->addWidget(dottedRadio, 0, 0);
+    styles->addWidget(dashedRadio, 0, 1);
+    styles->addWidget(invisibleRadio, 0, 2);
+    styles->addWidget(dashDotRadio, 1, 0);
+    styles->addWidget(dashDotDotRadio, 1, 1);
+    dashedRadio->setChecked(true);
 
     auto* lines = new QHBoxLayout;
-    lines->addWidget(HokanBox);
-    lines->addWidget(fsensyu, 1);
+    lines->addWidget(interpolationGroup);
+    lines->addWidget(outOfDomainGroup, 1);
 
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(functype);
-    layout->addWidget(funcbox);
-    layout->addWidget(var_range);
+    layout->addWidget(typeGroup);
+    layout->addWidget(definitionGroup);
+    layout->addWidget(rangeGroup);
     layout->addLayout(boxes);
     layout->addLayout(lines);
     layout->addStretch();
 }
 
-void TFuncinput::buildDomainPage(QWidget* page) {
+void FunctionDialog::buildDomainPage(QWidget* page) {
     frameSchematic = new FrameSchematic(page);
     const auto field = [page](const char* name) {
         auto* edit = named(new QLineEdit(page), name);
@@ -316,34 +318,32 @@ void TFuncinput::buildDomainPage(QWidget* page) {
         edit->setAlignment(Qt::AlignRight);
         return edit;
     };
-    p1x = field("p1x");
-    p1y = field("p1y");
-    p3x = field("p3x");
-    p3y = field("p3y");
-    memori_x = field("memori_x");
-    memori_y = field("memori_y");
-    memoriXLabel =
-        named(new QLabel(caption("x軸の1目盛", "Unit lenght of x"), page), "memoriXLabel");
-    memoriYLabel =
-        named(new QLabel(caption("y軸の1目盛", "Unit lenght of y"), page), "memoriYLabel");
-    defxCheck = named(new QCheckBox(caption("軸全体を定義域にする", "Range of Var=Axis"), page),
-                      "defxCheck");
-    Button1 = named(new QPushButton("OK", page), "Button1");
-    Button2 = named(new QPushButton(caption("元に戻す", "Cancel"), page), "Button2");
+    frameWidthEdit = field("p1x");
+    frameHeightEdit = field("p1y");
+    originXEdit = field("p3x");
+    originYEdit = field("p3y");
+    xUnitEdit = field("memori_x");
+    yUnitEdit = field("memori_y");
+    xUnitLabel = named(new QLabel(caption("x軸の1目盛", "Unit lenght of x"), page), "memoriXLabel");
+    yUnitLabel = named(new QLabel(caption("y軸の1目盛", "Unit lenght of y"), page), "memoriYLabel");
+    frameDomainCheck = named(
+        new QCheckBox(caption("軸全体を定義域にする", "Range of Var=Axis"), page), "defxCheck");
+    applyFrameButton = named(new QPushButton("OK", page), "Button1");
+    revertFrameButton = named(new QPushButton(caption("元に戻す", "Cancel"), page), "Button2");
 
     // Fixed places below the picture, which moves only its four frame fields.
     const int row = SchematicAreaHeight + 8;
-    memoriXLabel->setGeometry(20, row, 110, SchematicFieldHeight);
-    memori_x->move(132, row);
-    memoriYLabel->setGeometry(214, row, 110, SchematicFieldHeight);
-    memori_y->move(326, row);
-    defxCheck->setGeometry(20, row + 32, 300, SchematicFieldHeight);
-    Button1->setGeometry(220, row + 64, 90, 26);
-    Button2->setGeometry(320, row + 64, 90, 26);
+    xUnitLabel->setGeometry(20, row, 110, SchematicFieldHeight);
+    xUnitEdit->move(132, row);
+    yUnitLabel->setGeometry(214, row, 110, SchematicFieldHeight);
+    yUnitEdit->move(326, row);
+    frameDomainCheck->setGeometry(20, row + 32, 300, SchematicFieldHeight);
+    applyFrameButton->setGeometry(220, row + 64, 90, 26);
+    revertFrameButton->setGeometry(320, row + 64, 90, 26);
     page->setMinimumSize(SchematicAreaWidth + 10, row + 100);
 }
 
-void TFuncinput::buildHelpPage(QWidget* page) {
+void FunctionDialog::buildHelpPage(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
     for (size_t i = 0; i < helpLines.size(); ++i) {
         helpLines[i] = new QLabel(caption(HelpLines[i].japanese, HelpLines[i].english));
@@ -355,11 +355,12 @@ void TFuncinput::buildHelpPage(QWidget* page) {
     layout->addStretch();
 }
 
-std::optional<GraphDefinition> TFuncinput::edit(const GraphDefinition& graph, bool reEditingGraph,
-                                                const AxisColors& currentColors) {
+std::optional<GraphDefinition> FunctionDialog::edit(const GraphDefinition& graph,
+                                                    bool reEditingGraph,
+                                                    const AxisColors& currentColors) {
     graph_.emplace();
-    graph_->Kind = dtFunc;
-    graph_->PtCount = FunctionPtCount;
+    graph_->kind = ShapeKind::Function;
+    graph_->pointCount = FunctionPointCount;
     applyGraphDefinition(*graph_, graph);
     reEditing = reEditingGraph;
     colors = currentColors;
@@ -371,221 +372,223 @@ std::optional<GraphDefinition> TFuncinput::edit(const GraphDefinition& graph, bo
 
 // --- Opening --------------------------------------------------------------------------------
 
-void TFuncinput::showEvent(QShowEvent* event) {
+void FunctionDialog::showEvent(QShowEvent* event) {
     // A window restored by the platform is no new opening.
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) formShow();
     QDialog::showEvent(event);
 }
 
-void TFuncinput::FormShow() {
+void FunctionDialog::formShow() {
     if (!graph_) return;
-    TTShape& s = *graph_;
-    FuncNotebook->setCurrentIndex(0);
-    defxCheck->setChecked(true);
-    Labely->setText("y=");
-    Labelx->setText("x=");
-    Label5->setText(caption(StepCaption.japanese, StepCaption.english));
+    Shape& s = *graph_;
+    pages->setCurrentIndex(0);
+    frameDomainCheck->setChecked(true);
+    yLabel->setText("y=");
+    xLabel->setText("x=");
+    stepLabel->setText(caption(StepCaption.japanese, StepCaption.english));
 
-    std::copy_n(s.Pts.begin(), SavedFrame.size(), SavedFrame.begin());
-    JIKUButton->setChecked(AxesWanted(s));
-    const GraphFrameFields f = FrameFields(s);
-    waku_kaki(f.width, f.height, f.yUnit, f.xUnit, f.originY, f.originX);
+    std::copy_n(s.points.begin(), savedFrame.size(), savedFrame.begin());
+    axesCheck->setChecked(axesWanted(s));
+    const GraphFrameFields f = frameFields(s);
+    showFrame(f.width, f.height, f.yUnit, f.xUnit, f.originY, f.originX);
 
-    switch (FuncType(s)) {
-    case ftXofY:
-        xfuncClick();
+    switch (functionType(s)) {
+    case FunctionType::XOfY:
+        xOfYRadioClick();
         break;
-    case ftParametric:
-        pfuncClick();
+    case FunctionType::Parametric:
+        parametricRadioClick();
         break;
-    case ftPolar:
-        kfuncClick();
+    case FunctionType::Polar:
+        polarRadioClick();
         break;
-    case ftImplicit:
-        ifuncClick();
+    case FunctionType::Implicit:
+        implicitRadioClick();
         break;
     default:
-        yfuncClick();
+        yOfXRadioClick();
         break;
     }
-    const int pi = PiFlags(s);
-    if (pi < PiX || pi > (PiX | PiY)) s.Pts[8].X = 0;
-    pixbutton->setChecked((PiFlags(s) & PiX) != 0);
-    piybutton->setChecked((PiFlags(s) & PiY) != 0);
-    (SplineInterpolation(s) ? hokansp : hokandt)->setChecked(true);
-    QRadioButton* style = fhasen;
-    switch (OutStyle(s)) {
-    case osDotted:
-        style = ftensen;
+    const int pi = piFlags(s);
+    if (pi < PiX || pi > (PiX | PiY)) s.points[8].x = 0;
+    xPiCheck->setChecked((piFlags(s) & PiX) != 0);
+    yPiCheck->setChecked((piFlags(s) & PiY) != 0);
+    (splineInterpolation(s) ? splineRadio : straightRadio)->setChecked(true);
+    QRadioButton* style = dashedRadio;
+    switch (outOfDomainStyle(s)) {
+    case OutOfDomainStyle::Dotted:
+        style = dottedRadio;
         break;
-    case osNone:
-        style = ftoumei;
+    case OutOfDomainStyle::None:
+        style = invisibleRadio;
         break;
-    case osDashDot:
-        style = fdashdot;
+    case OutOfDomainStyle::DashDot:
+        style = dashDotRadio;
         break;
-    case osDashDotDot:
-        style = fdashdotdot;
+    case OutOfDomainStyle::DashDotDot:
+        style = dashDotDotRadio;
         break;
     default:
         break;
     }
     style->setChecked(true);
 
-    const DefinitionEdits edits = SplitDefinitionEdits(checkedType(), s.Str);
-    funceditx->setText(fromStd(edits.xText));
-    funcedity->setText(fromStd(edits.yText));
+    const DefinitionEdits edits = splitDefinitionEdits(checkedType(), s.text);
+    xEdit->setText(fromStd(edits.xText));
+    yEdit->setText(fromStd(edits.yText));
     if (edits.hasRange) {
-        RangeText1 = edits.range1;
-        RangeText2 = edits.range2;
+        rangeStartText = edits.rangeStart;
+        rangeEndText = edits.rangeEnd;
     }
 
-    FuncNotebook->setCurrentIndex(0);
-    set_range();
+    pages->setCurrentIndex(0);
+    fillRangeFields();
     const int type = checkedType();
-    (type == ftXofY || type == ftParametric ? funceditx : funcedity)->setFocus();
+    (type == FunctionType::XOfY || type == FunctionType::Parametric ? xEdit : yEdit)->setFocus();
 
-    if (Language == 0) applyEnglishCaptions();
+    if (language == 0) applyEnglishCaptions();
 }
 
-void TFuncinput::applyEnglishCaptions() {
+void FunctionDialog::applyEnglishCaptions() {
     // The English captions are longer: these controls get a smaller face to fit.
     QFont small;
     small.setPointSize(8);
-    for (QWidget* w : {static_cast<QWidget*>(pfunc), static_cast<QWidget*>(kfunc),
-                       static_cast<QWidget*>(hokandt), static_cast<QWidget*>(hokansp),
-                       static_cast<QWidget*>(JIKUButton)})
+    for (QWidget* w : {static_cast<QWidget*>(parametricRadio), static_cast<QWidget*>(polarRadio),
+                       static_cast<QWidget*>(straightRadio), static_cast<QWidget*>(splineRadio),
+                       static_cast<QWidget*>(axesCheck)})
         w->setFont(small);
     QFont times = font();
     times.setFamily("Times New Roman");
     setFont(times);
-    FuncNotebook->tabBar()->setFont(times);
-    Label4->setText("Use \"x\" for parameter.");
+    pages->tabBar()->setFont(times);
+    typeHintLabel->setText("Use \"x\" for parameter.");
 }
 
 // --- Type handlers --------------------------------------------------------------------------
 
-int TFuncinput::checkedType() const {
-    if (xfunc->isChecked()) return ftXofY;
-    if (pfunc->isChecked()) return ftParametric;
-    if (kfunc->isChecked()) return ftPolar;
-    if (ifunc->isChecked()) return ftImplicit;
-    return ftYofX;
+int FunctionDialog::checkedType() const {
+    if (xOfYRadio->isChecked()) return FunctionType::XOfY;
+    if (parametricRadio->isChecked()) return FunctionType::Parametric;
+    if (polarRadio->isChecked()) return FunctionType::Polar;
+    if (implicitRadio->isChecked()) return FunctionType::Implicit;
+    return FunctionType::YOfX;
 }
 
-void TFuncinput::showType(QRadioButton* radio, int type) {
+void FunctionDialog::showType(QRadioButton* radio, int type) {
     radio->setChecked(true);
-    Label4->setText(caption(TypeHints[type].japanese, TypeHints[type].english));
-    Label4->show();
-    Label5->setText(caption(StepCaption.japanese, StepCaption.english));
+    typeHintLabel->setText(caption(TypeHints[type].japanese, TypeHints[type].english));
+    typeHintLabel->show();
+    stepLabel->setText(caption(StepCaption.japanese, StepCaption.english));
     // Only the implicit type hides the range; every other type needs it back.
-    const bool ranged = type != ftImplicit;
-    range1->setVisible(ranged);
-    range2->setVisible(ranged);
+    const bool ranged = type != FunctionType::Implicit;
+    rangeStartEdit->setVisible(ranged);
+    rangeEndEdit->setVisible(ranged);
     rangeSeparator->setVisible(ranged);
     // A label stands and falls with its edit.
-    const bool xShown = type == ftXofY || type == ftParametric;
-    const bool yShown = type != ftXofY;
-    funceditx->setVisible(xShown);
-    Labelx->setVisible(xShown);
-    funcedity->setVisible(yShown);
-    Labely->setVisible(yShown);
-    parstep->setEnabled(type >= ftParametric);
+    const bool xShown = type == FunctionType::XOfY || type == FunctionType::Parametric;
+    const bool yShown = type != FunctionType::XOfY;
+    xEdit->setVisible(xShown);
+    xLabel->setVisible(xShown);
+    yEdit->setVisible(yShown);
+    yLabel->setVisible(yShown);
+    stepEdit->setEnabled(type >= FunctionType::Parametric);
 }
 
-void TFuncinput::yfuncClick() {
-    showType(yfunc, ftYofX);
-    Labely->setText("y=");
-    Labelx->setText("x=");
-    set_range();
+void FunctionDialog::yOfXRadioClick() {
+    showType(yOfXRadio, FunctionType::YOfX);
+    yLabel->setText("y=");
+    xLabel->setText("x=");
+    fillRangeFields();
 }
 
-void TFuncinput::xfuncClick() {
-    showType(xfunc, ftXofY);
-    Labely->setText("y=");
-    Labelx->setText("x=");
-    set_range();
+void FunctionDialog::xOfYRadioClick() {
+    showType(xOfYRadio, FunctionType::XOfY);
+    yLabel->setText("y=");
+    xLabel->setText("x=");
+    fillRangeFields();
 }
 
-void TFuncinput::pfuncClick() {
-    showType(pfunc, ftParametric);
-    Labely->setText("y=");
-    Labelx->setText("x=");
-    set_range();
+void FunctionDialog::parametricRadioClick() {
+    showType(parametricRadio, FunctionType::Parametric);
+    yLabel->setText("y=");
+    xLabel->setText("x=");
+    fillRangeFields();
 }
 
-void TFuncinput::kfuncClick() {
-    showType(kfunc, ftPolar);
-    Labely->setText("r=");
-    Labelx->setText("");
-    set_range();
+void FunctionDialog::polarRadioClick() {
+    showType(polarRadio, FunctionType::Polar);
+    yLabel->setText("r=");
+    xLabel->setText("");
+    fillRangeFields();
 }
 
-void TFuncinput::ifuncClick() {
-    showType(ifunc, ftImplicit);
-    Labely->setText(ifunc->text());
-    Labelx->setText("");
-    Label5->setText(caption(SearchCaption.japanese, SearchCaption.english));
-    parstep->setText("10");
+void FunctionDialog::implicitRadioClick() {
+    showType(implicitRadio, FunctionType::Implicit);
+    yLabel->setText(implicitRadio->text());
+    xLabel->setText("");
+    stepLabel->setText(caption(SearchCaption.japanese, SearchCaption.english));
+    stepEdit->setText("10");
 }
 
-void TFuncinput::pixbuttonClick() {
-    set_range();
+void FunctionDialog::xPiCheckClick() {
+    fillRangeFields();
 }
-void TFuncinput::piybuttonClick() {
-    set_range();
+void FunctionDialog::yPiCheckClick() {
+    fillRangeFields();
 }
 
-void TFuncinput::set_range() {
+void FunctionDialog::fillRangeFields() {
     if (!graph_) return;
     const int type = checkedType();
-    const RangeFields r = ::set_range(*graph_, type, pixbutton->isChecked(), piybutton->isChecked(),
-                                      RangeText1, RangeText2);
-    range1->setText(fromStd(r.range1));
-    range2->setText(fromStd(r.range2));
-    if (type >= ftParametric) parstep->setText(fromStd(r.parstep));
+    const RangeFields r = ::rangeFieldsFor(*graph_, type, xPiCheck->isChecked(),
+                                           yPiCheck->isChecked(), rangeStartText, rangeEndText);
+    rangeStartEdit->setText(fromStd(r.rangeStart));
+    rangeEndEdit->setText(fromStd(r.rangeEnd));
+    if (type >= FunctionType::Parametric) stepEdit->setText(fromStd(r.step));
 }
 
-void TFuncinput::JIKUButtonClick() {
-    if (!isVisible() || FuncNotebook->currentIndex() != 0) return;
-    (funceditx->isVisibleTo(this) ? funceditx : funcedity)->setFocus();
+void FunctionDialog::axesCheckClick() {
+    if (!isVisible() || pages->currentIndex() != 0) return;
+    (xEdit->isVisibleTo(this) ? xEdit : yEdit)->setFocus();
 }
 
-void TFuncinput::FuncNotebookChange() {
-    const bool closable = FuncNotebook->currentIndex() != PageFunctions;
-    OKButton->setEnabled(closable);
-    CancelButton->setEnabled(closable);
+void FunctionDialog::pagesChange() {
+    const bool closable = pages->currentIndex() != PageFunctions;
+    okButton->setEnabled(closable);
+    cancelButton->setEnabled(closable);
 }
 
-void TFuncinput::funceditxEnter() {
-    funceditx->deselect();
+void FunctionDialog::xEditEnter() {
+    xEdit->deselect();
 }
-void TFuncinput::funcedityEnter() {
-    funcedity->deselect();
+void FunctionDialog::yEditEnter() {
+    yEdit->deselect();
 }
 
 // --- The domain page ------------------------------------------------------------------------
 
-void TFuncinput::waku_kaki(int width, int height, int yunit, int xunit, int originY, int originX) {
-    p1x->setText(QString::number(width));
-    p1y->setText(QString::number(height));
-    p3x->setText(QString::number(originX));
-    p3y->setText(QString::number(originY));
-    memori_x->setText(QString::number(xunit));
-    memori_y->setText(QString::number(yunit));
+void FunctionDialog::showFrame(int width, int height, int yunit, int xunit, int originY,
+                               int originX) {
+    frameWidthEdit->setText(QString::number(width));
+    frameHeightEdit->setText(QString::number(height));
+    originXEdit->setText(QString::number(originX));
+    originYEdit->setText(QString::number(originY));
+    xUnitEdit->setText(QString::number(xunit));
+    yUnitEdit->setText(QString::number(yunit));
     const FrameSchematicLayout l =
-        LayoutFrameSchematic(width, height, yunit, xunit, originY, originX);
+        layoutFrameSchematic(width, height, yunit, xunit, originY, originX);
     frameSchematic->setSchematic(l);
     if (!l.valid) return; // the fields stay where the last drawable frame put them
-    p1x->move(l.p1xAt);
-    p1y->move(l.p1yAt);
-    p3x->move(l.p3xAt);
-    p3y->move(l.p3yAt);
+    frameWidthEdit->move(l.frameWidthAt);
+    frameHeightEdit->move(l.frameHeightAt);
+    originXEdit->move(l.originXAt);
+    originYEdit->move(l.originYAt);
 }
 
-bool TFuncinput::Button1Click() {
+bool FunctionDialog::applyFrameButtonClick() {
     if (!graph_) return false;
-    QLineEdit* const fields[6] = {p1x, p1y, p3x, p3y, memori_x, memori_y};
+    QLineEdit* const fields[6] = {frameWidthEdit, frameHeightEdit, originXEdit,
+                                  originYEdit,    xUnitEdit,       yUnitEdit};
     int value[6];
     for (int i = 0; i < 6; ++i) {
         bool ok = false;
@@ -594,50 +597,51 @@ bool TFuncinput::Button1Click() {
             fields[i]->setFocus();
             return false;
         }
-        value[i] = RoundEven(v);
+        value[i] = roundEven(v);
     }
     for (int i = 0; i < 6; ++i)
         fields[i]->setText(QString::number(value[i]));
     const GraphFrameFields f{value[0], value[1], value[2], value[3], value[4], value[5]};
     // An empty frame has no picture and no graph; a zero unit would divide every graph point.
-    for (const auto& [length, field] : {std::pair{f.width, p1x}, std::pair{f.height, p1y}}) {
+    for (const auto& [length, field] :
+         {std::pair{f.width, frameWidthEdit}, std::pair{f.height, frameHeightEdit}}) {
         if (length <= 0) {
             field->setFocus();
             return false;
         }
     }
     for (const auto& [length, field] :
-         {std::pair{f.xUnit, memori_x}, std::pair{f.yUnit, memori_y}}) {
+         {std::pair{f.xUnit, xUnitEdit}, std::pair{f.yUnit, yUnitEdit}}) {
         if (length == 0) {
             field->setFocus();
             return false;
         }
     }
 
-    waku_kaki(f.width, f.height, f.yUnit, f.xUnit, f.originY, f.originX);
-    TTShape& s = *graph_;
-    SetFrameFields(s, f);
-    if (!reEditing || defxCheck->isChecked()) {
-        s.Pts[5] = s.Pts[0];
-        s.Pts[6] = s.Pts[1];
+    showFrame(f.width, f.height, f.yUnit, f.xUnit, f.originY, f.originX);
+    Shape& s = *graph_;
+    setFrameFields(s, f);
+    if (!reEditing || frameDomainCheck->isChecked()) {
+        s.points[5] = s.points[0];
+        s.points[6] = s.points[1];
     }
-    if (defxCheck->isChecked()) set_range();
-    OKButton->setEnabled(true);
-    CancelButton->setEnabled(true);
-    FuncNotebook->setCurrentIndex(0);
+    if (frameDomainCheck->isChecked()) fillRangeFields();
+    okButton->setEnabled(true);
+    cancelButton->setEnabled(true);
+    pages->setCurrentIndex(0);
     return true;
 }
 
-void TFuncinput::Button2Click() {
+void FunctionDialog::revertFrameButtonClick() {
     if (!graph_) return;
-    std::copy(SavedFrame.begin(), SavedFrame.end(), graph_->Pts.begin());
-    const GraphFrameFields f = FrameFields(*graph_);
-    waku_kaki(f.width, f.height, f.yUnit, f.xUnit, f.originY, f.originX);
+    std::copy(savedFrame.begin(), savedFrame.end(), graph_->points.begin());
+    const GraphFrameFields f = frameFields(*graph_);
+    showFrame(f.width, f.height, f.yUnit, f.xUnit, f.originY, f.originX);
 }
 
 // --- Closing --------------------------------------------------------------------------------
 
-void TFuncinput::rejectAt(QLineEdit* field, int position) {
+void FunctionDialog::rejectAt(QLineEdit* field, int position) {
     field->setFocus();
     if (position <= 0) return;
     // Error positions count bytes of the UTF-8 text; the edit counts UTF-16 units.
@@ -652,123 +656,123 @@ namespace {
 bool evaluateRange(const std::string& text, double& value, int& err) {
     err = 0;
     value = 0;
-    if (RemoveSpaces(text).empty()) return false;
-    EvalExpr(text, value, err, RangeEps, EvalVariables{});
+    if (removeSpaces(text).empty()) return false;
+    evaluateExpression(text, value, err, RangeEps, ExpressionVariables{});
     return err == 0;
 }
 
 } // namespace
 
-void TFuncinput::OKButtonClick() {
+void FunctionDialog::okButtonClick() {
     if (!graph_) return;
-    TTShape& s = *graph_;
-    FuncNotebook->setCurrentIndex(PageDomain);
-    RangeText1 = toStd(range1->text());
-    RangeText2 = toStd(range2->text());
-    const QString typedStep = parstep->text();
-    if (!Button1Click()) return;
+    Shape& s = *graph_;
+    pages->setCurrentIndex(PageDomain);
+    rangeStartText = toStd(rangeStartEdit->text());
+    rangeEndText = toStd(rangeEndEdit->text());
+    const QString typedStep = stepEdit->text();
+    if (!applyFrameButtonClick()) return;
 
     // The domain page may have refilled the range fields from the frame; a rejected
     // definition shows the user's own texts again.
     const auto stop = [&](QLineEdit* field, int position) {
-        FuncNotebook->setCurrentIndex(0);
-        range1->setText(fromStd(RangeText1));
-        range2->setText(fromStd(RangeText2));
-        parstep->setText(typedStep);
+        pages->setCurrentIndex(0);
+        rangeStartEdit->setText(fromStd(rangeStartText));
+        rangeEndEdit->setText(fromStd(rangeEndText));
+        stepEdit->setText(typedStep);
         rejectAt(field, position);
     };
 
     const int type = checkedType();
     double lo = -1, hi = 1;
-    if (type != ftImplicit) {
-        FuncNotebook->setCurrentIndex(0);
+    if (type != FunctionType::Implicit) {
+        pages->setCurrentIndex(0);
         int err = 0;
-        if (!evaluateRange(RangeText1, lo, err)) return stop(range1, std::abs(err));
-        if (!evaluateRange(RangeText2, hi, err)) return stop(range2, std::abs(err));
+        if (!evaluateRange(rangeStartText, lo, err)) return stop(rangeStartEdit, std::abs(err));
+        if (!evaluateRange(rangeEndText, hi, err)) return stop(rangeEndEdit, std::abs(err));
         if (lo > hi) std::swap(lo, hi);
     }
 
     std::string definition;
-    if (type == ftYofX || type == ftXofY) {
-        FuncEdit* edit = type == ftYofX ? funcedity : funceditx;
+    if (type == FunctionType::YOfX || type == FunctionType::XOfY) {
+        DefinitionEdit* edit = type == FunctionType::YOfX ? yEdit : xEdit;
         if (isBlank(edit)) return stop(edit, 0);
-        const bool pi = type == ftYofX ? pixbutton->isChecked() : piybutton->isChecked();
+        const bool pi = type == FunctionType::YOfX ? xPiCheck->isChecked() : yPiCheck->isChecked();
         if (pi) {
             lo /= std::numbers::pi;
             hi /= std::numbers::pi;
         }
-        const int err = CheckFuncText(toStd(edit->text()), type == ftYofX ? VarX : VarY, lo, hi);
+        const int err =
+            checkFuncText(toStd(edit->text()), type == FunctionType::YOfX ? VarX : VarY, lo, hi);
         if (err != 0) return stop(edit, err);
-        s.Pts[8].Y = type;
-        s.Pts[7].X = 0;
-        ApplyFunctionDomain(s, type, lo, hi);
-        definition =
-            FunctionDefinition(type, toStd(funceditx->text()), toStd(funcedity->text()), "", "");
+        s.points[8].y = type;
+        s.points[7].x = 0;
+        applyFunctionDomain(s, type, lo, hi);
+        definition = functionDefinition(type, toStd(xEdit->text()), toStd(yEdit->text()), "", "");
     } else {
-        parstep->setText(typedStep);
-        const StepCheck step = CheckStepText(toStd(typedStep), s);
+        stepEdit->setText(typedStep);
+        const StepCheck step = checkStepText(toStd(typedStep), s);
         if (!step.ok) {
-            stop(parstep, 0);
-            if (!step.corrected.empty()) parstep->setText(fromStd(step.corrected));
-            parstep->setSelection(step.selectFrom, 1);
+            stop(stepEdit, 0);
+            if (!step.corrected.empty()) stepEdit->setText(fromStd(step.corrected));
+            stepEdit->setSelection(step.selectFrom, 1);
             return;
         }
-        if (type == ftParametric && isBlank(funceditx)) return stop(funceditx, 0);
-        if (isBlank(funcedity)) return stop(funcedity, 0);
-        if (type == ftImplicit) {
-            const int err = CheckImplicitDefinition(toStd(funcedity->text()), s);
-            if (err != 0) return stop(funcedity, err);
+        if (type == FunctionType::Parametric && isBlank(xEdit)) return stop(xEdit, 0);
+        if (isBlank(yEdit)) return stop(yEdit, 0);
+        if (type == FunctionType::Implicit) {
+            const int err = checkImplicitDefinition(toStd(yEdit->text()), s);
+            if (err != 0) return stop(yEdit, err);
         } else {
-            FuncEdit* edit = type == ftParametric ? funceditx : funcedity;
-            const int err = CheckFuncText(toStd(edit->text()), VarT, lo, hi);
+            DefinitionEdit* edit = type == FunctionType::Parametric ? xEdit : yEdit;
+            const int err = checkFuncText(toStd(edit->text()), VarT, lo, hi);
             if (err != 0) return stop(edit, err);
         }
-        s.Pts[8].Y = type;
-        if (type == ftImplicit) s.Pts[5] = s.Pts[6] = TPoint{0, 0};
-        s.Pts[7].X = RoundEven(step.value);
-        definition = FunctionDefinition(type, toStd(funceditx->text()), toStd(funcedity->text()),
-                                        toStd(range1->text()), toStd(range2->text()));
+        s.points[8].y = type;
+        if (type == FunctionType::Implicit) s.points[5] = s.points[6] = Point{0, 0};
+        s.points[7].x = roundEven(step.value);
+        definition = functionDefinition(type, toStd(xEdit->text()), toStd(yEdit->text()),
+                                        toStd(rangeStartEdit->text()), toStd(rangeEndEdit->text()));
     }
 
-    s.Pts[8].X = (pixbutton->isChecked() ? PiX : 0) + (piybutton->isChecked() ? PiY : 0);
-    s.Str = RemoveSpaces(definition);
-    int style = osDotted;
-    if (fhasen->isChecked()) style = osDashed;
-    if (ftoumei->isChecked()) style = osNone;
-    if (fdashdot->isChecked()) style = osDashDot;
-    if (fdashdotdot->isChecked()) style = osDashDotDot;
-    s.Pts[7].Y = MakeLineCode(style, hokansp->isChecked());
-    s.Pts[9].X = JIKUButton->isChecked() ? 1 : 0;
-    s.Fcolorname = colors.Fcolorname;
-    s.Bcolorname = colors.Bcolorname;
-    s.Fcolor = colors.Fcolor;
-    s.Bcolor = colors.Bcolor;
+    s.points[8].x = (xPiCheck->isChecked() ? PiX : 0) + (yPiCheck->isChecked() ? PiY : 0);
+    s.text = removeSpaces(definition);
+    int style = OutOfDomainStyle::Dotted;
+    if (dashedRadio->isChecked()) style = OutOfDomainStyle::Dashed;
+    if (invisibleRadio->isChecked()) style = OutOfDomainStyle::None;
+    if (dashDotRadio->isChecked()) style = OutOfDomainStyle::DashDot;
+    if (dashDotDotRadio->isChecked()) style = OutOfDomainStyle::DashDotDot;
+    s.points[7].y = makeLineCode(style, splineRadio->isChecked());
+    s.points[9].x = axesCheck->isChecked() ? 1 : 0;
+    s.foreColorName = colors.foreColorName;
+    s.backColorName = colors.backColorName;
+    s.foreColor = colors.foreColor;
+    s.backColor = colors.backColor;
     done(QDialog::Accepted);
 }
 
-void TFuncinput::CancelButtonClick() {
+void FunctionDialog::cancelButtonClick() {
     cancelled_ = true;
-    JIKUButton->setChecked(false);
+    axesCheck->setChecked(false);
     done(QDialog::Rejected);
 }
 
-void TFuncinput::keyPressEvent(QKeyEvent* event) {
+void FunctionDialog::keyPressEvent(QKeyEvent* event) {
     // Each page has its own default and cancel buttons, as the buttons' captions show.
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    const int page = FuncNotebook->currentIndex();
+    const int page = pages->currentIndex();
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         if (page == PageDomain) {
-            Button1Click();
-        } else if (OKButton->isEnabled()) {
-            OKButtonClick();
+            applyFrameButtonClick();
+        } else if (okButton->isEnabled()) {
+            okButtonClick();
         }
         return;
     }
     if (plain && event->key() == Qt::Key_Escape) {
         if (page == PageDomain) {
-            Button2Click();
-        } else if (CancelButton->isEnabled()) {
-            CancelButtonClick();
+            revertFrameButtonClick();
+        } else if (cancelButton->isEnabled()) {
+            cancelButtonClick();
         }
         return;
     }

@@ -1,5 +1,5 @@
-// TFuncinput, the modal dialog that edits a function graph (dtFunc): its type, expressions,
-// variable range, step, π units, interpolation, out-of-domain style, frame and axes.
+// FunctionDialog, the modal dialog that edits a function graph (ShapeKind::Function): its type,
+// expressions, variable range, step, π units, interpolation, out-of-domain style, frame and axes.
 #pragma once
 
 #include "dialogs/modal_runner.h"
@@ -27,13 +27,14 @@ class QTabWidget;
 
 // Where the domain page draws the frame picture and places the four frame fields around it.
 struct FrameSchematicLayout {
-    bool valid = false;        // false for a width or height that is not positive: nothing is drawn
-    double m = 0;              // pixels per figure unit
-    QRectF farea;              // the frame
-    QLineF fxjiku, fyjiku;     // x and y axes across the frame
-    QLineF xjiku1, yjiku1;     // the unit ticks
-    QRectF wc1, wc2, hc1, hc2; // marks of the width, origin x, height and origin y
-    QPoint p1xAt, p1yAt, p3xAt, p3yAt; // top-left corners of the fields
+    bool valid = false;       // false for a width or height that is not positive: nothing is drawn
+    double pixelsPerUnit = 0; // pixels per figure unit
+    QRectF frameRect;         // the frame
+    QLineF xAxis, yAxis;      // x and y axes across the frame
+    QLineF xUnitTick, yUnitTick; // the unit ticks
+    // marks of the width, origin x, height and origin y
+    QRectF widthMark, originXMark, heightMark, originYMark;
+    QPoint frameWidthAt, frameHeightAt, originXAt, originYAt; // top-left corners of the fields
 };
 
 // The picture's top-left corner on the page, the longer side it is scaled to, and the size of
@@ -44,7 +45,7 @@ inline constexpr int SchematicSide = 200;
 inline constexpr int SchematicFieldWidth = 64;
 inline constexpr int SchematicFieldHeight = 22;
 
-FrameSchematicLayout LayoutFrameSchematic(int width, int height, int yunit, int xunit, int originY,
+FrameSchematicLayout layoutFrameSchematic(int width, int height, int yunit, int xunit, int originY,
                                           int originX);
 
 // The frame, axes, unit ticks and marking ellipses of FrameSchematicLayout, painted.
@@ -63,7 +64,7 @@ class FrameSchematic : public QWidget {
 
 // A line edit that reports entering it from another control of the dialog (tab, click,
 // shortcut); regaining focus with the window is no entry.
-class FuncEdit : public QLineEdit {
+class DefinitionEdit : public QLineEdit {
   public:
     using QLineEdit::QLineEdit;
     std::function<void()> onEnter;
@@ -72,11 +73,11 @@ class FuncEdit : public QLineEdit {
     void focusInEvent(QFocusEvent* event) override;
 };
 
-class TFuncinput : public QDialog {
+class FunctionDialog : public QDialog {
     Q_OBJECT
   public:
     // Language: 0 English, 1 Japanese, fixed for the program's run.
-    explicit TFuncinput(int Language, QWidget* parent = nullptr);
+    explicit FunctionDialog(int language, QWidget* parent = nullptr);
 
     // How edit() shows the dialog; its own event loop when none is set.
     void setModalRunner(ModalRunner runner) { runner_ = std::move(runner); }
@@ -94,67 +95,67 @@ class TFuncinput : public QDialog {
 
   private:
     // Event handlers, named after the control and the event.
-    void FormShow();
-    void OKButtonClick();
-    void CancelButtonClick();
-    void yfuncClick();
-    void xfuncClick();
-    void pfuncClick();
-    void kfuncClick();
-    void ifuncClick();
-    void pixbuttonClick();
-    void piybuttonClick();
-    void JIKUButtonClick();
-    void FuncNotebookChange();
+    void formShow();
+    void okButtonClick();
+    void cancelButtonClick();
+    void yOfXRadioClick();
+    void xOfYRadioClick();
+    void parametricRadioClick();
+    void polarRadioClick();
+    void implicitRadioClick();
+    void xPiCheckClick();
+    void yPiCheckClick();
+    void axesCheckClick();
+    void pagesChange();
     // Applies the domain page; false when a field was rejected (it has the focus then).
-    bool Button1Click();
-    void Button2Click();
-    void funceditxEnter();
-    void funcedityEnter();
+    bool applyFrameButtonClick();
+    void revertFrameButtonClick();
+    void xEditEnter();
+    void yEditEnter();
     // Fills the range fields (and the step) for the checked type from the graph.
-    void set_range();
+    void fillRangeFields();
     // Writes the six lengths into the domain page's fields and redraws the frame picture.
-    void waku_kaki(int width, int height, int yunit, int xunit, int originY, int originX);
+    void showFrame(int width, int height, int yunit, int xunit, int originY, int originX);
 
     // The checked type radio as a function type.
     int checkedType() const;
 
     // Controls, by the names the handlers use.
-    QTabWidget* FuncNotebook;
-    QGroupBox* functype;
-    QRadioButton *yfunc, *xfunc, *pfunc, *kfunc, *ifunc;
-    QGroupBox* funcbox;
-    FuncEdit *funceditx, *funcedity;
-    QLabel *Labelx, *Labely, *Label4;
-    QGroupBox* var_range;
-    QLineEdit *range1, *range2;
+    QTabWidget* pages;
+    QGroupBox* typeGroup;
+    QRadioButton *yOfXRadio, *xOfYRadio, *parametricRadio, *polarRadio, *implicitRadio;
+    QGroupBox* definitionGroup;
+    DefinitionEdit *xEdit, *yEdit;
+    QLabel *xLabel, *yLabel, *typeHintLabel;
+    QGroupBox* rangeGroup;
+    QLineEdit *rangeStartEdit, *rangeEndEdit;
     QLabel* rangeSeparator;
-    QLabel* Label5;
-    QLineEdit* parstep;
-    QCheckBox *pixbutton, *piybutton;
-    QCheckBox* JIKUButton;
-    QGroupBox* HokanBox;
-    QRadioButton *hokandt, *hokansp;
-    QGroupBox* fsensyu;
-    QRadioButton *ftensen, *fhasen, *ftoumei, *fdashdot, *fdashdotdot;
-    QPushButton *OKButton, *CancelButton;
+    QLabel* stepLabel;
+    QLineEdit* stepEdit;
+    QCheckBox *xPiCheck, *yPiCheck;
+    QCheckBox* axesCheck;
+    QGroupBox* interpolationGroup;
+    QRadioButton *straightRadio, *splineRadio;
+    QGroupBox* outOfDomainGroup;
+    QRadioButton *dottedRadio, *dashedRadio, *invisibleRadio, *dashDotRadio, *dashDotDotRadio;
+    QPushButton *okButton, *cancelButton;
     // The domain page.
-    QLineEdit *p1x, *p1y, *p3x, *p3y, *memori_x, *memori_y;
-    QLabel *memoriXLabel, *memoriYLabel;
+    QLineEdit *frameWidthEdit, *frameHeightEdit, *originXEdit, *originYEdit, *xUnitEdit, *yUnitEdit;
+    QLabel *xUnitLabel, *yUnitLabel;
     FrameSchematic* frameSchematic;
-    QCheckBox* defxCheck;
-    QPushButton *Button1, *Button2;
+    QCheckBox* frameDomainCheck;
+    QPushButton *applyFrameButton, *revertFrameButton;
     // The list of functions, constants and operators.
     std::array<QLabel*, 12> helpLines{};
 
     // Kept between openings.
-    std::string RangeText1, RangeText2;
-    std::array<TPoint, 5> SavedFrame{};
+    std::string rangeStartText, rangeEndText;
+    std::array<Point, 5> savedFrame{};
 
-    int Language;
+    int language;
     ModalRunner runner_;
     // The graph of the opening as the dialog has edited it so far; none before the first.
-    std::optional<TTShape> graph_;
+    std::optional<Shape> graph_;
     bool cancelled_ = false;
     bool reEditing = false;
     AxisColors colors;

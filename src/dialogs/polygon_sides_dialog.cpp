@@ -19,76 +19,78 @@ template <class W> W* named(W* widget, const char* name) {
 
 } // namespace
 
-QString TSeiPoly::caption(const char* japanese, const char* english) const {
-    return QString::fromUtf8(Language == 0 ? english : japanese);
+QString PolygonSidesDialog::caption(const char* japanese, const char* english) const {
+    return QString::fromUtf8(language == 0 ? english : japanese);
 }
 
-TSeiPoly::TSeiPoly(int Language, QWidget* parent) : QDialog(parent), Language(Language) {
+PolygonSidesDialog::PolygonSidesDialog(int language, QWidget* parent)
+    : QDialog(parent), language(language) {
     setObjectName("SeiPoly");
     setModal(true);
     setWindowTitle(caption("正多角形", "Regular Polygon"));
-    if (Language == 0) setFont(QFont("Times New Roman"));
+    if (language == 0) setFont(QFont("Times New Roman"));
 
-    Label6 = named(new QLabel(caption("辺の数＝", "How many\nvertexes?")), "Label6");
-    Hen = named(new QLineEdit, "Hen");
+    promptLabel = named(new QLabel(caption("辺の数＝", "How many\nvertexes?")), "Label6");
+    sidesEdit = named(new QLineEdit, "Hen");
     // A number is typed here: an open input method would only turn the digits full-width.
-    Hen->setAttribute(Qt::WA_InputMethodEnabled, false);
-    HenOk = named(new QPushButton("OK"), "HenOk");
-    HenCancel = named(new QPushButton("Cancel"), "HenCancel");
-    HenOk->setDefault(true);
+    sidesEdit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    okButton = named(new QPushButton("OK"), "HenOk");
+    cancelButton = named(new QPushButton("Cancel"), "HenCancel");
+    okButton->setDefault(true);
 
     auto* field = new QHBoxLayout;
-    field->addWidget(Label6);
-    field->addWidget(Hen);
+    field->addWidget(promptLabel);
+    field->addWidget(sidesEdit);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(HenOk);
-    buttons->addWidget(HenCancel);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     auto* main = new QVBoxLayout(this);
     main->addLayout(field);
     main->addLayout(buttons);
 
-    connect(HenOk, &QPushButton::clicked, this, [this] { HenOkClick(); });
-    connect(HenCancel, &QPushButton::clicked, this, [this] { HenCancelClick(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { okButtonClick(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancelButtonClick(); });
 }
 
-std::optional<int> TSeiPoly::edit() {
+std::optional<int> PolygonSidesDialog::edit() {
     runModal(*this, runner_);
-    return ParsePolygonSides(Hen->text().toStdString());
+    return parsePolygonSides(sidesEdit->text().toStdString());
 }
 
-void TSeiPoly::showEvent(QShowEvent* event) {
+void PolygonSidesDialog::showEvent(QShowEvent* event) {
     // A window restored by the platform is no new opening.
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) formShow();
     QDialog::showEvent(event);
 }
 
-void TSeiPoly::FormShow() {
-    Hen->clear();
-    Hen->setFocus();
+void PolygonSidesDialog::formShow() {
+    sidesEdit->clear();
+    sidesEdit->setFocus();
 }
 
-void TSeiPoly::HenOkClick() {
-    const bool accepted = ParsePolygonSides(Hen->text().toStdString(), MaxDialogSides).has_value();
+void PolygonSidesDialog::okButtonClick() {
+    const bool accepted =
+        parsePolygonSides(sidesEdit->text().toStdString(), MaxDialogSides).has_value();
     // Refused or not, the field keeps the focus: a refused count is typed over.
-    Hen->setFocus();
-    Hen->selectAll();
+    sidesEdit->setFocus();
+    sidesEdit->selectAll();
     if (accepted) done(QDialog::Accepted);
 }
 
-void TSeiPoly::HenCancelClick() {
-    Hen->clear();
+void PolygonSidesDialog::cancelButtonClick() {
+    sidesEdit->clear();
     done(QDialog::Rejected);
 }
 
-void TSeiPoly::keyPressEvent(QKeyEvent* event) {
+void PolygonSidesDialog::keyPressEvent(QKeyEvent* event) {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        HenOkClick();
+        okButtonClick();
         return;
     }
     if (plain && event->key() == Qt::Key_Escape) {
-        HenCancelClick();
+        cancelButtonClick();
         return;
     }
     QDialog::keyPressEvent(event);

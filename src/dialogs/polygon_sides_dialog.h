@@ -1,4 +1,4 @@
-// TSeiPoly, the modal dialog that asks how many sides the regular polygon tool draws.
+// PolygonSidesDialog, the modal dialog that asks how many sides the regular polygon tool draws.
 #pragma once
 
 #include "dialogs/modal_runner.h"
@@ -11,11 +11,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TSeiPoly : public QDialog {
+class PolygonSidesDialog : public QDialog {
     Q_OBJECT
   public:
     // Language: 0 English, 1 Japanese, fixed for the program's run.
-    explicit TSeiPoly(int Language, QWidget* parent = nullptr);
+    explicit PolygonSidesDialog(int language, QWidget* parent = nullptr);
 
     // How edit() shows the dialog; its own event loop when none is set.
     void setModalRunner(ModalRunner runner) { runner_ = std::move(runner); }
@@ -32,16 +32,16 @@ class TSeiPoly : public QDialog {
 
   private:
     // Event handlers, named after the control and the event.
-    void FormShow();
-    void HenOkClick();
-    void HenCancelClick();
+    void formShow();
+    void okButtonClick();
+    void cancelButtonClick();
 
     // Controls, by the names the handlers use.
-    QLabel* Label6;
-    QLineEdit* Hen;
-    QPushButton *HenOk, *HenCancel;
+    QLabel* promptLabel;
+    QLineEdit* sidesEdit;
+    QPushButton *okButton, *cancelButton;
 
-    int Language;
+    int language;
     ModalRunner runner_;
     QString caption(const char* japanese, const char* english) const;
 };

@@ -22,93 +22,95 @@ constexpr int EnglishFontSize = 9;
 
 } // namespace
 
-QString TStrInputForm::caption(const char* japanese, const char* english) const {
-    return QString::fromUtf8(Language == 0 ? english : japanese);
+QString TextDialog::caption(const char* japanese, const char* english) const {
+    return QString::fromUtf8(language == 0 ? english : japanese);
 }
 
-TStrInputForm::TStrInputForm(int Language, QWidget* parent) : QDialog(parent), Language(Language) {
+TextDialog::TextDialog(int language, QWidget* parent) : QDialog(parent), language(language) {
     setObjectName("StrInputForm");
     setModal(true);
     setWindowTitle(caption("文字列の入力", "Input Strings.."));
-    if (Language == 0) setFont(QFont("Times New Roman", EnglishFontSize));
+    if (language == 0) setFont(QFont("Times New Roman", EnglishFontSize));
 
     textEdit = named(new QLineEdit, "edit");
-    GroupBox = named(new QGroupBox(caption("基準点に対し", "Put this String ..")), "GroupBox");
-    LU = named(new QRadioButton(caption("左上寄", "UpperLeft")), "LU");
-    LD = named(new QRadioButton(caption("左下寄", "LowerLeft")), "LD");
-    RD = named(new QRadioButton(caption("右下寄", "LowerRight")), "RD");
-    RU = named(new QRadioButton(caption("右上寄", "UpperRight")), "RU");
-    CC = named(new QRadioButton(caption("中央揃え", "Center")), "CC");
+    placementGroup =
+        named(new QGroupBox(caption("基準点に対し", "Put this String ..")), "GroupBox");
+    upperLeftRadio = named(new QRadioButton(caption("左上寄", "UpperLeft")), "LU");
+    lowerLeftRadio = named(new QRadioButton(caption("左下寄", "LowerLeft")), "LD");
+    lowerRightRadio = named(new QRadioButton(caption("右下寄", "LowerRight")), "RD");
+    upperRightRadio = named(new QRadioButton(caption("右上寄", "UpperRight")), "RU");
+    centerRadio = named(new QRadioButton(caption("中央揃え", "Center")), "CC");
     // Each radio stands where the text goes from the reference point.
-    auto* places = new QGridLayout(GroupBox);
-    places->addWidget(LU, 0, 0);
-    places->addWidget(RU, 0, 2);
-    places->addWidget(CC, 1, 1);
-    places->addWidget(LD, 2, 0);
-    places->addWidget(RD, 2, 2);
+    auto* places = new QGridLayout(placementGroup);
+    places->addWidget(upperLeftRadio, 0, 0);
+    places->addWidget(upperRightRadio, 0, 2);
+    places->addWidget(centerRadio, 1, 1);
+    places->addWidget(lowerLeftRadio, 2, 0);
+    places->addWidget(lowerRightRadio, 2, 2);
 
-    CheckBox1 = named(new QCheckBox(caption("背景塗りつぶし", "Use BackColor")), "CheckBox1");
-    OKButton = named(new QPushButton("OK"), "OKButton");
-    CancelButton = named(new QPushButton("Cancel"), "CancelButton");
-    OKButton->setDefault(true);
+    backgroundBoxCheck =
+        named(new QCheckBox(caption("背景塗りつぶし", "Use BackColor")), "CheckBox1");
+    okButton = named(new QPushButton("OK"), "OKButton");
+    cancelButton = named(new QPushButton("Cancel"), "CancelButton");
+    okButton->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(CheckBox1);
+    buttons->addWidget(backgroundBoxCheck);
     buttons->addStretch();
-    buttons->addWidget(OKButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     auto* main = new QVBoxLayout(this);
     main->addWidget(textEdit);
-    main->addWidget(GroupBox);
+    main->addWidget(placementGroup);
     main->addLayout(buttons);
     textEdit->setMinimumWidth(320);
 
-    connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
-    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { okButtonClick(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancelButtonClick(); });
 }
 
-std::optional<TextInput> TStrInputForm::edit(const TextInput& input) {
+std::optional<TextInput> TextDialog::edit(const TextInput& input) {
     input_ = input;
     result_ = input;
     runModal(*this, runner_);
     return result_;
 }
 
-QRadioButton* TStrInputForm::radioFor(int code) const {
+QRadioButton* TextDialog::radioFor(int code) const {
     switch (code) {
     case AlignUpperLeft:
-        return LU;
+        return upperLeftRadio;
     case AlignLowerRight:
-        return RD;
+        return lowerRightRadio;
     case AlignUpperRight:
-        return RU;
+        return upperRightRadio;
     case AlignCenter:
-        return CC;
+        return centerRadio;
     default:
         // Older documents give 2 and unknown codes are drawn lower left as well.
-        return LD;
+        return lowerLeftRadio;
     }
 }
 
-int TStrInputForm::checkedAlignment() const {
-    if (LU->isChecked()) return AlignUpperLeft;
-    if (RD->isChecked()) return AlignLowerRight;
-    if (RU->isChecked()) return AlignUpperRight;
-    if (CC->isChecked()) return AlignCenter;
+int TextDialog::checkedAlignment() const {
+    if (upperLeftRadio->isChecked()) return AlignUpperLeft;
+    if (lowerRightRadio->isChecked()) return AlignLowerRight;
+    if (upperRightRadio->isChecked()) return AlignUpperRight;
+    if (centerRadio->isChecked()) return AlignCenter;
     return AlignLowerLeft;
 }
 
 // --- Opening --------------------------------------------------------------------------------
 
-void TStrInputForm::showEvent(QShowEvent* event) {
+void TextDialog::showEvent(QShowEvent* event) {
     // A window restored by the platform is no new opening.
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) formShow();
     QDialog::showEvent(event);
 }
 
-void TStrInputForm::FormShow() {
+void TextDialog::formShow() {
     if (!input_) return;
-    CheckBox1->setChecked(input_->backgroundBox);
+    backgroundBoxCheck->setChecked(input_->backgroundBox);
     radioFor(input_->alignment)->setChecked(true);
     textEdit->setText(QString::fromStdString(input_->text));
     textEdit->selectAll();
@@ -117,30 +119,31 @@ void TStrInputForm::FormShow() {
 
 // --- Closing --------------------------------------------------------------------------------
 
-void TStrInputForm::OKButtonClick() {
+void TextDialog::okButtonClick() {
     if (textEdit->text().isEmpty()) {
-        CancelButtonClick();
+        cancelButtonClick();
         return;
     }
-    result_ = TextInput{textEdit->text().toStdString(), checkedAlignment(), CheckBox1->isChecked()};
+    result_ = TextInput{textEdit->text().toStdString(), checkedAlignment(),
+                        backgroundBoxCheck->isChecked()};
     done(QDialog::Accepted);
 }
 
-void TStrInputForm::CancelButtonClick() {
+void TextDialog::cancelButtonClick() {
     result_.reset();
     done(QDialog::Rejected);
 }
 
-void TStrInputForm::keyPressEvent(QKeyEvent* event) {
+void TextDialog::keyPressEvent(QKeyEvent* event) {
     // The form sees Enter and Esc before its controls: whatever has the focus, they confirm
     // and cancel. A focused push button takes Enter itself.
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        OKButtonClick();
+        okButtonClick();
         return;
     }
     if (plain && event->key() == Qt::Key_Escape) {
-        CancelButtonClick();
+        cancelButtonClick();
         return;
     }
     QDialog::keyPressEvent(event);

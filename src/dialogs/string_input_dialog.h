@@ -1,4 +1,4 @@
-// TStrInputForm, the modal dialog that asks for a string shape's text, its placement against
+// TextDialog, the modal dialog that asks for a string shape's text, its placement against
 // the reference point and whether a background box is painted behind it.
 #pragma once
 
@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// Placement codes of a dtStr shape (Pts[2].X), as the dialog's radios give them.
+// Placement codes of a ShapeKind::Text shape (points[2].x), as the dialog's radios give them.
 enum : int {
     AlignUpperLeft = 1,
     AlignLowerLeft = 2,
@@ -24,8 +24,8 @@ enum : int {
     AlignCenter = 5,
 };
 
-// What the dialog edits of a string shape: Str, the placement code Pts[2].X and the background
-// box flag Pts[3].X.
+// What the dialog edits of a string shape: text, the placement code points[2].x and the background
+// box flag points[3].x.
 struct TextInput {
     std::string text;
     int alignment = AlignLowerLeft; // any other code than the five opens as lower left
@@ -33,11 +33,11 @@ struct TextInput {
     friend bool operator==(const TextInput&, const TextInput&) = default;
 };
 
-class TStrInputForm : public QDialog {
+class TextDialog : public QDialog {
     Q_OBJECT
   public:
     // Language: 0 English, 1 Japanese, fixed for the program's run.
-    explicit TStrInputForm(int Language, QWidget* parent = nullptr);
+    explicit TextDialog(int language, QWidget* parent = nullptr);
 
     // How edit() shows the dialog; its own event loop when none is set.
     void setModalRunner(ModalRunner runner) { runner_ = std::move(runner); }
@@ -58,18 +58,18 @@ class TStrInputForm : public QDialog {
 
   private:
     // Event handlers, named after the control and the event.
-    void FormShow();
-    void OKButtonClick();
-    void CancelButtonClick();
+    void formShow();
+    void okButtonClick();
+    void cancelButtonClick();
 
     // Controls, by the names the handlers use; the text field keeps the object name "edit".
     QLineEdit* textEdit;
-    QGroupBox* GroupBox;
-    QRadioButton *LU, *LD, *RD, *RU, *CC;
-    QCheckBox* CheckBox1;
-    QPushButton *OKButton, *CancelButton;
+    QGroupBox* placementGroup;
+    QRadioButton *upperLeftRadio, *lowerLeftRadio, *lowerRightRadio, *upperRightRadio, *centerRadio;
+    QCheckBox* backgroundBoxCheck;
+    QPushButton *okButton, *cancelButton;
 
-    int Language;
+    int language;
     ModalRunner runner_;
     // What the opening shows (none before the first edit()), and what edit() returns: the
     // input until OK or Cancel decides.

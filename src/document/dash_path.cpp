@@ -19,8 +19,8 @@ constexpr double MaxDashes = 10000;
 // to end exactly at the path's end does so whatever the last bits of the sums.
 constexpr double Tolerance = 1e-9; // inch
 
-double segmentLength(TPoint a, TPoint b) {
-    return std::hypot(double(b.X) - a.X, double(b.Y) - a.Y) / 1000;
+double segmentLength(Point a, Point b) {
+    return std::hypot(double(b.x) - a.x, double(b.y) - a.y) / 1000;
 }
 
 double periodOf(const std::vector<double>& pattern) {
@@ -39,26 +39,26 @@ bool drawable(const std::vector<double>& pattern, double minPeriod) {
 } // namespace
 
 std::vector<double> DocumentWriter::dashPattern(int t, int w) const {
-    const double d = 0.001 * (w == pwFUTO       ? settings().VeryThick
-                              : w == pwCHUU     ? settings().Thick
-                              : w == pwGOKUHOSO ? settings().VeryThin
-                                                : settings().Thin);
-    const double dash = 0.9 * settings().DashLength;
-    const double dotGap = settings().DotGap;
+    const double d = 0.001 * (w == PenWidth::VeryThick  ? settings().veryThick
+                              : w == PenWidth::Thick    ? settings().thick
+                              : w == PenWidth::VeryThin ? settings().veryThin
+                                                        : settings().thin);
+    const double dash = 0.9 * settings().dashLength;
+    const double dotGap = settings().dotGap;
     const double g = 0.5 * dotGap + d; // around the dots of dash-dot lines
     std::vector<double> p;
     // A dot is a dash as long as the pen is wide.
     switch (t) {
-    case psDash:
-        p = {dash, 0.92 * settings().DashLength};
+    case PenType::Dashed:
+        p = {dash, 0.92 * settings().dashLength};
         break;
-    case psDot:
+    case PenType::Dotted:
         p = {d, dotGap - d <= 0 ? d : dotGap - d};
         break;
-    case psDashDot:
+    case PenType::DashDot:
         p = {dash, g, d, g};
         break;
-    case psDashDotDot:
+    case PenType::DashDotDot:
         p = {dash, g, d, g, d, g};
         break;
     default:
@@ -73,8 +73,8 @@ bool DocumentWriter::tooManyDashes(int t, int w, double length) const {
     return length / periodOf(p) * double(p.size() / 2) > MaxDashes;
 }
 
-void DocumentWriter::DashPath(int t, int w, DashRule rule) {
-    const int n = PathCount();
+void DocumentWriter::dashPath(int t, int w, DashRule rule) {
+    const int n = pathCount();
     if (n == 0) return;
     // 1-based access, as the walk counts points from the start of the path.
     auto P = [this](int i) { return path_[static_cast<size_t>(i - 1)]; };
@@ -85,15 +85,15 @@ void DocumentWriter::DashPath(int t, int w, DashRule rule) {
     std::vector<double> p = dashPattern(t, w);
 
     bool solid = !drawable(p, MinPeriod) || tooManyDashes(t, w, L);
-    if (!solid && (t == psDash || t == psDot)) {
+    if (!solid && (t == PenType::Dashed || t == PenType::Dotted)) {
         const double s = p[0] + p[1];
         const double periods = std::trunc(L / s + Tolerance);
         double H = periods * s;
         if (rule == DashRule::PackContinuation) {
             // The pattern runs on into the next member only when that member starts
             // within one gap of where this path ends.
-            const bool continues = nextMember != nullptr && nextMember->PtCount > 0 &&
-                                   segmentLength(nextMember->Pts[0], P(n)) <= p[1] + Tolerance;
+            const bool continues = nextMember != nullptr && nextMember->pointCount > 0 &&
+                                   segmentLength(nextMember->points[0], P(n)) <= p[1] + Tolerance;
             if (!continues) H = p[0] + periods * s; // begins and ends with a dash
         }
         if (std::fabs(H) > 1e-5) {
@@ -104,11 +104,11 @@ void DocumentWriter::DashPath(int t, int w, DashRule rule) {
         solid = !drawable(p, MinPeriod / 2);
     }
 
-    EmitPn(w);
+    emitPenSize(w);
     if (solid) {
         for (int i = 1; i <= n; ++i)
-            putPa(P(i));
-        PutLine("\\special{fp}%");
+            putPathPoint(P(i));
+        putLine("\\special{fp}%");
         clearPath();
         return;
     }
@@ -116,12 +116,12 @@ void DocumentWriter::DashPath(int t, int w, DashRule rule) {
     auto next = [&p](size_t k) { return k + 1 >= p.size() ? 0 : k + 1; };
     // The point `back` inches before P(i) on the segment from P(i - 1).
     auto before = [&](int i, double back) {
-        const TPoint a = P(i - 1), b = P(i);
+        const Point a = P(i - 1), b = P(i);
         const double l = segmentLength(a, b);
         if (l <= 0) return b;
         const double r = back / l;
-        return TPoint{RoundEven(b.X + r * (double(a.X) - b.X)),
-                      RoundEven(b.Y + r * (double(a.Y) - b.Y))};
+        return Point{roundEven(b.x + r * (double(a.x) - b.x)),
+                     roundEven(b.y + r * (double(a.y) - b.y))};
     };
 
     double f = 0; // inches along the path at P(i)
@@ -136,7 +136,7 @@ void DocumentWriter::DashPath(int t, int w, DashRule rule) {
     // Every pattern cycle moves the dash on by a period of at least MinPeriod / 2,
     // so the walk ends within this many passes; the bound only guards rounding.
     const double passLimit = (L / periodOf(p) + 2) * double(p.size()) + 16;
-    std::vector<TPoint> dashPoints;
+    std::vector<Point> dashPoints;
     for (double passes = 0; i <= n && passes < passLimit; ++passes) {
         if (!skipDash) {
             dashPoints.clear();
@@ -161,16 +161,16 @@ void DocumentWriter::DashPath(int t, int w, DashRule rule) {
             }
             if (s1 < f - Tolerance) dashPoints.push_back(before(i, f - s1));
 
-            if (t == psDot) {
+            if (t == PenType::Dotted) {
                 if (!dashPoints.empty()) {
-                    putPa(dashPoints.front());
-                    putPa(dashPoints.back());
+                    putPathPoint(dashPoints.front());
+                    putPathPoint(dashPoints.back());
                 }
             } else if (dashPoints.size() >= 2) {
-                for (const TPoint& q : dashPoints)
-                    putPa(q);
+                for (const Point& q : dashPoints)
+                    putPathPoint(q);
             }
-            PutLine("\\special{fp}%");
+            putLine("\\special{fp}%");
         }
         skipDash = false;
         k = next(k); // the gap

@@ -41,11 +41,11 @@ DocumentWriter::DocumentWriter(const Figure& figure, const WriterContext& contex
 
 // --- Output ---------------------------------------------------------------------------
 
-void DocumentWriter::PutText(std::string_view text) {
+void DocumentWriter::putText(std::string_view text) {
     lineBuf_ += text;
 }
 
-void DocumentWriter::PutLine(std::string_view text) {
+void DocumentWriter::putLine(std::string_view text) {
     lineBuf_ += text;
     outLines_.push_back(std::move(lineBuf_));
     lineBuf_.clear();
@@ -67,132 +67,133 @@ std::string DocumentWriter::joinedText(std::string_view lineEnd) const {
 // --- Scale factors and coordinates ----------------------------------------------------
 
 std::string DocumentWriter::setScales() {
-    switch (settings().GRIDLENGTH) {
+    switch (settings().gridLength) {
     case 1:
-        GridScale = 25 / 25.4;
+        gridScale = 25 / 25.4;
         break;
     case 2:
-        GridScale = 50 / 25.4;
+        gridScale = 50 / 25.4;
         break;
     default:
-        GridScale = 1;
+        gridScale = 1;
         break;
     }
-    switch (settings().UNITLENGTH) {
+    switch (settings().unitLength) {
     case 1:
-        UnitFactor = GridScale * 7.227;
+        unitFactor = gridScale * 7.227;
         return "{\\unitlength 1pt%";
     case 2:
-        UnitFactor = GridScale * 0.254;
+        unitFactor = gridScale * 0.254;
         return "{\\unitlength 1cm%";
     default:
-        UnitFactor = GridScale;
+        unitFactor = gridScale;
         return "{\\unitlength 0.1in%";
     }
 }
 
-TPoint DocumentWriter::tpicPoint(TPoint p) const {
-    const TPoint offset = context_.Offset;
-    return {RoundEven((double(p.X) - 10.0 * offset.X) * GridScale),
-            RoundEven((double(p.Y) - 10.0 * offset.Y) * GridScale)};
+Point DocumentWriter::tpicPoint(Point p) const {
+    const Point offset = context_.offset;
+    return {roundEven((double(p.x) - 10.0 * offset.x) * gridScale),
+            roundEven((double(p.y) - 10.0 * offset.y) * gridScale)};
 }
 
 int32_t DocumentWriter::tpicLength(double r) const {
-    return RoundEven(r * GridScale);
+    return roundEven(r * gridScale);
 }
 
-std::string DocumentWriter::putPoint(TPoint p) const {
-    const TPoint offset = context_.Offset;
-    const double x = (double(p.X) - 10.0 * offset.X) / 100 * UnitFactor;
-    const double y = -(double(p.Y) - 10.0 * offset.Y) / 100 * UnitFactor;
-    return "(" + Fixed(x, 6, 4) + "," + Fixed(y, 6, 4) + ")";
+std::string DocumentWriter::putPoint(Point p) const {
+    const Point offset = context_.offset;
+    const double x = (double(p.x) - 10.0 * offset.x) / 100 * unitFactor;
+    const double y = -(double(p.y) - 10.0 * offset.y) / 100 * unitFactor;
+    return "(" + fixed(x, 6, 4) + "," + fixed(y, 6, 4) + ")";
 }
 
 // --- Small specials -------------------------------------------------------------------
 
 int DocumentWriter::penWidthOf(int w) const {
     switch (w) {
-    case pwFUTO:
-        return settings().VeryThick;
-    case pwCHUU:
-        return settings().Thick;
-    case pwHOSO:
-        return settings().Thin;
-    case pwGOKUHOSO:
-        return settings().VeryThin;
+    case PenWidth::VeryThick:
+        return settings().veryThick;
+    case PenWidth::Thick:
+        return settings().thick;
+    case PenWidth::Thin:
+        return settings().thin;
+    case PenWidth::VeryThin:
+        return settings().veryThin;
     default:
         return -1;
     }
 }
 
-void DocumentWriter::putPa(TPoint p) {
-    PutLine("\\special{pa " + integer(p.X) + " " + integer(p.Y) + "}%");
+void DocumentWriter::putPathPoint(Point p) {
+    putLine("\\special{pa " + integer(p.x) + " " + integer(p.y) + "}%");
 }
 
-void DocumentWriter::EmitPa(int32_t x, int32_t y) {
-    putPa(tpicPoint(x, y));
+void DocumentWriter::emitPathPoint(int32_t x, int32_t y) {
+    putPathPoint(tpicPoint(x, y));
 }
 
-void DocumentWriter::EmitPn(int w) {
-    if (w >= pwFUTO && w <= pwGOKUHOSO) PutLine("\\special{pn " + integer(penWidthOf(w)) + "}%");
+void DocumentWriter::emitPenSize(int w) {
+    if (w >= PenWidth::VeryThick && w <= PenWidth::VeryThin)
+        putLine("\\special{pn " + integer(penWidthOf(w)) + "}%");
 }
 
-void DocumentWriter::EmitSh(int p) {
+void DocumentWriter::emitShade(int p) {
     switch (p) {
     case 0:
-        PutLine("\\special{sh " + Fixed(settings().DarkGray, 5, 3) + "}%");
+        putLine("\\special{sh " + fixed(settings().darkGray, 5, 3) + "}%");
         break;
     case 1:
-        PutLine("\\special{sh " + Fixed(settings().LightGray, 5, 3) + "}%");
+        putLine("\\special{sh " + fixed(settings().lightGray, 5, 3) + "}%");
         break;
     case 2:
-        PutLine(settings().COLORFLG ? "\\special{sh 1}%" : "\\special{sh 0}%");
+        putLine(settings().colorOutput ? "\\special{sh 1}%" : "\\special{sh 0}%");
         break;
     default:
         break;
     }
 }
 
-void DocumentWriter::EmitLineEnd(int t) {
+void DocumentWriter::emitLineEnd(int t) {
     switch (t) {
     case 0:
     case 3:
     case 4:
-        PutLine("\\special{fp}%");
+        putLine("\\special{fp}%");
         break;
     case 1:
-        PutLine("\\special{da " + Fixed(settings().DashLength, 5, 3) + "}%");
+        putLine("\\special{da " + fixed(settings().dashLength, 5, 3) + "}%");
         break;
     case 2:
-        PutLine("\\special{dt " + Fixed(settings().DotGap, 5, 3) + "}%");
+        putLine("\\special{dt " + fixed(settings().dotGap, 5, 3) + "}%");
         break;
     case 5:
-        PutLine("\\special{ip}%");
+        putLine("\\special{ip}%");
         break;
     default:
         break;
     }
 }
 
-void DocumentWriter::EmitCurveEnd(int t, int w) {
+void DocumentWriter::emitCurveEnd(int t, int w) {
     switch (t) {
     case 0:
     case 3:
     case 4:
-        PutLine("\\special{fp}%");
+        putLine("\\special{fp}%");
         break;
     case 1:
-        PutLine("\\special{sp " + Fixed(settings().DashLength, 5, 3) + "}%");
+        putLine("\\special{sp " + fixed(settings().dashLength, 5, 3) + "}%");
         break;
     case 2: {
         // Dotted curves: the driver's dot spacing is scaled by the pen so that thick
         // dots do not run together.
-        const double k = w == pwFUTO ? 3.6 : (w == pwGOKUHOSO ? 1.8 : 1.0);
-        PutLine("\\special{sp " + Fixed(-k * settings().DotGap, 5, 3) + "}%");
+        const double k = w == PenWidth::VeryThick ? 3.6 : (w == PenWidth::VeryThin ? 1.8 : 1.0);
+        putLine("\\special{sp " + fixed(-k * settings().dotGap, 5, 3) + "}%");
         break;
     }
     case 5:
-        PutLine("\\special{ip}%");
+        putLine("\\special{ip}%");
         break;
     default:
         break;
@@ -202,85 +203,86 @@ void DocumentWriter::EmitCurveEnd(int t, int w) {
 // --- Comment lines --------------------------------------------------------------------
 
 std::string DocumentWriter::userColorHex(const std::string& name) const {
-    if (!context_.colors.isNewColorName(name)) return {};
-    return context_.colors.hexOf(context_.colors.getColorNum(name));
+    if (!context_.colors.isUserColorName(name)) return {};
+    return context_.colors.hexOf(context_.colors.colorIndex(name));
 }
 
-void DocumentWriter::ShapeComment(const TTShape& shape, int member) {
-    const char* keyword = shape.Kind < KindCount ? KindNames[shape.Kind] : KindNames[dtNon];
-    PutLine(std::string("% ") + keyword + " " + integer(shape.PenWidth) + " " +
-            integer(shape.PenType) + " " + integer(shape.Paint) + " " + integer(member) + " " +
-            shape.Fcolorname + " " + shape.Bcolorname + " " + userColorHex(shape.Fcolorname) + " " +
-            userColorHex(shape.Bcolorname));
-    const int count = std::min<int>(shape.PtCount, PointsPerShape);
+void DocumentWriter::shapeComment(const Shape& shape, int member) {
+    const char* keyword =
+        shape.kind < KindCount ? KindNames[shape.kind] : KindNames[ShapeKind::None];
+    putLine(std::string("% ") + keyword + " " + integer(shape.penWidth) + " " +
+            integer(shape.penType) + " " + integer(shape.paint) + " " + integer(member) + " " +
+            shape.foreColorName + " " + shape.backColorName + " " +
+            userColorHex(shape.foreColorName) + " " + userColorHex(shape.backColorName));
+    const int count = std::min<int>(shape.pointCount, PointsPerShape);
     std::string points = "% " + integer(count);
     for (int i = 0; i < count; ++i)
-        points += " " + integer(shape.Pts[i].X) + " " + integer(shape.Pts[i].Y);
-    PutLine(points);
-    PutLine("% " + shape.Str);
+        points += " " + integer(shape.points[i].x) + " " + integer(shape.points[i].y);
+    putLine(points);
+    putLine("% " + shape.text);
 }
 
 // --- The walk over the list -----------------------------------------------------------
 
-void DocumentWriter::writeShape(const TTShape& shape) {
-    switch (shape.Kind) {
-    case dtRectangle:
+void DocumentWriter::writeShape(const Shape& shape) {
+    switch (shape.kind) {
+    case ShapeKind::Rectangle:
         writeBox(shape);
         break;
-    case dtCircle:
-    case dtEllipse:
+    case ShapeKind::Circle:
+    case ShapeKind::Ellipse:
         writeCircle(shape);
         break;
-    case dtDot:
+    case ShapeKind::Dot:
         writeDots(shape);
         break;
-    case dtPolygon:
-    case dtPolyline:
-    case dtPolyn:
+    case ShapeKind::Polygon:
+    case ShapeKind::Polyline:
+    case ShapeKind::RegularPolygon:
         writePolygon(shape);
         break;
-    case dtLine:
-    case dtArrow:
-    case dtSArrow:
-    case dtMLine:
+    case ShapeKind::Line:
+    case ShapeKind::Arrow:
+    case ShapeKind::ArrowHead:
+    case ShapeKind::OldLine:
         writeLines(shape);
         break;
-    case dtSpline:
-    case dtSpline2:
+    case ShapeKind::Spline:
+    case ShapeKind::OldSpline:
         writeSpline(shape);
         break;
-    case dtFunc:
+    case ShapeKind::Function:
         writeFunction(shape);
         break;
-    case dtStr:
+    case ShapeKind::Text:
         writeString(shape);
         break;
     default:
-        break; // tool kinds and dtNon carry only their comment lines
+        break; // tool kinds and ShapeKind::None carry only their comment lines
     }
 }
 
-void DocumentWriter::WriteShapes() {
+void DocumentWriter::writeShapes() {
     int i = 0;
-    for (const TTShape* entry : figure_.entries()) {
-        if (++i > figure_.SLn) break;
+    for (const Shape* entry : figure_.entries()) {
+        if (++i > figure_.shapeCount) break;
         int position = 0;
-        for (const TTShape* member = entry; member != nullptr; member = member->Next) {
-            if (member->PtCount < 1) continue;
+        for (const Shape* member = entry; member != nullptr; member = member->next) {
+            if (member->pointCount < 1) continue;
             // A control character would end a comment line early or reach TeX.
-            std::optional<TTShape> printable;
-            if (hasControlCharacters(member->Str) || hasControlCharacters(member->Fcolorname) ||
-                hasControlCharacters(member->Bcolorname)) {
+            std::optional<Shape> printable;
+            if (hasControlCharacters(member->text) || hasControlCharacters(member->foreColorName) ||
+                hasControlCharacters(member->backColorName)) {
                 printable = *member;
-                printable->Str = withoutControlCharacters(member->Str);
-                printable->Fcolorname = withoutControlCharacters(member->Fcolorname);
-                printable->Bcolorname = withoutControlCharacters(member->Bcolorname);
+                printable->text = withoutControlCharacters(member->text);
+                printable->foreColorName = withoutControlCharacters(member->foreColorName);
+                printable->backColorName = withoutControlCharacters(member->backColorName);
             }
-            const TTShape& shape = printable ? *printable : *member;
-            ShapeComment(shape, position);
+            const Shape& shape = printable ? *printable : *member;
+            shapeComment(shape, position);
             clearPath();
-            currentWidth = member->PenWidth;
-            nextMember = member->Next;
+            currentWidth = member->penWidth;
+            nextMember = member->next;
             writeShape(shape);
             ++position;
         }
@@ -291,45 +293,45 @@ void DocumentWriter::WriteShapes() {
 
 // --- Documents ------------------------------------------------------------------------
 
-std::string DocumentText(const Figure& figure, const WriterContext& context) {
+std::string documentText(const Figure& figure, const WriterContext& context) {
     DocumentWriter writer(figure, context);
 
     // The picture box covers the extents of every entry's first shape. A string's
-    // extents beyond its anchor (AreaMin) are left out: TeX places the text itself.
+    // extents beyond its anchor (areaMin) are left out: TeX places the text itself.
     double minX = 1000000, minY = 1000000, maxX = 0, maxY = 0;
     int i = 0;
-    for (const TTShape* s : figure.entries()) {
-        if (++i > figure.SLn) break;
+    for (const Shape* s : figure.entries()) {
+        if (++i > figure.shapeCount) break;
         if (s == nullptr) continue;
-        const TPoint upper = s->Kind == dtStr ? s->AreaMin : s->AreaMax;
-        maxX = std::max<double>(maxX, upper.X);
-        maxY = std::max<double>(maxY, upper.Y);
-        minX = std::min<double>(minX, s->AreaMin.X);
-        minY = std::min<double>(minY, s->AreaMin.Y);
+        const Point upper = s->kind == ShapeKind::Text ? s->areaMin : s->areaMax;
+        maxX = std::max<double>(maxX, upper.x);
+        maxY = std::max<double>(maxY, upper.y);
+        minX = std::min<double>(minX, s->areaMin.x);
+        minY = std::min<double>(minY, s->areaMin.y);
     }
     // An empty figure gets a zero-size box at the origin: the start bounds would
     // give sizes TeX rejects as "Dimension too large".
-    if (figure.SLn == 0) minX = minY = maxX = maxY = 0;
+    if (figure.shapeCount == 0) minX = minY = maxX = maxY = 0;
     auto tenths = [](double v, int offset) { return (v / 10 - offset) * 0.1; };
-    minX = tenths(minX, context.Offset.X);
-    maxX = tenths(maxX, context.Offset.X);
-    minY = tenths(minY, context.Offset.Y);
-    maxY = tenths(maxY, context.Offset.Y);
+    minX = tenths(minX, context.offset.x);
+    maxX = tenths(maxX, context.offset.x);
+    minY = tenths(minY, context.offset.y);
+    maxY = tenths(maxY, context.offset.y);
 
-    writer.PutLine(HeaderLine);
-    writer.PutLine(writer.setScales());
-    const double f = writer.UnitFactor;
-    writer.PutLine("\\begin{picture}(" + Fixed((maxX - minX) * f, 8, 4) + "," +
-                   Fixed((maxY - minY) * f, 8, 4) + ")(" + Fixed(minX * f, 8, 4) + "," +
-                   Fixed(-maxY * f, 8, 4) + ")%");
-    writer.WriteShapes();
-    writer.PutLine(EndLine);
-    return writer.joinedText(lineEndOf(context.settings.CRLFFLG));
+    writer.putLine(HeaderLine);
+    writer.putLine(writer.setScales());
+    const double f = writer.unitFactor;
+    writer.putLine("\\begin{picture}(" + fixed((maxX - minX) * f, 8, 4) + "," +
+                   fixed((maxY - minY) * f, 8, 4) + ")(" + fixed(minX * f, 8, 4) + "," +
+                   fixed(-maxY * f, 8, 4) + ")%");
+    writer.writeShapes();
+    writer.putLine(EndLine);
+    return writer.joinedText(lineEndOf(context.settings.lineEnd));
 }
 
-void WriteDocument(const std::string& path, const Figure& figure, const WriterContext& context) {
+void writeDocument(const std::string& path, const Figure& figure, const WriterContext& context) {
     // Named here, with their shapes, rather than by the encoder, which knows no shapes.
-    if (!context.settings.UTF8FLG) {
+    if (!context.settings.utf8) {
         const auto outside = charactersShiftJisCannotHold(figure);
         if (!outside.empty()) {
             std::string list;
@@ -343,7 +345,7 @@ void WriteDocument(const std::string& path, const Figure& figure, const WriterCo
     try {
         std::string bytes;
         try {
-            bytes = encodeDocumentText(DocumentText(figure, context), context.settings.UTF8FLG);
+            bytes = encodeDocumentText(documentText(figure, context), context.settings.utf8);
         } catch (const DocumentError&) {
             throw;
         } catch (const std::bad_alloc&) {

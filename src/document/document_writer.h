@@ -25,95 +25,95 @@ class DocumentWriter {
     const WriterContext& context() const { return context_; }
 
     // --- Output -----------------------------------------------------------------
-    void PutText(std::string_view text);
+    void putText(std::string_view text);
     // Completes the pending line with text; an empty text completes it unchanged.
-    void PutLine(std::string_view text = {});
-    const std::vector<std::string>& OutLines() const { return outLines_; }
+    void putLine(std::string_view text = {});
+    const std::vector<std::string>& lines() const { return outLines_; }
     // The completed lines joined, each followed by lineEnd.
     std::string joinedText(std::string_view lineEnd) const;
 
     // --- Scale factors ------------------------------------------------------------
     // Figure units to tpic units (1/1000 inch).
-    double GridScale = 1.0;
+    double gridScale = 1.0;
     // Tenths of an inch to multiples of \unitlength.
-    double UnitFactor = 1.0;
-    // GridScale from GRIDLENGTH, UnitFactor from UNITLENGTH; returns the unit line.
+    double unitFactor = 1.0;
+    // gridScale from GRIDLENGTH, unitFactor from UNITLENGTH; returns the unit line.
     std::string setScales();
 
     // --- Coordinates ----------------------------------------------------------------
-    TPoint tpicPoint(TPoint figurePoint) const;
-    TPoint tpicPoint(int32_t x, int32_t y) const { return tpicPoint(TPoint{x, y}); }
+    Point tpicPoint(Point figurePoint) const;
+    Point tpicPoint(int32_t x, int32_t y) const { return tpicPoint(Point{x, y}); }
     int32_t tpicLength(double figureLength) const;
     // "(" X "," Y ")" of \put, Y flipped: the picture's Y grows upwards.
-    std::string putPoint(TPoint figurePoint) const;
+    std::string putPoint(Point figurePoint) const;
 
     // --- Small specials ---------------------------------------------------------------
-    void EmitPa(int32_t x, int32_t y); // figure point, converted to tpic units
-    void EmitPn(int w);
-    void EmitSh(int p);
-    void EmitLineEnd(int t);
-    void EmitCurveEnd(int t, int w);
+    void emitPathPoint(int32_t x, int32_t y); // figure point, converted to tpic units
+    void emitPenSize(int w);
+    void emitShade(int p);
+    void emitLineEnd(int t);
+    void emitCurveEnd(int t, int w);
     // "\special{pa X Y}%" of a point already in tpic units.
-    void putPa(TPoint tpic);
-    // Pen width in 1/1000 inch of a TPenWidth value; -1 for a value outside 0..3.
+    void putPathPoint(Point tpic);
+    // Pen width in 1/1000 inch of a PenWidth value; -1 for a value outside 0..3.
     int penWidthOf(int w) const;
 
     // --- Path buffer ------------------------------------------------------------------
-    int PathCount() const { return static_cast<int>(path_.size()); }
-    const TPArray& PathBuf() const { return path_; }
+    int pathCount() const { return static_cast<int>(path_.size()); }
+    const PointList& path() const { return path_; }
     void clearPath() { path_.clear(); }
-    // The buffer becomes path, gathered elsewhere as AddPoint gathers.
-    void replacePath(TPArray path) { path_ = std::move(path); }
-    void AddPoint(int32_t x, int32_t y);
-    void AddPoint(TPoint p) { AddPoint(p.X, p.Y); }
-    void AddScaledPoint(double x, double y);
-    void SimplifyPath();
-    // route 0, 2, 6, 8: straight paths (DashPath for line types 1..4); any other
-    // route: curve paths ended by EmitCurveEnd. prescaled: the points are in tpic units.
-    void FlushPath(int t, int route, bool prescaled = false);
-    void FlushGraphPath(int style, bool suppress);
-    void DashPath(int t, int w, DashRule rule);
+    // The buffer becomes path, gathered elsewhere as addPoint gathers.
+    void replacePath(PointList path) { path_ = std::move(path); }
+    void addPoint(int32_t x, int32_t y);
+    void addPoint(Point p) { addPoint(p.x, p.y); }
+    void addScaledPoint(double x, double y);
+    void simplifyBufferedPath();
+    // route 0, 2, 6, 8: straight paths (dashPath for line types 1..4); any other
+    // route: curve paths ended by emitCurveEnd. prescaled: the points are in tpic units.
+    void flushPath(int t, int route, bool prescaled = false);
+    void flushGraphPath(int style, bool suppress);
+    void dashPath(int t, int w, DashRule rule);
     // Dash and gap lengths (inches) of line type t (1 to 4) with pen width w.
     std::vector<double> dashPattern(int t, int w) const;
     // True when a path of this length (inches) would take more dashes than any paper
-    // shows; DashPath writes such a path solid.
+    // shows; dashPath writes such a path solid.
     bool tooManyDashes(int t, int w, double length) const;
 
     // --- Colour groups --------------------------------------------------------------
-    void ColorOpen(const std::string& name);
-    void BoxColorOpen(const std::string& name);
-    void ColorClose(const std::string& name);
+    void colorOpen(const std::string& name);
+    void boxColorOpen(const std::string& name);
+    void colorClose(const std::string& name);
     // The user colour's six hexadecimal RGB digits; empty for any other name.
     std::string userColorHex(const std::string& name) const;
 
     // --- Per-shape context --------------------------------------------------------------
-    int currentWidth = pwHOSO;
-    const TTShape* nextMember = nullptr;
+    int currentWidth = PenWidth::Thin;
+    const Shape* nextMember = nullptr;
 
     // --- Shapes -----------------------------------------------------------------------
     // Every shape of the figure: its comment lines, then its TeX lines.
-    void WriteShapes();
-    void ShapeComment(const TTShape& shape, int member);
+    void writeShapes();
+    void shapeComment(const Shape& shape, int member);
     // The TeX lines of one shape by kind (the comment lines excluded).
-    void writeShape(const TTShape& shape);
+    void writeShape(const Shape& shape);
 
-    void writeBox(const TTShape& shape);
-    void writeCircle(const TTShape& shape);
-    void writeDots(const TTShape& shape);
-    void writePolygon(const TTShape& shape);
-    void writeLines(const TTShape& shape);
-    void writeSpline(const TTShape& shape);
-    void writeFunction(const TTShape& shape);
-    void writeString(const TTShape& shape);
+    void writeBox(const Shape& shape);
+    void writeCircle(const Shape& shape);
+    void writeDots(const Shape& shape);
+    void writePolygon(const Shape& shape);
+    void writeLines(const Shape& shape);
+    void writeSpline(const Shape& shape);
+    void writeFunction(const Shape& shape);
+    void writeString(const Shape& shape);
 
   private:
     void colorOpenWith(const std::string& name, std::string_view plain, std::string_view named);
     bool definesUserColor(const std::string& name) const;
-    void addCurvePoints(const TTShape& shape);
+    void addCurvePoints(const Shape& shape);
 
     const Figure& figure_;
     WriterContext context_; // a copy: callers may pass a temporary
     std::vector<std::string> outLines_;
     std::string lineBuf_;
-    TPArray path_;
+    PointList path_;
 };

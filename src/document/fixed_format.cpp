@@ -19,7 +19,7 @@ constexpr int ExactDigits = 767;
 // whose integer part has more than p digits keeps p significant digits followed
 // by zeros ("123456790.0000" for Fixed(123456789, 8, 4)). Non-finite values,
 // which no figure produces, print as zero.
-std::string Fixed(double value, int p, int d) {
+std::string fixed(double value, int p, int d) {
     p = std::max(p, 1);
     d = std::max(d, 0);
     if (!std::isfinite(value)) value = 0;

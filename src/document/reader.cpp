@@ -18,7 +18,7 @@ namespace {
 
 // The kinds a document may hold, in KindNames order; the tool kinds after them
 // ("VANGLE", "ANGLE", "POLYL2") are never read, so their lines are skipped.
-constexpr int ReadableKinds = dtDiag + 1;
+constexpr int ReadableKinds = ShapeKind::ShadedPolygon + 1;
 // The first word of the writer's header line, "%KreslitVersion4.32a". The header flag that
 // stops the scaling of old documents takes any word containing "Kreslit"; telling a figure
 // from another file needs this stricter mark (a LaTeX file may say "% Kreslit figure").
@@ -26,9 +26,9 @@ constexpr std::string_view HeaderMark = "KreslitVersion";
 constexpr int FunctionPoints = 9;
 constexpr int OldFunctionScaledPoints = 7;
 
-std::optional<TDrawingTool> kindOf(std::string_view word) {
+std::optional<ShapeKind> kindOf(std::string_view word) {
     for (int k = 0; k < ReadableKinds; ++k) {
-        if (word == KindNames[k]) return static_cast<TDrawingTool>(k);
+        if (word == KindNames[k]) return static_cast<ShapeKind>(k);
     }
     return std::nullopt;
 }
@@ -54,9 +54,9 @@ ColorFields splitColorFields(std::string_view rest) {
 }
 
 // The values a record's first line may hold; strings ignore theirs.
-constexpr int32_t MaxPenWidth = pwGOKUHOSO;
-constexpr int32_t MaxPenType = psClear;
-constexpr int32_t MaxPaint = NoPaint;
+constexpr int32_t MaxPenWidth = PenWidth::VeryThin;
+constexpr int32_t MaxPenType = PenType::Invisible;
+constexpr int32_t MaxPaint = Paint::None;
 
 // Why a read stopped, in the two languages of the interface.
 struct Reason {
@@ -79,7 +79,7 @@ struct Field {
 };
 const Field Width{"width", "線幅"};
 const Field LineType{"line type", "線種"};
-const Field Paint{"paint", "塗りつぶし"};
+const Field paint{"paint", "塗りつぶし"};
 const Field Coordinate{"coordinate", "座標"};
 
 Reason outOfRange(const Field& what, int64_t value, int64_t low, int64_t high) {
@@ -102,15 +102,15 @@ class Reader {
 
   private:
     // Each returns false when the read has to stop; outcome_ then says why.
-    bool readShape(TDrawingTool kind, size_t recordStart);
+    bool readShape(ShapeKind kind, size_t recordStart);
     bool readInteger(int32_t& out);
-    bool checkAttributes(TDrawingTool kind, int32_t w, int32_t t, int32_t p, size_t recordStart);
-    bool scalePoints(TTShape& s, size_t pointsStart);
-    bool checkCoordinates(const TTShape& s, size_t pointsStart);
+    bool checkAttributes(ShapeKind kind, int32_t w, int32_t t, int32_t p, size_t recordStart);
+    bool scalePoints(Shape& s, size_t pointsStart);
+    bool checkCoordinates(const Shape& s, size_t pointsStart);
     void notePictureLine(std::string_view rest);
-    bool upgradeOldString(TTShape& s, size_t pointsStart);
-    bool place(const TTShape& s, int32_t member);
-    void readColors(TTShape& s, bool oldLayout);
+    bool upgradeOldString(Shape& s, size_t pointsStart);
+    bool place(const Shape& s, int32_t member);
+    void readColors(Shape& s, bool oldLayout);
     void stop(size_t at, const Reason& reason);
     // The text ends where more of the document must follow.
     bool stopAtEnd(const Reason& reason);
@@ -127,8 +127,8 @@ class Reader {
     // there has lost the rest of the document.
     bool pictureOpen_ = false;
     // Where the last pack member went, so a long pack is not walked for every member.
-    TTShape* packEntry_ = nullptr;
-    TTShape* packTail_ = nullptr;
+    Shape* packEntry_ = nullptr;
+    Shape* packTail_ = nullptr;
 };
 
 void Reader::stop(size_t at, const Reason& reason) {
@@ -189,29 +189,29 @@ ReadOutcome Reader::run() {
     // The writer closes every picture it opens: without the closing line the document
     // was cut short, even when every record read was whole.
     if (outcome_.complete && pictureOpen_) stopAtEnd(EndsBeforePictureEnd);
-    figure_.RecomputeExtents(0);
+    figure_.recomputeExtents(0);
     outcome_.holdsFigure = headerLine_ || outcome_.shapesRead > 0;
     return outcome_;
 }
 
-void Reader::readColors(TTShape& s, bool oldLayout) {
+void Reader::readColors(Shape& s, bool oldLayout) {
     ColorFields c;
     // Older writers ended the first line after the paint value: no colours at all.
     if (!oldLayout) c = splitColorFields(scan_.restOfLine());
     const std::string f = c.field[0].empty() ? "Black" : withoutControlCharacters(c.field[0]);
     const std::string b = c.field[1].empty() ? "White" : withoutControlCharacters(c.field[1]);
-    if (!c.field[2].empty()) RegisterUserColor(colors_, problems_, f, std::string(c.field[2]));
-    if (!c.field[3].empty()) RegisterUserColor(colors_, problems_, b, std::string(c.field[3]));
-    s.Fcolorname = f;
-    s.Bcolorname = b;
+    if (!c.field[2].empty()) registerUserColor(colors_, problems_, f, std::string(c.field[2]));
+    if (!c.field[3].empty()) registerUserColor(colors_, problems_, b, std::string(c.field[3]));
+    s.foreColorName = f;
+    s.backColorName = b;
     // Looked up after registering, so a colour the document brought applies at once.
-    s.Fcolor = colors_.Colorname2Tcolor(f);
-    s.Bcolor = colors_.Colorname2Tcolor(b);
+    s.foreColor = colors_.screenColorOf(f);
+    s.backColor = colors_.screenColorOf(b);
 }
 
-bool Reader::readShape(TDrawingTool kind, size_t recordStart) {
-    TTShape s;
-    s.Kind = kind;
+bool Reader::readShape(ShapeKind kind, size_t recordStart) {
+    Shape s;
+    s.kind = kind;
 
     int32_t w = 0, t = 0, p = 0, member = 0;
     if (!readInteger(w) || !readInteger(t) || !readInteger(p)) return false;
@@ -222,14 +222,14 @@ bool Reader::readShape(TDrawingTool kind, size_t recordStart) {
     if (scan_.atEnd()) return stopAtEnd(EndsInsideRecord); // no point line
     if (!checkAttributes(kind, w, t, p, recordStart)) return false;
 
-    if (kind == dtStr) {
-        s.PenWidth = pwHOSO;
-        s.PenType = psSolid;
-        s.Paint = NoPaint;
+    if (kind == ShapeKind::Text) {
+        s.penWidth = PenWidth::Thin;
+        s.penType = PenType::Solid;
+        s.paint = Paint::None;
     } else {
-        s.PenWidth = static_cast<TPenWidth>(w & 0xFF);
-        s.PenType = static_cast<uint8_t>(t & 0xFF);
-        s.Paint = static_cast<uint8_t>(p & 0xFF);
+        s.penWidth = static_cast<PenWidth>(w & 0xFF);
+        s.penType = static_cast<uint8_t>(t & 0xFF);
+        s.paint = static_cast<uint8_t>(p & 0xFF);
     }
 
     // The point line: "% N X0 Y0 X1 Y1 ...".
@@ -237,34 +237,34 @@ bool Reader::readShape(TDrawingTool kind, size_t recordStart) {
     scan_.readChar();
     int32_t n = 0;
     if (!readInteger(n)) return false;
-    s.PtCount = std::min(n, PointsPerShape);
-    for (int j = 0; j < s.PtCount; ++j) {
-        if (!readInteger(s.Pts[j].X) || !readInteger(s.Pts[j].Y)) return false;
+    s.pointCount = std::min(n, PointsPerShape);
+    for (int j = 0; j < s.pointCount; ++j) {
+        if (!readInteger(s.points[j].x) || !readInteger(s.points[j].y)) return false;
     }
     // Beyond the points read, N decides where the repeats start; kept within the list.
     const int filled = std::clamp(n, 0, PointsPerShape);
-    switch (s.Kind) {
-    case dtPolygon:
-        std::fill(s.Pts.begin() + filled, s.Pts.end(), s.Pts[0]);
+    switch (s.kind) {
+    case ShapeKind::Polygon:
+        std::fill(s.points.begin() + filled, s.points.end(), s.points[0]);
         break;
-    case dtPolyline:
-        if (filled >= 1) std::fill(s.Pts.begin() + filled, s.Pts.end(), s.Pts[filled - 1]);
+    case ShapeKind::Polyline:
+        if (filled >= 1) std::fill(s.points.begin() + filled, s.points.end(), s.points[filled - 1]);
         break;
-    case dtFunc:
-        // Older function shapes: the x range sat in Pts[5].Y, the graph type was missing.
-        if (s.PtCount >= 1 && s.PtCount < FunctionPoints) {
-            s.Pts[8] = {s.Pts[5].Y, 0};
-            s.Pts[5].Y = s.Pts[0].Y;
-            s.Pts[6].Y = s.Pts[1].Y;
-            s.Pts[7] = {0, 0};
-            s.PtCount = FunctionPoints;
+    case ShapeKind::Function:
+        // Older function shapes: the x range sat in points[5].y, the graph type was missing.
+        if (s.pointCount >= 1 && s.pointCount < FunctionPoints) {
+            s.points[8] = {s.points[5].y, 0};
+            s.points[5].y = s.points[0].y;
+            s.points[6].y = s.points[1].y;
+            s.points[7] = {0, 0};
+            s.pointCount = FunctionPoints;
         }
         break;
-    case dtPoly5:
-        if (s.PtCount == 3) {
-            s.PtCount = 4;
-            s.Pts[3] = {5, 0};
-            s.Kind = dtPolyn;
+    case ShapeKind::OldPentagon:
+        if (s.pointCount == 3) {
+            s.pointCount = 4;
+            s.points[3] = {5, 0};
+            s.kind = ShapeKind::RegularPolygon;
         }
         break;
     default:
@@ -281,22 +281,21 @@ bool Reader::readShape(TDrawingTool kind, size_t recordStart) {
     if (!text.empty() && text.front() == '%') text.remove_prefix(1);
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
-    s.Str = withoutControlCharacters(text);
+    s.text = withoutControlCharacters(text);
 
-    if (s.Kind == dtStr && !upgradeOldString(s, pointsStart)) return false;
+    if (s.kind == ShapeKind::Text && !upgradeOldString(s, pointsStart)) return false;
     if (!checkCoordinates(s, pointsStart)) return false;
-    if (s.PtCount < 1) return true;
-    if (s.Kind == dtMLine) s.Kind = dtLine;
+    if (s.pointCount < 1) return true;
+    if (s.kind == ShapeKind::OldLine) s.kind = ShapeKind::Line;
     return place(s, member);
 }
 
-bool Reader::checkAttributes(TDrawingTool kind, int32_t w, int32_t t, int32_t p,
-                             size_t recordStart) {
-    if (kind == dtStr) return true; // a string is always thin, solid and unpainted
+bool Reader::checkAttributes(ShapeKind kind, int32_t w, int32_t t, int32_t p, size_t recordStart) {
+    if (kind == ShapeKind::Text) return true; // a string is always thin, solid and unpainted
     const struct {
         const Field& what;
         int32_t value, high;
-    } fields[] = {{Width, w, MaxPenWidth}, {LineType, t, MaxPenType}, {Paint, p, MaxPaint}};
+    } fields[] = {{Width, w, MaxPenWidth}, {LineType, t, MaxPenType}, {paint, p, MaxPaint}};
     for (const auto& f : fields) {
         if (f.value < 0 || f.value > f.high) {
             stop(recordStart, outOfRange(f.what, f.value, 0, f.high));
@@ -306,10 +305,10 @@ bool Reader::checkAttributes(TDrawingTool kind, int32_t w, int32_t t, int32_t p,
     return true;
 }
 
-bool Reader::checkCoordinates(const TTShape& s, size_t pointsStart) {
-    // Points beyond PtCount are zero or repeat read ones, so all of them can be checked.
-    for (const TPoint& q : s.Pts) {
-        for (const int32_t v : {q.X, q.Y}) {
+bool Reader::checkCoordinates(const Shape& s, size_t pointsStart) {
+    // Points beyond pointCount are zero or repeat read ones, so all of them can be checked.
+    for (const Point& q : s.points) {
+        for (const int32_t v : {q.x, q.y}) {
             if (!withinCoordinateLimit(v)) {
                 stop(pointsStart, outOfRange(Coordinate, v, -CoordinateLimit, CoordinateLimit));
                 return false;
@@ -320,30 +319,30 @@ bool Reader::checkCoordinates(const TTShape& s, size_t pointsStart) {
 }
 
 // Older writers stored screen pixels; they wrote no header line.
-bool Reader::scalePoints(TTShape& s, size_t pointsStart) {
+bool Reader::scalePoints(Shape& s, size_t pointsStart) {
     int count = 0;
-    switch (s.Kind) {
-    case dtPolygon:
-    case dtPolyline:
+    switch (s.kind) {
+    case ShapeKind::Polygon:
+    case ShapeKind::Polyline:
         count = PointsPerShape;
         break;
-    case dtPolyn:
-        count = std::max(s.PtCount, 1) - 1;
+    case ShapeKind::RegularPolygon:
+        count = std::max(s.pointCount, 1) - 1;
         break; // the side count stays
-    case dtFunc:
+    case ShapeKind::Function:
         count = OldFunctionScaledPoints;
         break;
-    case dtMLine:
-    case dtSpline2:
+    case ShapeKind::OldLine:
+    case ShapeKind::OldSpline:
         count = 0;
         break;
     default:
-        count = s.PtCount;
+        count = s.pointCount;
     }
     count = std::clamp(count, 0, PointsPerShape);
     for (int j = 0; j < count; ++j) {
-        for (int32_t* v : {&s.Pts[j].X, &s.Pts[j].Y}) {
-            const int64_t scaled = int64_t(*v) * options_.seido;
+        for (int32_t* v : {&s.points[j].x, &s.points[j].y}) {
+            const int64_t scaled = int64_t(*v) * options_.unitsPerPixel;
             if (!withinCoordinateLimit(scaled)) {
                 stop(pointsStart,
                      outOfRange(Coordinate, scaled, -CoordinateLimit, CoordinateLimit));
@@ -356,26 +355,27 @@ bool Reader::scalePoints(TTShape& s, size_t pointsStart) {
 }
 
 // Strings of older writers had one to three points; now they have four.
-bool Reader::upgradeOldString(TTShape& s, size_t pointsStart) {
-    switch (s.PtCount) {
+bool Reader::upgradeOldString(Shape& s, size_t pointsStart) {
+    switch (s.pointCount) {
     case 1: {
         // The anchor sits one text height below the point that gives the upward direction.
-        const int64_t height =
-            options_.measureText ? int64_t(options_.measureText(s.Str).height) * options_.seido : 0;
-        const int64_t y = s.Pts[0].Y + height;
+        const int64_t height = options_.measureText ? int64_t(options_.measureText(s.text).height) *
+                                                          options_.unitsPerPixel
+                                                    : 0;
+        const int64_t y = s.points[0].y + height;
         if (!withinCoordinateLimit(y)) {
             stop(pointsStart, outOfRange(Coordinate, y, -CoordinateLimit, CoordinateLimit));
             return false;
         }
-        s.Pts[1] = {s.Pts[0].X, static_cast<int32_t>(y)};
+        s.points[1] = {s.points[0].x, static_cast<int32_t>(y)};
         [[fallthrough]];
     }
     case 2:
-        s.Pts[2] = {2, 0};
+        s.points[2] = {2, 0};
         [[fallthrough]];
     case 3:
-        s.Pts[3] = {0, 0};
-        s.PtCount = 4;
+        s.points[3] = {0, 0};
+        s.pointCount = 4;
         break;
     default:
         break;
@@ -383,23 +383,23 @@ bool Reader::upgradeOldString(TTShape& s, size_t pointsStart) {
     return true;
 }
 
-bool Reader::place(const TTShape& s, int32_t member) {
-    if (member != 0 && figure_.SLn > 0) {
-        TTShape* entry = figure_.GSList(figure_.SLn);
-        TTShape* tail = entry == packEntry_ ? packTail_ : entry;
-        while (tail->Next != nullptr)
-            tail = tail->Next;
+bool Reader::place(const Shape& s, int32_t member) {
+    if (member != 0 && figure_.shapeCount > 0) {
+        Shape* entry = figure_.shapeAt(figure_.shapeCount);
+        Shape* tail = entry == packEntry_ ? packTail_ : entry;
+        while (tail->next != nullptr)
+            tail = tail->next;
         // Out of memory here ends the whole read, which then takes back what it appended.
-        TTShape* copy = new TTShape(s);
-        copy->Next = nullptr;
-        tail->Next = copy;
+        Shape* copy = new Shape(s);
+        copy->next = nullptr;
+        tail->next = copy;
         packEntry_ = entry;
         packTail_ = copy;
     } else {
-        TTShape entry = s;
-        entry.Next = nullptr;
+        Shape entry = s;
+        entry.next = nullptr;
         // The list refuses a record only when no memory is left for it.
-        if (!figure_.insCS(figure_.SLn + 1, entry)) throw std::bad_alloc();
+        if (!figure_.insertCopy(figure_.shapeCount + 1, entry)) throw std::bad_alloc();
     }
     ++outcome_.shapesRead;
     return true;
@@ -409,30 +409,30 @@ bool Reader::place(const TTShape& s, int32_t member) {
 // that was last before the read. Taken back when the read cannot finish.
 class AppendedShapes {
   public:
-    explicit AppendedShapes(Figure& figure) : figure_(figure), entries_(figure.SLn) {
-        for (TTShape* s = figure.GSList(entries_); s != nullptr; s = s->Next)
+    explicit AppendedShapes(Figure& figure) : figure_(figure), entries_(figure.shapeCount) {
+        for (Shape* s = figure.shapeAt(entries_); s != nullptr; s = s->next)
             lastTail_ = s;
     }
 
     void takeBack() {
-        while (figure_.SLn > entries_)
-            figure_.Del_SListN(figure_.SLn);
+        while (figure_.shapeCount > entries_)
+            figure_.discardShape(figure_.shapeCount);
         if (lastTail_ != nullptr) {
-            DisposeChain(lastTail_->Next);
-            lastTail_->Next = nullptr;
-            figure_.RecomputeExtents(entries_);
+            disposeChain(lastTail_->next);
+            lastTail_->next = nullptr;
+            figure_.recomputeExtents(entries_);
         }
     }
 
   private:
     Figure& figure_;
     int entries_;
-    TTShape* lastTail_ = nullptr;
+    Shape* lastTail_ = nullptr;
 };
 
 } // namespace
 
-ReadOutcome ReadDocumentText(const std::string& text, Figure& figure, TexColorTable& colors,
+ReadOutcome readDocumentText(const std::string& text, Figure& figure, TexColorTable& colors,
                              ColorProblems& problems, const ReadOptions& options) {
     problems.clear();
     AppendedShapes appended(figure);
@@ -450,7 +450,7 @@ ReadOutcome ReadDocumentText(const std::string& text, Figure& figure, TexColorTa
     }
 }
 
-ReadOutcome ReadDocument(const std::string& path, Figure& figure, TexColorTable& colors,
+ReadOutcome readDocument(const std::string& path, Figure& figure, TexColorTable& colors,
                          ColorProblems& problems, const ReadOptions& options) {
     try {
         const std::string bytes = readWholeFile(path);
@@ -460,7 +460,7 @@ ReadOutcome ReadDocument(const std::string& path, Figure& figure, TexColorTable&
         } catch (const std::runtime_error& e) {
             throw DocumentError(path + ": " + e.what());
         }
-        return ReadDocumentText(text, figure, colors, problems, options);
+        return readDocumentText(text, figure, colors, problems, options);
     } catch (const std::bad_alloc&) {
         throw DocumentError(notEnoughMemoryToRead(path));
     }
@@ -470,11 +470,11 @@ std::string notEnoughMemoryToRead(const std::string& path) {
     return "not enough memory to read " + path;
 }
 
-bool FileHoldsFigure(const std::string& path, bool utf8) {
+bool fileHoldsFigure(const std::string& path, bool utf8) {
     Figure scratch;
     TexColorTable colors; // the document's user colours are not registered anywhere
     ColorProblems problems;
     ReadOptions options;
     options.utf8 = utf8;
-    return ReadDocument(path, scratch, colors, problems, options).holdsFigure;
+    return readDocument(path, scratch, colors, problems, options).holdsFigure;
 }

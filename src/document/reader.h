@@ -14,7 +14,7 @@ inline constexpr int32_t CoordinateLimit = 1000000;
 
 struct ReadOptions {
     bool utf8 = false;       // documents without a byte-order mark are UTF-8, else code page 932
-    int seido = 10;          // scales documents of older writers, which carry no header line
+    int unitsPerPixel = 10;  // scales documents of older writers, which carry no header line
     TextMeasure measureText; // pixel size of a text on the window's canvas
 };
 
@@ -39,16 +39,16 @@ struct ReadOutcome {
 
 // Appends the shapes of a document text (UTF-8) to the figure. When memory runs out it
 // takes back what it appended, restores the colour table and throws std::bad_alloc.
-ReadOutcome ReadDocumentText(const std::string& text, Figure& figure, TexColorTable& colors,
+ReadOutcome readDocumentText(const std::string& text, Figure& figure, TexColorTable& colors,
                              ColorProblems& problems, const ReadOptions& options);
 
-// Reads and decodes the file, then ReadDocumentText. Throws DocumentError when
+// Reads and decodes the file, then readDocumentText. Throws DocumentError when
 // the file cannot be read, also when memory runs out (the figure is then unchanged).
-ReadOutcome ReadDocument(const std::string& path, Figure& figure, TexColorTable& colors,
+ReadOutcome readDocument(const std::string& path, Figure& figure, TexColorTable& colors,
                          ColorProblems& problems, const ReadOptions& options);
 
 // Whether a file holds a figure of this program (ReadOutcome::holdsFigure); it is read into
 // a figure of its own. Throws DocumentError when the file cannot be read.
-bool FileHoldsFigure(const std::string& path, bool utf8);
+bool fileHoldsFigure(const std::string& path, bool utf8);
 // "not enough memory to read FILE"
 std::string notEnoughMemoryToRead(const std::string& path);

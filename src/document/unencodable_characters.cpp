@@ -63,10 +63,10 @@ std::vector<UnencodableCharacter> charactersShiftJisCannotHold(const Figure& fig
     std::vector<UnencodableCharacter> found;
     std::unordered_map<std::string, size_t> index; // character -> its place in found
     int i = 0;
-    for (const TTShape* entry : figure.entries()) {
-        if (++i > figure.SLn) break;
-        for (const TTShape* s = entry; s != nullptr; s = s->Next) {
-            for (const std::string* text : {&s->Str, &s->Fcolorname, &s->Bcolorname}) {
+    for (const Shape* entry : figure.entries()) {
+        if (++i > figure.shapeCount) break;
+        for (const Shape* s = entry; s != nullptr; s = s->next) {
+            for (const std::string* text : {&s->text, &s->foreColorName, &s->backColorName}) {
                 for (std::string& c : charactersOutsideCodePage932(*text)) {
                     const auto [at, added] = index.emplace(c, found.size());
                     if (added)

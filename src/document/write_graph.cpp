@@ -4,35 +4,35 @@
 
 namespace {
 
-TPoint wholeUnits(GraphPoint p) {
-    return {RoundEven(p.X), RoundEven(p.Y)};
+Point wholeUnits(GraphPoint p) {
+    return {roundEven(p.x), roundEven(p.y)};
 }
 
 } // namespace
 
-void WriteGraph(DocumentWriter& writer, const TTShape& shape) {
-    if (shape.Kind != dtFunc || shape.Str.empty()) return;
-    const bool windvipro = writer.settings().WINDVIPRO;
+void writeGraph(DocumentWriter& writer, const Shape& shape) {
+    if (shape.kind != ShapeKind::Function || shape.text.empty()) return;
+    const bool windvipro = writer.settings().winDviPro;
     const DocumentGraph graph = documentRuns(shape, windvipro);
     writer.clearPath();
     // Points go into the paths already in tpic units, so they are flushed as prescaled;
     // graph paths convert their points themselves.
     auto place = [&writer](GraphPoint p, DocumentOutput output) {
         if (output == DocumentOutput::GraphPath) return wholeUnits(p);
-        const TPoint offset = writer.context().Offset;
-        return TPoint{RoundEven((p.X - 10.0 * offset.X) * writer.GridScale),
-                      RoundEven((p.Y - 10.0 * offset.Y) * writer.GridScale)};
+        const Point offset = writer.context().offset;
+        return Point{roundEven((p.x - 10.0 * offset.x) * writer.gridScale),
+                     roundEven((p.y - 10.0 * offset.y) * writer.gridScale)};
     };
-    auto finish = [&writer](TPArray& path, const GraphPathStyle& style) {
+    auto finish = [&writer](PointList& path, const GraphPathStyle& style) {
         writer.replacePath(std::move(path));
         if (style.output == DocumentOutput::GraphPath)
-            writer.FlushGraphPath(style.lineCode, false);
+            writer.flushGraphPath(style.lineCode, false);
         else
-            writer.FlushPath(style.penType, style.output == DocumentOutput::Spline ? 1 : 0, true);
+            writer.flushPath(style.penType, style.output == DocumentOutput::Spline ? 1 : 0, true);
     };
     walkGraphPaths(graph, windvipro, place, finish);
 }
 
 WriterContext documentWriterContext(const Settings& settings, const TexColorTable& colors) {
-    return WriterContext{settings, colors, TPoint{0, 0}, WriteGraph};
+    return WriterContext{settings, colors, Point{0, 0}, writeGraph};
 }

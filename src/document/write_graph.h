@@ -5,9 +5,9 @@
 #include "document/document_writer.h"
 #include "document/writer.h"
 
-// Emits the curve of a dtFunc shape; the caller has written its pen width and opened
+// Emits the curve of a ShapeKind::Function shape; the caller has written its pen width and opened
 // its colour group. Nothing for an empty definition or a zero unit length.
-void WriteGraph(DocumentWriter& writer, const TTShape& shape);
+void writeGraph(DocumentWriter& writer, const Shape& shape);
 
 // The writer context for real documents: function shapes get their curves.
 WriterContext documentWriterContext(const Settings& settings, const TexColorTable& colors);

@@ -19,28 +19,28 @@ constexpr double ArcStepLength = 24; // divided by rx + ry
 // Bounds the samples of absurdly large circles.
 constexpr int MaxArcSamples = 100000;
 
-bool closedPath(const TTShape& s) {
-    return s.PtCount >= 1 && s.Pts[s.PtCount - 1] == s.Pts[0];
+bool closedPath(const Shape& s) {
+    return s.pointCount >= 1 && s.points[s.pointCount - 1] == s.points[0];
 }
 
-const std::string& fillColorName(const TTShape& s) {
+const std::string& fillColorName(const Shape& s) {
     static const std::string white = "White";
-    return s.Paint == PaintWhite ? white : s.Bcolorname;
+    return s.paint == Paint::White ? white : s.backColorName;
 }
 
 // The route of a spline's outline by line type: dashed and dotted curves are cut
-// by DashPath, the others end with a curve special.
+// by dashPath, the others end with a curve special.
 int splineRoute(int penType) {
     switch (penType) {
-    case psDash:
+    case PenType::Dashed:
         return 2;
-    case psDot:
+    case PenType::Dotted:
         return 0;
-    case psDashDot:
+    case PenType::DashDot:
         return 6;
-    case psDashDotDot:
+    case PenType::DashDotDot:
         return 8;
-    case psClear:
+    case PenType::Invisible:
         return 4;
     default:
         return 10;
@@ -51,263 +51,265 @@ int splineRoute(int penType) {
 
 // --- Box ------------------------------------------------------------------------------
 
-void DocumentWriter::writeBox(const TTShape& s) {
-    const bool colour = settings().COLORFLG;
-    const TPoint p0 = s.Pts[0], p1 = s.Pts[1];
-    const TPoint corners[5] = {p0, {p1.X, p0.Y}, p1, {p0.X, p1.Y}, p0};
-    if (s.Paint != NoPaint) {
+void DocumentWriter::writeBox(const Shape& s) {
+    const bool colour = settings().colorOutput;
+    const Point p0 = s.points[0], p1 = s.points[1];
+    const Point corners[5] = {p0, {p1.x, p0.y}, p1, {p0.x, p1.y}, p0};
+    if (s.paint != Paint::None) {
         const std::string& fill = fillColorName(s);
-        if (colour) ColorOpen(fill);
-        PutLine("\\special{pn 0}%");
-        EmitSh(s.Paint);
-        for (const TPoint& c : corners)
-            EmitPa(c.X, c.Y);
-        PutLine("\\special{ip}%");
-        if (colour) ColorClose(fill);
+        if (colour) colorOpen(fill);
+        putLine("\\special{pn 0}%");
+        emitShade(s.paint);
+        for (const Point& c : corners)
+            emitPathPoint(c.x, c.y);
+        putLine("\\special{ip}%");
+        if (colour) colorClose(fill);
     }
-    if (colour) ColorOpen(s.Fcolorname);
-    if (s.PenType != psDashDot && s.PenType != psDashDotDot) {
-        EmitPn(s.PenWidth);
-        for (const TPoint& c : corners)
-            EmitPa(c.X, c.Y);
+    if (colour) colorOpen(s.foreColorName);
+    if (s.penType != PenType::DashDot && s.penType != PenType::DashDotDot) {
+        emitPenSize(s.penWidth);
+        for (const Point& c : corners)
+            emitPathPoint(c.x, c.y);
         // A solid outline goes once more to the second corner so that the first
         // corner is joined rather than drawn as two line ends.
-        if (s.PenType == psSolid) EmitPa(p1.X, p0.Y);
-        EmitLineEnd(s.PenType);
+        if (s.penType == PenType::Solid) emitPathPoint(p1.x, p0.y);
+        emitLineEnd(s.penType);
     } else {
-        for (const TPoint& c : corners)
-            AddPoint(tpicPoint(c));
-        DashPath(s.PenType, s.PenWidth, DashRule::WholePeriod);
+        for (const Point& c : corners)
+            addPoint(tpicPoint(c));
+        dashPath(s.penType, s.penWidth, DashRule::WholePeriod);
     }
-    if (colour) ColorClose(s.Fcolorname);
+    if (colour) colorClose(s.foreColorName);
 }
 
 // --- Circle and ellipse ---------------------------------------------------------------
 
-void DocumentWriter::writeCircle(const TTShape& s) {
+void DocumentWriter::writeCircle(const Shape& s) {
     const auto arc = arcGeometry(s);
     if (!arc) return; // a flat ellipse draws nothing
-    const bool colour = settings().COLORFLG;
-    const TPoint p0 = s.Pts[0];
-    const double rx = arc->rx, ry = arc->ry, m = arc->m, o = arc->o;
+    const bool colour = settings().colorOutput;
+    const Point p0 = s.points[0];
+    const double rx = arc->rx, ry = arc->ry, m = arc->startAngle, o = arc->endAngle;
     const bool full = o == m;
-    const double cx = p0.X - 10.0 * context_.Offset.X;
-    const double cy = p0.Y - 10.0 * context_.Offset.Y;
+    const double cx = p0.x - 10.0 * context_.offset.x;
+    const double cy = p0.y - 10.0 * context_.offset.y;
 
     auto arcLine = [&](const char* special) {
-        const TPoint c = tpicPoint(p0);
+        const Point c = tpicPoint(p0);
         double start = o, end = m;
         if (std::fabs(end - start) < 1e-7) {
             start = 0;
             end = TwoPi;
         }
-        PutLine(std::string("\\special{") + special + " " + std::to_string(c.X) + " " +
-                std::to_string(c.Y) + " " + std::to_string(tpicLength(rx)) + " " +
-                std::to_string(tpicLength(ry)) + " " + Fixed(start, 10, 7) + " " +
-                Fixed(end, 10, 7) + "}%");
+        putLine(std::string("\\special{") + special + " " + std::to_string(c.x) + " " +
+                std::to_string(c.y) + " " + std::to_string(tpicLength(rx)) + " " +
+                std::to_string(tpicLength(ry)) + " " + fixed(start, 10, 7) + " " +
+                fixed(end, 10, 7) + "}%");
     };
 
-    if (s.Paint != NoPaint && full) { // arcs are never filled
+    if (s.paint != Paint::None && full) { // arcs are never filled
         if (colour) {
             const std::string& fill = fillColorName(s);
-            ColorOpen(fill);
-            PutLine("\\special{pn 0}%");
-            EmitSh(s.Paint);
+            colorOpen(fill);
+            putLine("\\special{pn 0}%");
+            emitShade(s.paint);
             arcLine("ia");
-            ColorClose(fill);
+            colorClose(fill);
         } else {
-            EmitSh(s.Paint);
+            emitShade(s.paint);
             arcLine("ia");
         }
     }
-    if (colour) ColorOpen(s.Fcolorname);
-    EmitPn(s.PenWidth);
-    switch (s.PenType) {
-    case psSolid:
+    if (colour) colorOpen(s.foreColorName);
+    emitPenSize(s.penWidth);
+    switch (s.penType) {
+    case PenType::Solid:
         arcLine("ar");
         break;
-    case psClear:
+    case PenType::Invisible:
         arcLine("ia");
         break;
-    case psDash:
-    case psDot:
-    case psDashDot:
-    case psDashDotDot: {
+    case PenType::Dashed:
+    case PenType::Dotted:
+    case PenType::DashDot:
+    case PenType::DashDotDot: {
         double angle = full ? 0 : o;
         const double end = full ? FullCircleEnd : (m < o ? m + TwoPi : m);
         // Ramanujan's perimeter of the ellipse, in inches, for the share the arc spans.
         const double h = std::pow((rx - ry) / std::max(rx + ry, 1.0), 2);
         const double perimeter =
             std::numbers::pi * (rx + ry) * (1 + 3 * h / (10 + std::sqrt(4 - 3 * h)));
-        if (tooManyDashes(s.PenType, s.PenWidth,
-                          perimeter * (end - angle) / TwoPi * GridScale / 1000)) {
+        if (tooManyDashes(s.penType, s.penWidth,
+                          perimeter * (end - angle) / TwoPi * gridScale / 1000)) {
             arcLine("ar"); // too long for dashes: drawn solid, as tpic draws an arc
             break;
         }
         double step = rx + ry > 0 ? ArcStepLength / (rx + ry) : end - angle;
         step = std::max(step, (end - angle) / MaxArcSamples);
         for (int samples = 0; samples <= MaxArcSamples + 1; ++samples) {
-            AddPoint(RoundEven(RoundEven(std::cos(angle) * rx + cx) * GridScale),
-                     RoundEven(RoundEven(std::sin(angle) * ry + cy) * GridScale));
+            addPoint(roundEven(roundEven(std::cos(angle) * rx + cx) * gridScale),
+                     roundEven(roundEven(std::sin(angle) * ry + cy) * gridScale));
             if (angle >= end || angle >= 2 * TwoPi) break;
             angle = std::min(angle + step, end);
         }
-        SimplifyPath();
-        DashPath(s.PenType, s.PenWidth, full ? DashRule::WholePeriod : DashRule::PackContinuation);
+        simplifyBufferedPath();
+        dashPath(s.penType, s.penWidth, full ? DashRule::WholePeriod : DashRule::PackContinuation);
         break;
     }
     default:
         break;
     }
-    if (colour) ColorClose(s.Fcolorname);
+    if (colour) colorClose(s.foreColorName);
 }
 
 // --- Dots -----------------------------------------------------------------------------
 
-void DocumentWriter::writeDots(const TTShape& s) {
-    const bool colour = settings().COLORFLG;
+void DocumentWriter::writeDots(const Shape& s) {
+    const bool colour = settings().colorOutput;
     // Dots of the thin pen keep its full width; the others are a little smaller
     // than their pen, which looks right next to lines of that width.
     int r;
-    switch (s.PenWidth) {
-    case pwFUTO:
-        r = settings().VeryThick * 8 / 10;
+    switch (s.penWidth) {
+    case PenWidth::VeryThick:
+        r = settings().veryThick * 8 / 10;
         break;
-    case pwCHUU:
-        r = settings().Thick * 8 / 10;
+    case PenWidth::Thick:
+        r = settings().thick * 8 / 10;
         break;
-    case pwGOKUHOSO:
-        r = settings().VeryThin * 8 / 10;
+    case PenWidth::VeryThin:
+        r = settings().veryThin * 8 / 10;
         break;
     default:
-        r = settings().Thin;
+        r = settings().thin;
         break;
     }
     const std::string radius = std::to_string(tpicLength(r));
-    if (colour) ColorOpen(s.Fcolorname);
-    EmitPn(pwGOKUHOSO);
-    const int count = std::min<int>(s.PtCount, PointsPerShape);
+    if (colour) colorOpen(s.foreColorName);
+    emitPenSize(PenWidth::VeryThin);
+    const int count = std::min<int>(s.pointCount, PointsPerShape);
     for (int i = 0; i < count; ++i) {
-        const TPoint c = tpicPoint(s.Pts[i]);
-        PutLine("\\special{sh 1}%");
-        PutLine("\\special{ar " + std::to_string(c.X) + " " + std::to_string(c.Y) + " " + radius +
-                " " + radius + " 0 " + Fixed(TwoPi, 10, 7) + "}%");
+        const Point c = tpicPoint(s.points[i]);
+        putLine("\\special{sh 1}%");
+        putLine("\\special{ar " + std::to_string(c.x) + " " + std::to_string(c.y) + " " + radius +
+                " " + radius + " 0 " + fixed(TwoPi, 10, 7) + "}%");
     }
-    if (colour) ColorClose(s.Fcolorname);
+    if (colour) colorClose(s.foreColorName);
 }
 
 // --- Polygons, polylines, regular polygons --------------------------------------------
 
-void DocumentWriter::writePolygon(const TTShape& shape) {
-    TTShape s = shape;
-    if (s.Kind == dtPolyn) {
+void DocumentWriter::writePolygon(const Shape& shape) {
+    Shape s = shape;
+    if (s.kind == ShapeKind::RegularPolygon) {
         // Written as the polygon it stands for; the figure keeps the regular polygon.
-        const int sides = s.Pts[3].X;
+        const int sides = s.points[3].x;
         if (sides < 3 || sides > PointsPerShape - 1) return; // no polygon to draw
-        TPtList vertices;
-        setpoly(sides, vertices, s.Pts[2], s.Pts[1], s.Pts[0]);
-        s.Pts = vertices; // vertices[sides] repeats the first vertex and closes it
-        s.PtCount = sides + 1;
-        s.Kind = dtPolygon;
+        ShapePoints vertices;
+        regularPolygonVertices(sides, vertices, s.points[2], s.points[1], s.points[0]);
+        s.points = vertices; // vertices[sides] repeats the first vertex and closes it
+        s.pointCount = sides + 1;
+        s.kind = ShapeKind::Polygon;
     }
-    const bool colour = settings().COLORFLG;
-    const int count = std::min<int>(s.PtCount, PointsPerShape);
-    if (closedPath(s) && s.Paint != NoPaint) {
+    const bool colour = settings().colorOutput;
+    const int count = std::min<int>(s.pointCount, PointsPerShape);
+    if (closedPath(s) && s.paint != Paint::None) {
         const std::string& fill = fillColorName(s);
-        if (colour) ColorOpen(fill);
-        PutLine("\\special{pn 0}%");
-        EmitSh(s.Paint);
+        if (colour) colorOpen(fill);
+        putLine("\\special{pn 0}%");
+        emitShade(s.paint);
         for (int i = 0; i < count; ++i)
-            EmitPa(s.Pts[i].X, s.Pts[i].Y);
-        PutLine("\\special{ip}%");
-        if (colour) ColorClose(fill);
+            emitPathPoint(s.points[i].x, s.points[i].y);
+        putLine("\\special{ip}%");
+        if (colour) colorClose(fill);
     }
-    if (colour) ColorOpen(s.Fcolorname);
-    EmitPn(s.PenWidth);
+    if (colour) colorOpen(s.foreColorName);
+    emitPenSize(s.penWidth);
     for (int i = 0; i < count; ++i)
-        AddPoint(s.Pts[i]);
-    if (s.Kind == dtPolygon && s.PenType == psSolid) AddPoint(s.Pts[1]); // joins the first corner
-    FlushPath(s.PenType, 0);
-    if (colour) ColorClose(s.Fcolorname);
+        addPoint(s.points[i]);
+    // joins the first corner
+    if (s.kind == ShapeKind::Polygon && s.penType == PenType::Solid) addPoint(s.points[1]);
+    flushPath(s.penType, 0);
+    if (colour) colorClose(s.foreColorName);
 }
 
 // --- Lines and arrows -----------------------------------------------------------------
 
-void DocumentWriter::writeLines(const TTShape& s) {
-    const bool colour = settings().COLORFLG;
-    const bool arrows = s.Kind == dtArrow || s.Kind == dtSArrow;
-    const bool patterned = s.PenType == psDashDot || s.PenType == psDashDotDot;
-    if (colour) ColorOpen(s.Fcolorname);
-    EmitPn(s.PenWidth);
-    const int segments = std::min<int>(s.PtCount, PointsPerShape) / 2;
+void DocumentWriter::writeLines(const Shape& s) {
+    const bool colour = settings().colorOutput;
+    const bool arrows = s.kind == ShapeKind::Arrow || s.kind == ShapeKind::ArrowHead;
+    const bool patterned = s.penType == PenType::DashDot || s.penType == PenType::DashDotDot;
+    if (colour) colorOpen(s.foreColorName);
+    emitPenSize(s.penWidth);
+    const int segments = std::min<int>(s.pointCount, PointsPerShape) / 2;
     for (int k = 1; k <= segments; ++k) {
-        const TPoint S = s.Pts[2 * k - 2], T = s.Pts[2 * k - 1];
+        const Point S = s.points[2 * k - 2], T = s.points[2 * k - 1];
         if (!patterned) {
-            EmitPa(S.X, S.Y);
-            EmitPa(T.X, T.Y);
-            EmitLineEnd(s.PenType);
+            emitPathPoint(S.x, S.y);
+            emitPathPoint(T.x, T.y);
+            emitLineEnd(s.penType);
         } else {
-            AddPoint(tpicPoint(S));
-            AddPoint(tpicPoint(T));
-            DashPath(s.PenType, s.PenWidth, DashRule::WholePeriod);
+            addPoint(tpicPoint(S));
+            addPoint(tpicPoint(T));
+            dashPath(s.penType, s.penWidth, DashRule::WholePeriod);
         }
         // (dx, dy) / q is a vector of length 40/3 from T back towards S.
-        const double dx = double(S.X) - T.X, dy = double(S.Y) - T.Y;
+        const double dx = double(S.x) - T.x, dy = double(S.y) - T.y;
         const double q = std::sqrt(dx * dx + dy * dy) * 3 / 40;
-        if (settings().WINDVIPRO && s.Kind == dtLine && s.PenType == psDot && q > 1e-4) {
+        if (settings().winDviPro && s.kind == ShapeKind::Line && s.penType == PenType::Dotted &&
+            q > 1e-4) {
             // WinDviPro leaves out the last dot of a dotted segment: one more short
             // dotted piece ending at most a unit before T supplies it.
-            EmitPa(T.X, T.Y);
-            EmitPa(T.X + RoundEven(dx / q * 0.05), T.Y + RoundEven(dy / q * 0.05));
-            EmitLineEnd(psDot);
+            emitPathPoint(T.x, T.y);
+            emitPathPoint(T.x + roundEven(dx / q * 0.05), T.y + roundEven(dy / q * 0.05));
+            emitLineEnd(PenType::Dotted);
         }
         if (arrows && q > 1e-4) {
             const double g = dx / q, h = dy / q;
-            PutLine("\\special{sh 1}%");
-            EmitPa(T.X, T.Y);
-            EmitPa(T.X + RoundEven(5 * g - 1.5 * h), T.Y + RoundEven(1.5 * g + 5 * h));
-            EmitPa(T.X + RoundEven(4 * g), T.Y + RoundEven(4 * h));
-            EmitPa(T.X + RoundEven(5 * g + 1.5 * h), T.Y + RoundEven(-1.5 * g + 5 * h));
-            EmitPa(T.X, T.Y);
-            PutLine("\\special{fp}%");
+            putLine("\\special{sh 1}%");
+            emitPathPoint(T.x, T.y);
+            emitPathPoint(T.x + roundEven(5 * g - 1.5 * h), T.y + roundEven(1.5 * g + 5 * h));
+            emitPathPoint(T.x + roundEven(4 * g), T.y + roundEven(4 * h));
+            emitPathPoint(T.x + roundEven(5 * g + 1.5 * h), T.y + roundEven(-1.5 * g + 5 * h));
+            emitPathPoint(T.x, T.y);
+            putLine("\\special{fp}%");
         }
     }
-    if (colour) ColorClose(s.Fcolorname);
+    if (colour) colorClose(s.foreColorName);
 }
 
 // --- Splines --------------------------------------------------------------------------
 
-void DocumentWriter::addCurvePoints(const TTShape& s) {
-    const int count = std::clamp<int>(s.PtCount, 0, PointsPerShape);
-    for (const TPoint& p : SplinePoints(s.Pts.data(), count, smPath))
-        AddPoint(p);
+void DocumentWriter::addCurvePoints(const Shape& s) {
+    const int count = std::clamp<int>(s.pointCount, 0, PointsPerShape);
+    for (const Point& p : SplinePoints(s.points.data(), count, SplineMode::Path))
+        addPoint(p);
 }
 
-void DocumentWriter::writeSpline(const TTShape& s) {
-    const bool colour = settings().COLORFLG;
-    if (closedPath(s) && s.Paint != NoPaint) {
+void DocumentWriter::writeSpline(const Shape& s) {
+    const bool colour = settings().colorOutput;
+    if (closedPath(s) && s.paint != Paint::None) {
         const std::string& fill = fillColorName(s);
-        if (colour) ColorOpen(fill);
-        EmitSh(s.Paint);
-        PutLine("\\special{pn 0}%");
+        if (colour) colorOpen(fill);
+        emitShade(s.paint);
+        putLine("\\special{pn 0}%");
         addCurvePoints(s);
-        FlushPath(psSolid, 6);
-        if (colour) ColorClose(fill);
+        flushPath(PenType::Solid, 6);
+        if (colour) colorClose(fill);
     }
-    if (colour) ColorOpen(s.Fcolorname);
-    EmitPn(s.PenWidth);
+    if (colour) colorOpen(s.foreColorName);
+    emitPenSize(s.penWidth);
     addCurvePoints(s);
-    FlushPath(s.PenType, splineRoute(s.PenType));
-    if (colour) ColorClose(s.Fcolorname);
+    flushPath(s.penType, splineRoute(s.penType));
+    if (colour) colorClose(s.foreColorName);
 }
 
 // --- Function graphs ------------------------------------------------------------------
 
-void DocumentWriter::writeFunction(const TTShape& s) {
-    if (s.Str.empty()) return; // no expression, no graph
-    const bool colour = settings().COLORFLG;
-    if (colour) ColorOpen(s.Fcolorname);
-    EmitPn(s.PenWidth);
+void DocumentWriter::writeFunction(const Shape& s) {
+    if (s.text.empty()) return; // no expression, no graph
+    const bool colour = settings().colorOutput;
+    if (colour) colorOpen(s.foreColorName);
+    emitPenSize(s.penWidth);
     if (context_.graphLines) context_.graphLines(*this, s);
-    if (colour) ColorClose(s.Fcolorname);
+    if (colour) colorClose(s.foreColorName);
 }

@@ -12,68 +12,68 @@ bool isStraightRoute(int route) {
 
 } // namespace
 
-void DocumentWriter::AddPoint(int32_t x, int32_t y) {
+void DocumentWriter::addPoint(int32_t x, int32_t y) {
     addPathPoint(path_, {x, y});
 }
 
-void DocumentWriter::AddScaledPoint(double x, double y) {
-    AddPoint(RoundEven(x * GridScale), RoundEven(y * GridScale));
+void DocumentWriter::addScaledPoint(double x, double y) {
+    addPoint(roundEven(x * gridScale), roundEven(y * gridScale));
 }
 
-void DocumentWriter::SimplifyPath() {
+void DocumentWriter::simplifyBufferedPath() {
     simplifyPath(path_);
 }
 
-void DocumentWriter::FlushPath(int t, int route, bool prescaled) {
-    SimplifyPath();
+void DocumentWriter::flushPath(int t, int route, bool prescaled) {
+    simplifyBufferedPath();
     if (!prescaled) {
-        for (TPoint& p : path_)
+        for (Point& p : path_)
             p = tpicPoint(p);
-        SimplifyPath();
+        simplifyBufferedPath();
     }
     if (isStraightRoute(route)) {
         if (t >= 1 && t <= 4) {
-            DashPath(t, currentWidth, DashRule::PackContinuation);
+            dashPath(t, currentWidth, DashRule::PackContinuation);
         } else {
-            for (const TPoint& p : path_)
-                putPa(p);
-            EmitLineEnd(t);
+            for (const Point& p : path_)
+                putPathPoint(p);
+            emitLineEnd(t);
         }
     } else {
-        for (const TPoint& p : path_)
-            putPa(p);
-        EmitCurveEnd(t, currentWidth);
+        for (const Point& p : path_)
+            putPathPoint(p);
+        emitCurveEnd(t, currentWidth);
     }
     clearPath();
 }
 
-void DocumentWriter::FlushGraphPath(int style, bool suppress) {
-    for (TPoint& p : path_)
+void DocumentWriter::flushGraphPath(int style, bool suppress) {
+    for (Point& p : path_)
         p = tpicPoint(p);
-    SimplifyPath();
+    simplifyBufferedPath();
     if (!suppress) {
-        for (const TPoint& p : path_)
-            putPa(p);
+        for (const Point& p : path_)
+            putPathPoint(p);
         switch (style) {
         case 0:
         case 1:
-            EmitLineEnd(2);
+            emitLineEnd(2);
             break;
         case 2:
         case 3:
-            EmitCurveEnd(1, currentWidth);
+            emitCurveEnd(1, currentWidth);
             break;
         case 4:
         case 5:
-            EmitCurveEnd(5, currentWidth);
+            emitCurveEnd(5, currentWidth);
             break;
         case 6:
         case 7:
-            EmitCurveEnd(3, currentWidth);
+            emitCurveEnd(3, currentWidth);
             break;
         case 8:
         case 9:
-            EmitCurveEnd(4, currentWidth);
+            emitCurveEnd(4, currentWidth);
             break;
         default:
             break; // the points alone

@@ -13,7 +13,7 @@ namespace {
 // Rotation angles are compared and written after rounding to five decimals, so
 // that text turned by a few ulps from upright stays unrotated.
 double roundTo5Decimals(double v) {
-    return RoundEven(v * 100000) / 100000.0;
+    return roundEven(v * 100000) / 100000.0;
 }
 
 std::string lowerCase(std::string s) {
@@ -42,57 +42,57 @@ const char* alignment(int code) {
 // --- Colour groups --------------------------------------------------------------------
 
 bool DocumentWriter::definesUserColor(const std::string& name) const {
-    return settings().USEDEFINECOLOR && context_.colors.isNewColorName(name);
+    return settings().useDefineColor && context_.colors.isUserColorName(name);
 }
 
 void DocumentWriter::colorOpenWith(const std::string& name, std::string_view plain,
                                    std::string_view named) {
     const TexColorTable& colors = context_.colors;
-    if (!colors.isNewColorName(name)) {
+    if (!colors.isUserColorName(name)) {
         // Predefined names, and names the table does not know, are TeX's business.
-        PutLine(std::string(settings().XCOLORFLG ? plain : named) + name + "}{%");
+        putLine(std::string(settings().useXcolor ? plain : named) + name + "}{%");
         return;
     }
-    if (settings().USEDEFINECOLOR) {
-        const TColorD& entry = colors.entries[static_cast<size_t>(colors.getColorNum(name))];
-        const TColor tc = CMYK2TColor(entry.c, entry.m, entry.y, entry.k);
+    if (settings().useDefineColor) {
+        const TexColor& entry = colors.entries[static_cast<size_t>(colors.colorIndex(name))];
+        const ScreenColor tc = screenColorFromCmyk(entry.c, entry.m, entry.y, entry.k);
         // Components over 256, not 255: what documents have always carried.
-        PutLine("{\\definecolor{" + name + "}{rgb}{" + Fixed(TColor2R(tc) / 256.0, 6, 4) + "," +
-                Fixed(TColor2G(tc) / 256.0, 6, 4) + "," + Fixed(TColor2B(tc) / 256.0, 6, 4) + "}%");
+        putLine("{\\definecolor{" + name + "}{rgb}{" + fixed(redOf(tc) / 256.0, 6, 4) + "," +
+                fixed(greenOf(tc) / 256.0, 6, 4) + "," + fixed(blueOf(tc) / 256.0, 6, 4) + "}%");
     }
-    PutLine(std::string(plain) + name + "}{%");
+    putLine(std::string(plain) + name + "}{%");
 }
 
-void DocumentWriter::ColorOpen(const std::string& name) {
+void DocumentWriter::colorOpen(const std::string& name) {
     colorOpenWith(name, "{\\color{", "{\\color[named]{");
 }
 
-void DocumentWriter::BoxColorOpen(const std::string& name) {
+void DocumentWriter::boxColorOpen(const std::string& name) {
     colorOpenWith(name, "{\\colorbox{", "{\\colorbox[named]{");
 }
 
-void DocumentWriter::ColorClose(const std::string& name) {
+void DocumentWriter::colorClose(const std::string& name) {
     // The third brace closes the group that \definecolor opened.
-    PutLine(definesUserColor(name) ? "}}}%" : "}}%");
+    putLine(definesUserColor(name) ? "}}}%" : "}}%");
 }
 
 // --- Strings --------------------------------------------------------------------------
 
-void DocumentWriter::writeString(const TTShape& s) {
+void DocumentWriter::writeString(const Shape& s) {
     const Settings& set = settings();
-    const bool colour = set.COLORFLG;
-    const bool xcolor = set.XCOLORFLG;
-    const bool boxed = s.Pts[3].X > 0;
-    const std::string& S = s.Str;
-    const std::string& F = s.Fcolorname;
-    const std::string& B = s.Bcolorname;
+    const bool colour = set.colorOutput;
+    const bool xcolor = set.useXcolor;
+    const bool boxed = s.points[3].x > 0;
+    const std::string& S = s.text;
+    const std::string& F = s.foreColorName;
+    const std::string& B = s.backColorName;
     const std::string color = xcolor ? "{\\color{" : "{\\color[named]{";
     const std::string colorbox = xcolor ? "{\\colorbox{" : "{\\colorbox[named]{";
 
-    const std::string P = "\\put" + putPoint(s.Pts[1]);
-    const std::string makebox = std::string("{\\makebox(0,0)") + alignment(s.Pts[2].X);
+    const std::string P = "\\put" + putPoint(s.points[1]);
+    const std::string makebox = std::string("{\\makebox(0,0)") + alignment(s.points[2].x);
 
-    double theta = Angle(s.Pts[1], s.Pts[0]) - std::numbers::pi / 2;
+    double theta = angle(s.points[1], s.points[0]) - std::numbers::pi / 2;
     const double degrees = roundTo5Decimals(theta * 180 / std::numbers::pi);
     theta = roundTo5Decimals(theta);
     if (theta < 0) theta += 2 * std::numbers::pi;
@@ -100,42 +100,42 @@ void DocumentWriter::writeString(const TTShape& s) {
 
     if (!rotated) {
         if (boxed && colour)
-            PutLine(P + makebox + "{" + colorbox + B + "}" + color + F + "}{" + S + "}}}}}%");
+            putLine(P + makebox + "{" + colorbox + B + "}" + color + F + "}{" + S + "}}}}}%");
         else if (boxed)
-            PutLine(P + makebox + "{" + colorbox + "White}{" + S + "}}}}%");
+            putLine(P + makebox + "{" + colorbox + "White}{" + S + "}}}}%");
         else if (colour)
-            PutLine(P + makebox + "{" + color + F + "}{" + S + "}}}}%");
+            putLine(P + makebox + "{" + color + F + "}{" + S + "}}}}%");
         else
-            PutLine(P + makebox + "{" + S + "}}%");
+            putLine(P + makebox + "{" + S + "}}%");
         return;
     }
 
     // graphicx turns by degrees counterclockwise; the rt special by radians clockwise.
     const std::string RB =
-        set.USEGRAPHICX ? "{\\rotatebox{" + Fixed(degrees, 7, 4) + "}"
-                        : "{\\special{rt 0 0 " + Fixed(2 * std::numbers::pi - theta, 7, 4) + "}";
+        set.useGraphicx ? "{\\rotatebox{" + fixed(degrees, 7, 4) + "}"
+                        : "{\\special{rt 0 0 " + fixed(2 * std::numbers::pi - theta, 7, 4) + "}";
     if (boxed && colour) {
-        PutText(P + RB + makebox);
-        BoxColorOpen(B);
-        ColorOpen(F);
-        PutLine(S);
-        ColorClose(F);
-        ColorClose(B);
-        PutLine(set.USEGRAPHICX ? "}}%" : "}\\special{rt 0 0 0}}%");
+        putText(P + RB + makebox);
+        boxColorOpen(B);
+        colorOpen(F);
+        putLine(S);
+        colorClose(F);
+        colorClose(B);
+        putLine(set.useGraphicx ? "}}%" : "}\\special{rt 0 0 0}}%");
     } else if (boxed) {
-        PutLine(P + RB + makebox + colorbox + "White}{" + S + "}}}}%");
-    } else if (set.USEGRAPHICX) {
+        putLine(P + RB + makebox + colorbox + "White}{" + S + "}}}}%");
+    } else if (set.useGraphicx) {
         if (colour)
-            PutLine(P + RB + makebox + "{" + color + F + "}{" + S + "}}}}}%");
+            putLine(P + RB + makebox + "{" + color + F + "}{" + S + "}}}}}%");
         else
-            PutLine(P + RB + makebox + "{" + S + "}}}%");
+            putLine(P + RB + makebox + "{" + S + "}}}%");
     } else {
-        PutLine(P + RB + makebox + "{");
+        putLine(P + RB + makebox + "{");
         if (colour && xcolor)
-            PutLine("{\\color{" + lowerCase(F) + "}{" + S + "}}}}}%");
+            putLine("{\\color{" + lowerCase(F) + "}{" + S + "}}}}}%");
         else if (colour)
-            PutLine("{\\color[named]{" + F + "}{" + S + "}}}}}%");
+            putLine("{\\color[named]{" + F + "}{" + S + "}}}}}%");
         else
-            PutLine(S + "}}}%");
+            putLine(S + "}}}%");
     }
 }

@@ -16,21 +16,21 @@ class DocumentWriter;
 struct WriterContext {
     const Settings& settings;
     const TexColorTable& colors;
-    TPoint Offset{0, 0}; // the window's picture origin, in steps of 10 units
+    Point offset{0, 0}; // the window's picture origin, in steps of 10 units
     // Writes the curve of a function shape; without it a function shape gets
     // only its pen and colour group.
-    std::function<void(DocumentWriter&, const TTShape&)> graphLines{};
+    std::function<void(DocumentWriter&, const Shape&)> graphLines{};
 };
 
 // p significant digits, exactly d decimals, "." as the decimal point.
-std::string Fixed(double value, int p, int d);
+std::string fixed(double value, int p, int d);
 
 // The whole document as UTF-8 text, every line followed by the line end.
-std::string DocumentText(const Figure& figure, const WriterContext& context);
+std::string documentText(const Figure& figure, const WriterContext& context);
 
 // Writes the document to path in the chosen encoding. The old file stays
 // untouched when writing fails; throws DocumentError, also when memory runs out.
-void WriteDocument(const std::string& path, const Figure& figure, const WriterContext& context);
+void writeDocument(const std::string& path, const Figure& figure, const WriterContext& context);
 
 // "not enough memory to write FILE"
 std::string notEnoughMemoryToWrite(const std::string& path);

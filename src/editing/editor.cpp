@@ -10,24 +10,24 @@
 namespace {
 
 bool isArrow(uint16_t key) {
-    return key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN;
+    return key == Key::Left || key == Key::Up || key == Key::Right || key == Key::Down;
 }
 
 // How many of a shape's points a move shifts: the slots after the last vertex of polygons
 // and polylines repeat a vertex; the codes of regular polygons, strings and graphs stay.
-int movedPoints(const TTShape& s) {
-    switch (s.Kind) {
-    case dtPolygon:
-    case dtPolyline:
+int movedPoints(const Shape& s) {
+    switch (s.kind) {
+    case ShapeKind::Polygon:
+    case ShapeKind::Polyline:
         return PointsPerShape;
-    case dtPolyn:
-        return s.PtCount - 1;
-    case dtStr:
+    case ShapeKind::RegularPolygon:
+        return s.pointCount - 1;
+    case ShapeKind::Text:
         return 2;
-    case dtFunc:
+    case ShapeKind::Function:
         return 7;
     default:
-        return s.PtCount;
+        return s.pointCount;
     }
 }
 
@@ -35,83 +35,84 @@ int movedPoints(const TTShape& s) {
 
 void Editor::changeMode(ModeEvent event) {
     mode_ = nextMode(mode_, event);
-    figure.DelFlg = showsSelection(mode_);
+    figure.selectMode = showsSelection(mode_);
 }
 
-bool Editor::cursorStep(uint16_t key, TShiftState shift, bool transformBounds) {
-    const TPoint image = view_.imagePixels();
-    const CursorBounds bounds{Offset, transformBounds ? image.X : IMWC,
-                              transformBounds ? image.Y : IMHC};
-    const std::optional<TPoint> next = ::cursorStep(CurPt, key, shift, SEIDO, bounds);
+bool Editor::cursorStep(uint16_t key, Modifiers shift, bool transformBounds) {
+    const Point image = view_.imagePixels();
+    const CursorBounds bounds{offset, transformBounds ? image.x : imageWidth,
+                              transformBounds ? image.y : imageHeight};
+    const std::optional<Point> next = ::cursorStep(cursorPoint, key, shift, unitsPerPixel, bounds);
     if (!next) return false;
-    CurPt = *next;
+    cursorPoint = *next;
     return true;
 }
 
 void Editor::snapCursorToGrid() {
-    CurPt = snapToGrid(CurPt, SEIDO, Offset);
+    cursorPoint = snapToGrid(cursorPoint, unitsPerPixel, offset);
 }
 
 void Editor::snapCursorToNearestPoint() {
-    CurPt = NearestSnapPoint(figure, CurPt, seigyo.data(), std::clamp(seigyon, 0, PointsPerShape));
+    cursorPoint = nearestSnapPoint(figure, cursorPoint, controlPoints.data(),
+                                   std::clamp(controlPointCount, 0, PointsPerShape));
 }
 
 bool Editor::singleSelection() const {
-    return figure.ssel.size() == 1 && figure.ssel.contains(figure.DelP);
+    return figure.selection.size() == 1 && figure.selection.contains(figure.current);
 }
 
-void Editor::cursorToReferencePoint(const TTShape& shape) {
+void Editor::cursorToReferencePoint(const Shape& shape) {
     if (singleSelection())
-        CurPt = shape.Kind == dtStr ? shape.Pts[1] : shape.Pts[0];
+        cursorPoint = shape.kind == ShapeKind::Text ? shape.points[1] : shape.points[0];
     else
-        CurPt = figure.selA1;
+        cursorPoint = figure.selectionMin;
 }
 
 bool Editor::startMoveOrCopy(bool copy) {
     Figure& f = figure;
     view_.toggleSelectionFrame();
-    cmcount = 0;
+    movedCount = 0;
     int lowest = 0;
-    const int last = std::min(f.SLn, TSelect::Limit);
+    const int last = std::min(f.shapeCount, ShapeSet::Limit);
     for (int i = 1; i <= last; ++i)
-        if (f.ssel.contains(i)) {
-            ++cmcount;
+        if (f.selection.contains(i)) {
+            ++movedCount;
             if (lowest == 0) lowest = i;
         }
     if (lowest == 0) {
         view_.toggleSelectionFrame();
         return false;
     }
-    cursorToReferencePoint(*f.GSList(lowest));
-    oldoldCurPt = CurPt;
+    cursorToReferencePoint(*f.shapeAt(lowest));
+    moveStart = cursorPoint;
     if (copy) {
-        sselc = f.ssel;
-        f.ssel.clear();
+        previousSelection = f.selection;
+        f.selection.clear();
         for (int i = 1; i <= last; ++i) {
-            if (!sselc.contains(i)) continue;
-            copyShapeDeep(f.CShape, *f.GSList(i));
-            if (f.insCS(f.SLn + 1, f.CShape))
-                f.ssel.insert(f.SLn);
+            if (!previousSelection.contains(i)) continue;
+            copyShapeDeep(f.draft, *f.shapeAt(i));
+            if (f.insertCopy(f.shapeCount + 1, f.draft))
+                f.selection.insert(f.shapeCount);
             else
-                DisposeChain(f.CShape.Next); // the list did not take it
-            f.CShape.Next = nullptr;
+                disposeChain(f.draft.next); // the list did not take it
+            f.draft.next = nullptr;
         }
-        f.oldDelP = f.DelP;
-        f.DelP = f.SLn;
+        f.currentBeforeCopy = f.current;
+        f.current = f.shapeCount;
     } else {
         if (!backup.start(f)) {
             view_.toggleSelectionFrame();
             return false;
         }
-        backup.save(f, f.ssel);
-        sselc = f.ssel;
+        backup.save(f, f.selection);
+        previousSelection = f.selection;
     }
     changeMode(copy ? ModeEvent::StartCopy : ModeEvent::StartMove);
-    view_.movePointerTo(CurPt);
+    view_.movePointerTo(cursorPoint);
     frame_.transformStarted();
 
-    f.UpdateSelArea();
-    view_.clearArea(f.selA1, f.selA2);
+    f.updateSelectionArea();
+    view_.clearArea(f.selectionMin, f.selectionMax);
     view_.redrawSelectionArea();
     view_.toggleMovePreview();
     view_.toggleSelectionFrame();
@@ -122,20 +123,20 @@ bool Editor::startMoveOrCopy(bool copy) {
 void Editor::moveStep(bool preview) {
     Figure& f = figure;
     view_.toggleCursor(preview ? 1 : 0);
-    const TPoint d{CurPt.X - oldCurPt.X, CurPt.Y - oldCurPt.Y};
-    const auto shift = [d](TPoint& p) { p = {p.X + d.X, p.Y + d.Y}; };
-    const int last = std::min(f.SLn, TSelect::Limit);
+    const Point d{cursorPoint.x - previousCursorPoint.x, cursorPoint.y - previousCursorPoint.y};
+    const auto shift = [d](Point& p) { p = {p.x + d.x, p.y + d.y}; };
+    const int last = std::min(f.shapeCount, ShapeSet::Limit);
     for (int i = 1; i <= last; ++i) {
-        if (!f.ssel.contains(i)) continue;
-        for (TTShape* s = f.GSList(i); s != nullptr; s = s->Next) {
+        if (!f.selection.contains(i)) continue;
+        for (Shape* s = f.shapeAt(i); s != nullptr; s = s->next) {
             for (int k = 0; k < std::clamp(movedPoints(*s), 0, PointsPerShape); ++k)
-                shift(s->Pts[k]);
-            shift(s->AreaMin);
-            shift(s->AreaMax);
+                shift(s->points[k]);
+            shift(s->areaMin);
+            shift(s->areaMax);
         }
     }
-    shift(f.selA1);
-    shift(f.selA2);
+    shift(f.selectionMin);
+    shift(f.selectionMax);
     view_.toggleMovePreview();
     view_.toggleSelectionFrame();
 }
@@ -151,53 +152,54 @@ void Editor::applyTransformPreview() {
     view_.toggleSelectionFrame();
 }
 
-void Editor::keyTransform(uint16_t key, TShiftState shift) {
+void Editor::keyTransform(uint16_t key, Modifiers shift) {
     Figure& f = figure;
-    const bool snap = key == VK_SPACE && (exactly(shift, ssShift) || exactly(shift, ssCtrl));
-    if (key == VK_RETURN || key == VK_ESCAPE || isArrow(key) || snap) {
+    const bool snap =
+        key == Key::Space && (exactly(shift, Modifier::Shift) || exactly(shift, Modifier::Ctrl));
+    if (key == Key::Enter || key == Key::Esc || isArrow(key) || snap) {
         view_.toggleSelectionFrame();
         view_.toggleCursor(0);
-        oldCurPt = CurPt;
+        previousCursorPoint = cursorPoint;
         view_.eraseMovePreview();
     }
-    if (key == VK_RETURN) {
+    if (key == Key::Enter) {
         backup.free();
-        f.RecomputeExtents(0);
-        f.UpdateSelArea();
+        f.recomputeExtents(0);
+        f.updateSelectionArea();
         changeMode(ModeEvent::EndTransform);
-        frame_.showSelectionMessage(f.DelP, f.DelNum);
+        frame_.showSelectionMessage(f.current, f.deletedCount);
         view_.redrawFigure();
         view_.toggleSelectionFrame();
-        f.CShape.PtCount = 0;
-        f.CShape.Kind = dtNon;
-        TpicModified = true;
-        MouseModeflg = false;
-        seigyon = 0;
+        f.draft.pointCount = 0;
+        f.draft.kind = ShapeKind::None;
+        modified = true;
+        mouseMode = false;
+        controlPointCount = 0;
         return;
     }
-    if (key == VK_ESCAPE) {
+    if (key == Key::Esc) {
         if (mode_ == EditorMode::Copy) {
-            for (int i = 0; i < cmcount; ++i)
-                f.Del_SListN(f.SLn);
-            f.DelP = f.oldDelP;
-            f.ssel = sselc;
+            for (int i = 0; i < movedCount; ++i)
+                f.discardShape(f.shapeCount);
+            f.current = f.currentBeforeCopy;
+            f.selection = previousSelection;
         } else {
-            backup.restore(f, f.ssel);
+            backup.restore(f, f.selection);
         }
         backup.free();
-        f.RecomputeExtents(0);
-        frame_.showSelectionMessage(f.DelP, f.DelNum);
+        f.recomputeExtents(0);
+        frame_.showSelectionMessage(f.current, f.deletedCount);
         changeMode(ModeEvent::EndTransform);
-        Popupflg = false;
-        f.UpdateSelArea();
+        popupOpen = false;
+        f.updateSelectionArea();
         view_.redrawFigure();
         view_.toggleSelectionFrame();
-        f.CShape.PtCount = 0;
-        f.CShape.Kind = dtNon;
+        f.draft.pointCount = 0;
+        f.draft.kind = ShapeKind::None;
         return;
     }
     if (snap) {
-        if (exactly(shift, ssShift))
+        if (exactly(shift, Modifier::Shift))
             snapCursorToGrid();
         else
             snapCursorToNearestPoint();
@@ -206,7 +208,7 @@ void Editor::keyTransform(uint16_t key, TShiftState shift) {
     } else {
         return;
     }
-    keymodeflg = true;
-    MouseModeflg = false;
+    keyboardMode = true;
+    mouseMode = false;
     applyTransformPreview();
 }

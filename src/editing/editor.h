@@ -25,39 +25,39 @@ class Editor {
     bool startMoveOrCopy(bool copy);
     // The cursor to the selection's reference point: a single shape's first point (a
     // string's anchor), else the selection area's corner.
-    void cursorToReferencePoint(const TTShape& shape);
+    void cursorToReferencePoint(const Shape& shape);
     // The selection is exactly the current shape.
     bool singleSelection() const;
 
     // A key of the transform state (a move, copy, zoom or rotation runs): arrows and the
     // snaps move the preview, Enter keeps the result, Esc puts the shapes back.
-    void keyTransform(uint16_t key, TShiftState shift);
+    void keyTransform(uint16_t key, Modifiers shift);
     // The selection follows the cursor by its move since the last step; mode 1 of the
     // cross-hair when the step comes from the preview.
     void moveStep(bool preview);
     // An arrow key's step; false when the move would leave the picture (the cursor stays).
     // The transform state's bounds are those of the image, the others those of the picture.
-    bool cursorStep(uint16_t key, TShiftState shift, bool transformBounds);
+    bool cursorStep(uint16_t key, Modifiers shift, bool transformBounds);
     void snapCursorToGrid();
     void snapCursorToNearestPoint();
 
     // The figure and the state the window's code still shares (the window's names).
     Figure figure;
     ShapeBackup backup;
-    TPoint CurPt{400, 400};
-    TPoint oldCurPt, oldoldCurPt;
-    TPoint Offset;
-    int SEIDO = 10;
-    int IMWC = 1000; // picture size in pixels
-    int IMHC = 1000;
-    TPtList seigyo{};
-    int seigyon = 0;
-    TSelect sselc;
-    int cmcount = 0;
-    bool TpicModified = false;
-    bool keymodeflg = false;
-    bool MouseModeflg = false;
-    bool Popupflg = false;
+    Point cursorPoint{400, 400};
+    Point previousCursorPoint, moveStart;
+    Point offset;
+    int unitsPerPixel = 10;
+    int imageWidth = 1000; // picture size in pixels
+    int imageHeight = 1000;
+    ShapePoints controlPoints{};
+    int controlPointCount = 0;
+    ShapeSet previousSelection;
+    int movedCount = 0;
+    bool modified = false;
+    bool keyboardMode = false;
+    bool mouseMode = false;
+    bool popupOpen = false;
 
   private:
     void applyTransformPreview();

@@ -42,10 +42,10 @@ KeyState keyStateFor(EditorMode mode) {
     return mode == EditorMode::Select ? KeyState::Select : KeyState::Draw;
 }
 
-bool machineTakesKey(EditorMode mode, uint16_t key, TShiftState shift) {
-    if (key < 'A' || key > 'Z' || !(shift & ssCtrl)) return true;
+bool machineTakesKey(EditorMode mode, uint16_t key, Modifiers shift) {
+    if (key < 'A' || key > 'Z' || !(shift & Modifier::Ctrl)) return true;
     // Ctrl with a letter cycles an attribute box; with a tool letter it is not the tool.
-    if (!exactly(shift, ssCtrl)) return false;
+    if (!exactly(shift, Modifier::Ctrl)) return false;
     switch (keyStateFor(mode)) {
     case KeyState::Transform:
         return false;

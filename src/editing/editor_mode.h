@@ -44,4 +44,4 @@ KeyState keyStateFor(EditorMode mode);
 
 // The keyboard machine has a use for key in mode: every key but a letter with Ctrl that
 // the mode does not define. Such a letter is left to the menu shortcuts.
-bool machineTakesKey(EditorMode mode, uint16_t key, TShiftState shift);
+bool machineTakesKey(EditorMode mode, uint16_t key, Modifiers shift);

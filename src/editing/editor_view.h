@@ -8,15 +8,15 @@ class EditorView {
   public:
     virtual ~EditorView() = default;
     // The size of the image in pixels, which may exceed the picture's.
-    virtual TPoint imagePixels() const = 0;
+    virtual Point imagePixels() const = 0;
     // The whole figure drawn again; the marks are gone afterwards.
     virtual void redrawFigure() = 0;
     // The area between two figure points cleared to the background.
-    virtual void clearArea(TPoint corner1, TPoint corner2) = 0;
+    virtual void clearArea(Point corner1, Point corner2) = 0;
     // The shapes that overlap the selection area drawn again.
     virtual void redrawSelectionArea() = 0;
     // The mouse pointer onto a figure point, so that the mouse goes on from there.
-    virtual void movePointerTo(TPoint point) = 0;
+    virtual void movePointerTo(Point point) = 0;
     // The dotted frame around the selection area.
     virtual void toggleSelectionFrame() = 0;
     // The cross-hair at the cursor; mode 1 is the move preview's own, mode 2 does not scroll

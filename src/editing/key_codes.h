@@ -4,40 +4,46 @@
 
 #include <cstdint>
 
+namespace Key {
 enum : uint16_t {
-    VK_BACK = 8,
-    VK_RETURN = 13,
-    VK_SHIFT = 16,
-    VK_CONTROL = 17,
-    VK_ESCAPE = 27,
-    VK_SPACE = 32,
-    VK_HOME = 36,
-    VK_LEFT = 37,
-    VK_UP = 38,
-    VK_RIGHT = 39,
-    VK_DOWN = 40,
-    VK_INSERT = 45,
-    VK_DELETE = 46,
+    Backspace = 8,
+    Enter = 13,
+    Shift = 16,
+    Ctrl = 17,
+    Esc = 27,
+    Space = 32,
+    Home = 36,
+    Left = 37,
+    Up = 38,
+    Right = 39,
+    Down = 40,
+    Insert = 45,
+    Delete = 46,
     // Letters are their upper-case ASCII codes, 'A' (65) to 'Z' (90).
 };
+} // namespace Key
 
 // The modifier set: keyboard modifiers and, for clicks sent as keys, mouse buttons.
-enum ShiftFlag : uint8_t {
-    ssShift = 1,
-    ssAlt = 2,
-    ssCtrl = 4,
-    ssLeft = 8,
-    ssRight = 16,
-    ssMiddle = 32,
-    ssDouble = 64,
+namespace modifier_values {
+enum Modifier : uint8_t {
+    Shift = 1,
+    Alt = 2,
+    Ctrl = 4,
+    LeftButton = 8,
+    RightButton = 16,
+    MiddleButton = 32,
+    DoubleClick = 64,
 };
-using TShiftState = uint8_t;
+} // namespace modifier_values
+using modifier_values::Modifier;
+
+using Modifiers = uint8_t;
 
 // "With Shift": the set contains Shift, other members allowed.
-inline bool withShift(TShiftState s) {
-    return (s & ssShift) != 0;
+inline bool withShift(Modifiers s) {
+    return (s & Modifier::Shift) != 0;
 }
 // "Shift exactly", "Ctrl exactly", "Shift+Ctrl exactly": the set equals that set.
-inline bool exactly(TShiftState s, TShiftState set) {
+inline bool exactly(Modifiers s, Modifiers set) {
     return s == set;
 }

@@ -6,25 +6,25 @@
 
 namespace {
 
-void freeChain(TTShape* s) {
-    DisposeChain(s);
+void freeChain(Shape* s) {
+    disposeChain(s);
 }
 
 } // namespace
 
-void copyShapeDeep(TTShape& destination, const TTShape& source) {
-    CopyShape(destination, source);
-    destination.Next = nullptr;
-    TTShape* tail = &destination;
-    for (const TTShape* s = source.Next; s != nullptr; s = s->Next) {
-        TTShape* copy = nullptr;
+void copyShapeDeep(Shape& destination, const Shape& source) {
+    copyShape(destination, source);
+    destination.next = nullptr;
+    Shape* tail = &destination;
+    for (const Shape* s = source.next; s != nullptr; s = s->next) {
+        Shape* copy = nullptr;
         try {
-            copy = new TTShape(*s);
+            copy = new Shape(*s);
         } catch (const std::bad_alloc&) {
             return; // the copied chain ends here
         }
-        copy->Next = nullptr;
-        tail->Next = copy;
+        copy->next = nullptr;
+        tail->next = copy;
         tail = copy;
     }
 }
@@ -32,9 +32,9 @@ void copyShapeDeep(TTShape& destination, const TTShape& source) {
 bool ShapeBackup::start(const Figure& figure) {
     free();
     try {
-        entries_.reserve(figure.SLn);
-        for (int i = 0; i < figure.SLn; ++i)
-            entries_.emplace_back(new TTShape(), freeChain);
+        entries_.reserve(figure.shapeCount);
+        for (int i = 0; i < figure.shapeCount; ++i)
+            entries_.emplace_back(new Shape(), freeChain);
     } catch (const std::bad_alloc&) {
         free();
         return false;
@@ -43,23 +43,23 @@ bool ShapeBackup::start(const Figure& figure) {
     return true;
 }
 
-void ShapeBackup::save(Figure& figure, const TSelect& set) {
-    const int n = std::min<int>(figure.SLn, static_cast<int>(entries_.size()));
+void ShapeBackup::save(Figure& figure, const ShapeSet& set) {
+    const int n = std::min<int>(figure.shapeCount, static_cast<int>(entries_.size()));
     for (int i = 1; i <= n; ++i) {
-        TTShape& entry = *entries_[i - 1];
-        DisposeChain(entry.Next);
-        entry.Next = nullptr;
-        if (set.contains(i)) copyShapeDeep(entry, *figure.GSList(i));
+        Shape& entry = *entries_[i - 1];
+        disposeChain(entry.next);
+        entry.next = nullptr;
+        if (set.contains(i)) copyShapeDeep(entry, *figure.shapeAt(i));
     }
 }
 
-void ShapeBackup::restore(Figure& figure, const TSelect& set) const {
-    const int n = std::min<int>(figure.SLn, static_cast<int>(entries_.size()));
-    for (int i = 1; i <= std::min(n, TSelect::Limit); ++i) {
+void ShapeBackup::restore(Figure& figure, const ShapeSet& set) const {
+    const int n = std::min<int>(figure.shapeCount, static_cast<int>(entries_.size()));
+    for (int i = 1; i <= std::min(n, ShapeSet::Limit); ++i) {
         if (!set.contains(i)) continue;
-        TTShape& shape = *figure.GSList(i);
-        DisposeChain(shape.Next);
-        shape.Next = nullptr;
+        Shape& shape = *figure.shapeAt(i);
+        disposeChain(shape.next);
+        shape.next = nullptr;
         copyShapeDeep(shape, *entries_[i - 1]);
     }
 }

@@ -9,21 +9,21 @@
 
 // destination becomes a copy of source with its own copy of the chain behind it. When
 // memory runs out the copied chain ends early.
-void copyShapeDeep(TTShape& destination, const TTShape& source);
+void copyShapeDeep(Shape& destination, const Shape& source);
 
 class ShapeBackup {
   public:
     // One empty entry per shape of the figure; false (and no backup) when memory runs out.
     bool start(const Figure& figure);
     // The entries of the shapes in set take copies of them; the others are emptied.
-    void save(Figure& figure, const TSelect& set);
+    void save(Figure& figure, const ShapeSet& set);
     // The shapes in set become their saved copies again; set is the one saved (a shape
     // that was not saved would become an empty record).
-    void restore(Figure& figure, const TSelect& set) const;
+    void restore(Figure& figure, const ShapeSet& set) const;
     void free();
     bool alive() const { return alive_; }
 
   private:
-    std::vector<std::unique_ptr<TTShape, void (*)(TTShape*)>> entries_;
+    std::vector<std::unique_ptr<Shape, void (*)(Shape*)>> entries_;
     bool alive_ = false;
 };

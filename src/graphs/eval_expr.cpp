@@ -97,7 +97,7 @@ constexpr std::array<NamesWithInitial, 26> NamesByInitial = [] {
 }();
 
 // Characters that may follow an operand without an implied "*".
-bool OperandEnd(char c) {
+bool operandEnd(char c) {
     switch (c) {
     case EndMark:
     case '%':
@@ -140,49 +140,49 @@ bool roundToInt64(double v, std::int64_t& out) {
 
 class Evaluator {
   public:
-    Evaluator(char* text, std::ptrdiff_t length, double eps, const EvalVariables& vars)
-        : work(text), workLength(length), Eps(eps), variables(vars) {}
+    Evaluator(char* text, std::ptrdiff_t length, double eps, const ExpressionVariables& vars)
+        : work(text), workLength(length), eps_(eps), variables(vars) {}
 
     void run(double& value, int& err) {
-        NextCh();
-        value = Expression();
-        if (Err == 0 && Ch != EndMark) syntaxError();
-        err = Err;
+        nextChar();
+        value = expression();
+        if (err_ == 0 && ch_ != EndMark) syntaxError();
+        err = err_;
     }
 
   private:
     char* work; // working text, upper case, ending with EndMark; may grow by inserted zeros
     std::ptrdiff_t workLength; // its length, end mark included
-    double Eps;
-    const EvalVariables& variables;
-    std::ptrdiff_t Pos = 0; // 1-based position of Ch in work
-    char Ch = EndMark;
-    int Err = 0;
+    double eps_;
+    const ExpressionVariables& variables;
+    std::ptrdiff_t pos_ = 0; // 1-based position of ch_ in work
+    char ch_ = EndMark;
+    int err_ = 0;
     int nesting = 0;   // open factors plus pending exponents of a chain
     int enclosing = 0; // open parenthesised factors
     // What the last parenthesised factor read: MAX and MIN look at both members.
     double pairFirst = 0, pairSecond = 0;
 
     void setErr(std::ptrdiff_t code) {
-        Err = static_cast<int>(std::clamp<std::ptrdiff_t>(code, -INT_MAX, INT_MAX));
+        err_ = static_cast<int>(std::clamp<std::ptrdiff_t>(code, -INT_MAX, INT_MAX));
     }
 
     double syntaxError() {
-        setErr(-Pos);
+        setErr(-pos_);
         return 0;
     }
 
-    // An evaluation error at the current position. Every level returns 0 once Err is set, so
+    // An evaluation error at the current position. Every level returns 0 once err_ is set, so
     // that is the value a faulting factor ends up with.
     double evalError() {
-        setErr(Pos);
+        setErr(pos_);
         return 0;
     }
 
     // A non-finite result of an operator. A parenthesised factor around it catches the fault at
     // the current position; with none around, the operator's own position is reported.
     double fault(std::ptrdiff_t operatorPos) {
-        setErr(enclosing > 0 ? Pos : operatorPos);
+        setErr(enclosing > 0 ? pos_ : operatorPos);
         return 0;
     }
 
@@ -195,65 +195,65 @@ class Evaluator {
         return true;
     }
 
-    void NextCh() {
+    void nextChar() {
         do {
-            ++Pos;
-            Ch = Pos <= workLength ? work[Pos - 1] : EndMark;
-        } while (Ch == ' ');
+            ++pos_;
+            ch_ = pos_ <= workLength ? work[pos_ - 1] : EndMark;
+        } while (ch_ == ' ');
     }
 
     // Reads the current character again as the operand after an implied "*"; the "*" takes the
     // place of the character before it, so no position shifts.
     void impliedMultiplication() {
-        if (!OperandEnd(Ch)) {
-            --Pos;
-            Ch = '*';
+        if (!operandEnd(ch_)) {
+            --pos_;
+            ch_ = '*';
         }
     }
 
-    double Expression() {
-        if (Ch == '.') {
+    double expression() {
+        if (ch_ == '.') {
             // ".5" reads as "0.5": the zero becomes part of the text, so later positions move.
-            std::memmove(work + Pos, work + Pos - 1,
-                         static_cast<std::size_t>(workLength - Pos + 1));
-            work[Pos - 1] = '0';
+            std::memmove(work + pos_, work + pos_ - 1,
+                         static_cast<std::size_t>(workLength - pos_ + 1));
+            work[pos_ - 1] = '0';
             ++workLength;
-            Ch = '0';
+            ch_ = '0';
         }
-        if (Ch == '+') {
+        if (ch_ == '+') {
             // A unary plus leaves the text, so later positions move back.
-            std::memmove(work + Pos - 1, work + Pos, static_cast<std::size_t>(workLength - Pos));
+            std::memmove(work + pos_ - 1, work + pos_, static_cast<std::size_t>(workLength - pos_));
             --workLength;
-            --Pos;
-            NextCh();
+            --pos_;
+            nextChar();
         }
-        double v = Term();
-        if (Err) return 0;
-        while (Ch == '+' || Ch == '-') {
-            const char op = Ch;
-            const std::ptrdiff_t opPos = Pos;
-            NextCh();
-            const double r = Term();
-            if (Err) return 0;
+        double v = term();
+        if (err_) return 0;
+        while (ch_ == '+' || ch_ == '-') {
+            const char op = ch_;
+            const std::ptrdiff_t opPos = pos_;
+            nextChar();
+            const double r = term();
+            if (err_) return 0;
             v = op == '+' ? v + r : v - r;
             if (!std::isfinite(v)) return fault(opPos);
         }
         return v;
     }
 
-    double Term() {
-        double v = SignedPower();
-        if (Err) return 0;
-        while (Ch == '*' || Ch == '/' || Ch == '%' || Ch == '\\') {
-            const char op = Ch;
-            const std::ptrdiff_t opPos = Pos;
-            NextCh();
-            const double r = SignedPower();
-            if (Err) return 0;
+    double term() {
+        double v = signedPower();
+        if (err_) return 0;
+        while (ch_ == '*' || ch_ == '/' || ch_ == '%' || ch_ == '\\') {
+            const char op = ch_;
+            const std::ptrdiff_t opPos = pos_;
+            nextChar();
+            const double r = signedPower();
+            if (err_) return 0;
             if (op == '*') {
                 v *= r;
             } else if (op == '/') {
-                if (!(std::fabs(r) >= Eps)) return evalError();
+                if (!(std::fabs(r) >= eps_)) return evalError();
                 v /= r;
             } else {
                 std::int64_t a, b;
@@ -269,22 +269,22 @@ class Evaluator {
         return v;
     }
 
-    double SignedPower() {
-        if (Ch != '-') return Power();
-        NextCh();
-        return -Power();
+    double signedPower() {
+        if (ch_ != '-') return power();
+        nextChar();
+        return -power();
     }
 
-    double Power() {
-        const double a = Factor();
-        if (Err) return 0;
-        if (Ch != '^') return a;
-        const std::ptrdiff_t opPos = Pos;
-        NextCh();
+    double power() {
+        const double a = factor();
+        if (err_) return 0;
+        if (ch_ != '^') return a;
+        const std::ptrdiff_t opPos = pos_;
+        nextChar();
         if (!enterNesting()) return 0;
-        const double b = Power();
+        const double b = power();
         --nesting;
-        if (Err) return 0;
+        if (err_) return 0;
 
         if (a == 0) return b > 0 ? 0 : evalError();
         const double n = std::trunc(b);
@@ -322,14 +322,14 @@ class Evaluator {
         return negative ? -m : m;
     }
 
-    double Factor() {
+    double factor() {
         if (!enterNesting()) return 0;
         double v = 0; // any other character is an empty factor: the enclosing rule decides
-        if (isDigit(Ch))
+        if (isDigit(ch_))
             v = readNumber();
-        else if (Ch == '(')
+        else if (ch_ == '(')
             v = readParenthesised();
-        else if (isLetter(Ch))
+        else if (isLetter(ch_))
             v = readName();
         --nesting;
         return v;
@@ -337,29 +337,29 @@ class Evaluator {
 
     // Out of line, like integralPower and functionValue, to keep the recursive frames small.
     [[gnu::noinline]] double readNumber() {
-        const std::ptrdiff_t start = Pos;
-        std::ptrdiff_t last = Pos;
+        const std::ptrdiff_t start = pos_;
+        std::ptrdiff_t last = pos_;
         // Most numbers in graph definitions are short: collect their digits on the way for the
         // exact shortcut below.
         std::uint64_t digits = 0;
         int digitCount = 0, fractionDigits = 0;
         const auto readDigits = [&](int& count) {
-            while (isDigit(Ch)) {
-                digits = digits * 10 + static_cast<std::uint64_t>(Ch - '0');
+            while (isDigit(ch_)) {
+                digits = digits * 10 + static_cast<std::uint64_t>(ch_ - '0');
                 ++count;
-                last = Pos;
-                NextCh();
+                last = pos_;
+                nextChar();
             }
         };
         readDigits(digitCount);
-        if (Ch == '.') {
-            last = Pos;
-            NextCh();
+        if (ch_ == '.') {
+            last = pos_;
+            nextChar();
             readDigits(fractionDigits);
         }
         const char* first = work + start - 1;
         const auto size = static_cast<std::size_t>(last - start + 1);
-        // NextCh stepped over spaces, but "1 2" is no number: the code is the space's offset.
+        // nextChar stepped over spaces, but "1 2" is no number: the code is the space's offset.
         if (const char* space = std::find(first, first + size, ' '); space != first + size) {
             setErr(space - first + 1);
             return 0;
@@ -383,41 +383,41 @@ class Evaluator {
 
     double readParenthesised() {
         ++enclosing;
-        NextCh();
-        const double first = Expression();
+        nextChar();
+        const double first = expression();
         double second = first;
-        if (!Err && Ch == ',') {
-            NextCh();
-            second = Expression();
+        if (!err_ && ch_ == ',') {
+            nextChar();
+            second = expression();
         }
         --enclosing;
-        if (Err) return 0;
-        if (Ch != ')') return syntaxError();
+        if (err_) return 0;
+        if (ch_ != ')') return syntaxError();
         pairFirst = first;
         pairSecond = second;
-        NextCh();
+        nextChar();
         impliedMultiplication();
         return second;
     }
 
-    // Whether the text from Pos on starts with name, letter for letter (no word boundary).
+    // Whether the text from pos_ on starts with name, letter for letter (no word boundary).
     bool nameAtPos(std::string_view name) const {
-        if (static_cast<std::size_t>(workLength - Pos + 1) < name.size()) return false;
-        const char* at = work + Pos - 1;
+        if (static_cast<std::size_t>(workLength - pos_ + 1) < name.size()) return false;
+        const char* at = work + pos_ - 1;
         for (std::size_t i = 0; i < name.size(); ++i)
             if (at[i] != name[i]) return false;
         return true;
     }
 
     double readName() {
-        const NamesWithInitial& candidates = NamesByInitial[static_cast<std::size_t>(Ch - 'A')];
+        const NamesWithInitial& candidates = NamesByInitial[static_cast<std::size_t>(ch_ - 'A')];
         int index = FuncCount;
         for (int k = 0; k < candidates.count && index == FuncCount; ++k)
             if (nameAtPos(FuncNames[candidates.index[static_cast<std::size_t>(k)]]))
                 index = candidates.index[static_cast<std::size_t>(k)];
         if (index == FuncCount) return syntaxError();
-        Pos += static_cast<std::ptrdiff_t>(FuncNames[index].size()) - 1;
-        NextCh();
+        pos_ += static_cast<std::ptrdiff_t>(FuncNames[index].size()) - 1;
+        nextChar();
         double v;
         switch (index) {
         case fnE:
@@ -427,13 +427,13 @@ class Evaluator {
             v = Pi;
             break;
         case fnX:
-            v = variables.EvalX;
+            v = variables.x;
             break;
         case fnY:
-            v = variables.EvalY;
+            v = variables.y;
             break;
         case fnT:
-            v = variables.EvalT;
+            v = variables.t;
             break;
         default:
             return applyFunction(index);
@@ -443,9 +443,9 @@ class Evaluator {
     }
 
     double applyFunction(int index) {
-        const bool pairArgument = Ch == '(';
-        const double a = Factor();
-        return Err ? 0 : functionValue(index, a, pairArgument);
+        const bool pairArgument = ch_ == '(';
+        const double a = factor();
+        return err_ ? 0 : functionValue(index, a, pairArgument);
     }
 
     [[gnu::noinline]] double functionValue(int index, double a, bool pairArgument) {
@@ -493,7 +493,7 @@ class Evaluator {
             break;
         case fnTAN: {
             const double c = std::cos(a);
-            if (!(std::fabs(c) > Eps)) return evalError();
+            if (!(std::fabs(c) > eps_)) return evalError();
             v = std::sin(a) / c;
             break;
         }
@@ -526,11 +526,11 @@ class Evaluator {
 
 } // namespace
 
-void EvalExpr(const std::string& Text, double& Value, int& Err, double Eps,
-              const EvalVariables& vars) {
+void evaluateExpression(const std::string& text, double& value, int& err, double eps,
+                        const ExpressionVariables& vars) {
     // Room for the end mark and for a "0" before every point that may begin an expression.
     const std::size_t capacity =
-        Text.size() + 1 + static_cast<std::size_t>(std::count(Text.begin(), Text.end(), '.'));
+        text.size() + 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '.'));
     char inlineBuffer[InlineCapacity];
     std::unique_ptr<char[]> heapBuffer;
     char* w = inlineBuffer;
@@ -538,9 +538,9 @@ void EvalExpr(const std::string& Text, double& Value, int& Err, double Eps,
         heapBuffer = std::make_unique_for_overwrite<char[]>(capacity);
         w = heapBuffer.get();
     }
-    std::transform(Text.begin(), Text.end(), w, [](char c) {
+    std::transform(text.begin(), text.end(), w, [](char c) {
         return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     });
-    w[Text.size()] = EndMark;
-    Evaluator(w, static_cast<std::ptrdiff_t>(Text.size()) + 1, Eps, vars).run(Value, Err);
+    w[text.size()] = EndMark;
+    Evaluator(w, static_cast<std::ptrdiff_t>(text.size()) + 1, eps, vars).run(value, err);
 }

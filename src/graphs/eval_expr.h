@@ -5,14 +5,14 @@
 #include <string>
 
 // Values of the variables X, Y and T; the caller owns them and sets them before each call.
-struct EvalVariables {
-    double EvalX = 0, EvalY = 0, EvalT = 0;
+struct ExpressionVariables {
+    double x = 0, y = 0, t = 0;
 };
 
-// Evaluates Text. Err = 0: Value holds the result. Err < 0: syntax error found at position -Err
-// of the working text (1-based). Err > 0: evaluation error (domain, divisor smaller than Eps,
-// arithmetic fault, malformed number) at position Err. Value is 0 after an error, except after
+// Evaluates text. err = 0: value holds the result. err < 0: syntax error found at position -err
+// of the working text (1-based). err > 0: evaluation error (domain, divisor smaller than eps,
+// arithmetic fault, malformed number) at position err. value is 0 after an error, except after
 // text left over behind a complete expression, where it is the value of the part that was read.
-// Eps is the smallest divisor magnitude "/" accepts and the smallest cosine magnitude TAN accepts.
-void EvalExpr(const std::string& Text, double& Value, int& Err, double Eps,
-              const EvalVariables& vars);
+// eps is the smallest divisor magnitude "/" accepts and the smallest cosine magnitude TAN accepts.
+void evaluateExpression(const std::string& text, double& value, int& err, double eps,
+                        const ExpressionVariables& vars);

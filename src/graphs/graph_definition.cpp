@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-GraphDefinition graphDefinitionOf(const TTShape& graph) {
+GraphDefinition graphDefinitionOf(const Shape& graph) {
     GraphDefinition d;
-    std::copy_n(graph.Pts.begin(), d.points.size(), d.points.begin());
-    d.text = graph.Str;
-    d.colors = {graph.Fcolor, graph.Bcolor, graph.Fcolorname, graph.Bcolorname};
+    std::copy_n(graph.points.begin(), d.points.size(), d.points.begin());
+    d.text = graph.text;
+    d.colors = {graph.foreColor, graph.backColor, graph.foreColorName, graph.backColorName};
     return d;
 }
 
-void applyGraphDefinition(TTShape& graph, const GraphDefinition& definition) {
-    std::copy(definition.points.begin(), definition.points.end(), graph.Pts.begin());
-    graph.Str = definition.text;
-    graph.Fcolor = definition.colors.Fcolor;
-    graph.Bcolor = definition.colors.Bcolor;
-    graph.Fcolorname = definition.colors.Fcolorname;
-    graph.Bcolorname = definition.colors.Bcolorname;
+void applyGraphDefinition(Shape& graph, const GraphDefinition& definition) {
+    std::copy(definition.points.begin(), definition.points.end(), graph.points.begin());
+    graph.text = definition.text;
+    graph.foreColor = definition.colors.foreColor;
+    graph.backColor = definition.colors.backColor;
+    graph.foreColorName = definition.colors.foreColorName;
+    graph.backColorName = definition.colors.backColorName;
 }

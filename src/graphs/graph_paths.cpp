@@ -7,8 +7,8 @@
 
 namespace {
 
-TPoint wholeUnits(GraphPoint p) {
-    return {RoundEven(p.X), RoundEven(p.Y)};
+Point wholeUnits(GraphPoint p) {
+    return {roundEven(p.x), roundEven(p.y)};
 }
 
 class GraphPathWalk {
@@ -50,7 +50,7 @@ class GraphPathWalk {
         // end outwards, its dash pattern starts at the domain.
         if (run.anchoredAtEnd) std::reverse(pts.begin(), pts.end());
         // Thinned in whole units, whatever units the points are placed in.
-        std::vector<TPoint> whole(pts.size());
+        std::vector<Point> whole(pts.size());
         std::transform(pts.begin(), pts.end(), whole.begin(), wholeUnits);
         for (size_t i : keptPointPositions(whole))
             addPathPoint(path_, place_(pts[i], run.output));
@@ -62,7 +62,7 @@ class GraphPathWalk {
         const GraphPathStyle style{run.penType, output, g_.lineCode};
         int added = 0;
         for (const GraphPoint& p : run.points) {
-            const TPoint t = place_(p, output);
+            const Point t = place_(p, output);
             addPathPoint(path_, t);
             ++added;
             if (windvipro_ && added > WinDviProLimit) {
@@ -77,10 +77,10 @@ class GraphPathWalk {
             return;
         }
         if (output == DocumentOutput::Spline) {
-            const TPArray controls = std::move(path_);
+            const PointList controls = std::move(path_);
             path_.clear();
-            for (const TPoint& q :
-                 SplinePoints(controls.data(), static_cast<int>(controls.size()), smPath))
+            for (const Point& q :
+                 SplinePoints(controls.data(), static_cast<int>(controls.size()), SplineMode::Path))
                 addPathPoint(path_, q);
         }
         finish(style);
@@ -97,7 +97,7 @@ class GraphPathWalk {
     const bool windvipro_;
     const GraphPointPlacement& place_;
     const GraphPathSink& finish_;
-    TPArray path_;
+    PointList path_;
 };
 
 } // namespace
@@ -107,13 +107,13 @@ void walkGraphPaths(const DocumentGraph& graph, bool windvipro, const GraphPoint
     GraphPathWalk(graph, windvipro, place, finish).walk();
 }
 
-std::vector<TPArray> graphPolylinePaths(const TTShape& shape, bool windvipro) {
-    std::vector<TPArray> paths;
-    if (shape.Kind != dtFunc || shape.Str.empty()) return paths;
+std::vector<PointList> graphPolylinePaths(const Shape& shape, bool windvipro) {
+    std::vector<PointList> paths;
+    if (shape.kind != ShapeKind::Function || shape.text.empty()) return paths;
     walkGraphPaths(
         documentRuns(shape, windvipro), windvipro,
         [](GraphPoint p, DocumentOutput) { return wholeUnits(p); },
-        [&](TPArray& path, const GraphPathStyle&) {
+        [&](PointList& path, const GraphPathStyle&) {
             simplifyPath(path);
             paths.push_back(std::move(path));
         });

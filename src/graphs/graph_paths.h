@@ -15,16 +15,16 @@ inline constexpr int WinDviProLimit = 100;
 // How one path of a graph is drawn: straight or as a spline with its pen type, or as a
 // graph path by its line code (the out-of-domain spline parts of y = f(x) and x = f(y)).
 struct GraphPathStyle {
-    int penType = psSolid;
+    int penType = PenType::Solid;
     DocumentOutput output = DocumentOutput::Straight;
     int lineCode = 0;
 };
 
 // A figure-unit point of the graph in the units of its paths; output is how its path
 // will be drawn.
-using GraphPointPlacement = std::function<TPoint(GraphPoint, DocumentOutput output)>;
+using GraphPointPlacement = std::function<Point(GraphPoint, DocumentOutput output)>;
 // Takes one finished path; it may move the points away.
-using GraphPathSink = std::function<void(TPArray& path, const GraphPathStyle& style)>;
+using GraphPathSink = std::function<void(PointList& path, const GraphPathStyle& style)>;
 
 // Gathers the points of every run with addPathPoint and hands on each finished path:
 // y = f(x) and x = f(y) runs thinned by whole-unit collinearity, the left out-of-domain
@@ -37,4 +37,4 @@ void walkGraphPaths(const DocumentGraph& graph, bool windvipro, const GraphPoint
 // The paths a function shape becomes when converted into polylines, in whole figure
 // units and simplified; windvipro cuts them as a document would. Nothing for another
 // kind or an empty definition.
-std::vector<TPArray> graphPolylinePaths(const TTShape& shape, bool windvipro);
+std::vector<PointList> graphPolylinePaths(const Shape& shape, bool windvipro);

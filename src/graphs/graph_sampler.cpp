@@ -20,12 +20,12 @@ bool exhausted(size_t evaluations) {
 }
 
 // A sample past the graph's budget is missing, like one that does not evaluate.
-bool evaluate(const std::string& text, EvalVariables& vars, double eps, double& value,
+bool evaluate(const std::string& text, ExpressionVariables& vars, double eps, double& value,
               size_t& evaluations) {
     if (exhausted(evaluations)) return false;
     ++evaluations;
     int err = 0;
-    EvalExpr(text, value, err, eps, vars);
+    evaluateExpression(text, value, err, eps, vars);
     return err == 0 && std::isfinite(value);
 }
 
@@ -40,14 +40,14 @@ struct FunctionAxes {
     double sHi() const { return exchanged ? g.bottom : g.right; }
     double wLo() const { return exchanged ? g.left : g.top; }
     double wHi() const { return exchanged ? g.right : g.bottom; }
-    double domainStart() const { return exchanged ? g.domainStart.Y : g.domainStart.X; }
-    double domainEnd() const { return exchanged ? g.domainEnd.Y : g.domainEnd.X; }
-    double unit() const { return exchanged ? g.uy : g.ux; }
-    void set(EvalVariables& v, double s) const {
+    double domainStart() const { return exchanged ? g.domainStart.y : g.domainStart.x; }
+    double domainEnd() const { return exchanged ? g.domainEnd.y : g.domainEnd.x; }
+    double unit() const { return exchanged ? g.unitY : g.unitX; }
+    void set(ExpressionVariables& v, double s) const {
         if (exchanged)
-            v.EvalY = g.graphY(s);
+            v.y = g.graphY(s);
         else
-            v.EvalX = g.graphX(s);
+            v.x = g.graphX(s);
     }
     double valueCoordinate(double v) const { return exchanged ? g.figureX(v) : g.figureY(v); }
     GraphPoint point(double s, double w) const {
@@ -84,7 +84,8 @@ int pin(double& w, double lo, double hi, double c) {
     return 0;
 }
 
-void screenFunction(const GraphContext& g, int seido, EvalVariables& vars, ScreenGraph& out) {
+void screenFunction(const GraphContext& g, int unitsPerPixel, ExpressionVariables& vars,
+                    ScreenGraph& out) {
     const FunctionAxes ax{g, g.type == 1};
     const double eps = 0.52 / std::abs(ax.unit());
     const double lo = ax.wLo(), hi = ax.wHi();
@@ -96,11 +97,12 @@ void screenFunction(const GraphContext& g, int seido, EvalVariables& vars, Scree
             ScreenRun r;
             r.penType = pen;
             for (const GraphPoint& p : run)
-                r.points.push_back({RoundEven(p.X / seido), RoundEven(p.Y / seido)});
+                r.points.push_back(
+                    {roundEven(p.x / unitsPerPixel), roundEven(p.y / unitsPerPixel)});
             out.runs.push_back(std::move(r));
         };
         int prevState = 0;
-        for (double s = part.a; s <= part.b && !exhausted(out.evaluations); s += seido) {
+        for (double s = part.a; s <= part.b && !exhausted(out.evaluations); s += unitsPerPixel) {
             ax.set(vars, s);
             double v = 0;
             if (!evaluate(g.definition, vars, eps, v, out.evaluations)) {
@@ -110,7 +112,7 @@ void screenFunction(const GraphContext& g, int seido, EvalVariables& vars, Scree
             }
             double w = ax.valueCoordinate(v);
             const int state = pin(w, lo, hi, 0.1);
-            const GraphPoint p = ax.point(s, RoundEven(w));
+            const GraphPoint p = ax.point(s, roundEven(w));
             if (run.empty() || (state != 0 && state == prevState)) {
                 run = {p};
             } else {
@@ -126,7 +128,7 @@ void screenFunction(const GraphContext& g, int seido, EvalVariables& vars, Scree
     }
 }
 
-void documentFunction(const GraphContext& g, bool windvipro, EvalVariables& vars,
+void documentFunction(const GraphContext& g, bool windvipro, ExpressionVariables& vars,
                       DocumentGraph& out) {
     const FunctionAxes ax{g, g.type == 1};
     const double eps = 0.0052 / std::abs(ax.unit());
@@ -145,7 +147,7 @@ void documentFunction(const GraphContext& g, bool windvipro, EvalVariables& vars
             r.lineCode = g.lineCode;
             r.anchoredAtEnd = part.left;
             for (const GraphPoint& p : run)
-                r.points.push_back(ax.point(p.X, p.Y));
+                r.points.push_back(ax.point(p.x, p.y));
             out.runs.push_back(std::move(r));
         };
         const long long k0 = static_cast<long long>(std::trunc(part.a / DocumentStep));
@@ -176,8 +178,8 @@ void documentFunction(const GraphContext& g, bool windvipro, EvalVariables& vars
                     // Entering: the pinned outside point moves forward to the crossing.
                     const double edge = prevState > 0 ? hi : lo;
                     double shift = (prevRaw - edge) / (prevRaw - raw) * DocumentStep;
-                    if (prevState < 0) shift = RoundEven(shift);
-                    run.front().X += shift;
+                    if (prevState < 0) shift = roundEven(shift);
+                    run.front().x += shift;
                 }
                 run.push_back({x, w});
                 if (run.size() >= DocumentRunLimit || (windvipro && run.size() > WinDviProRun) ||
@@ -198,7 +200,7 @@ void documentFunction(const GraphContext& g, bool windvipro, EvalVariables& vars
 
 struct CurveSampler {
     const GraphContext& g;
-    EvalVariables& vars;
+    ExpressionVariables& vars;
     std::string xText, yText;
     bool polar;
     bool screen;
@@ -207,7 +209,7 @@ struct CurveSampler {
 
     // The figure point at t when it evaluates and lies in the frame.
     std::optional<GraphPoint> at(double t) {
-        vars.EvalT = t;
+        vars.t = t;
         double x = 0, y = 0;
         if (polar) {
             double r = 0;
@@ -220,17 +222,17 @@ struct CurveSampler {
                 return std::nullopt;
         }
         GraphPoint p{g.figureX(x), g.figureY(y)};
-        if (screen) p = {double(RoundEven(p.X)), double(RoundEven(p.Y))};
-        if (!(p.X >= g.left && p.X <= g.right && p.Y >= g.top && p.Y <= g.bottom))
+        if (screen) p = {double(roundEven(p.x)), double(roundEven(p.y))};
+        if (!(p.x >= g.left && p.x <= g.right && p.y >= g.top && p.y <= g.bottom))
             return std::nullopt;
         return p;
     }
 };
 
-double rangeValue(const std::string& text, bool screen, double eps, EvalVariables& vars) {
+double rangeValue(const std::string& text, bool screen, double eps, ExpressionVariables& vars) {
     double v = 0;
     int err = 0;
-    EvalExpr(text, v, err, eps, vars);
+    evaluateExpression(text, v, err, eps, vars);
     if (!std::isfinite(v)) return 0;
     if (screen) return err == 0 ? v : 0;
     return err > 0 ? 0 : v;
@@ -238,9 +240,9 @@ double rangeValue(const std::string& text, bool screen, double eps, EvalVariable
 
 // Calls emit(points) for each run of the curve.
 template <typename Emit>
-void sampleCurve(const GraphContext& g, bool screen, EvalVariables& vars, size_t& evaluations,
+void sampleCurve(const GraphContext& g, bool screen, ExpressionVariables& vars, size_t& evaluations,
                  Emit emit) {
-    const DefinitionFields f = SplitDefinition(g.definition);
+    const DefinitionFields f = splitDefinition(g.definition);
     const double eps = screen ? 1e-8 : 1e-10;
     double t0 = rangeValue(f.rangeStart, screen, eps, vars);
     double t1 = rangeValue(f.rangeEnd, screen, eps, vars);
@@ -318,18 +320,19 @@ void sampleCurve(const GraphContext& g, bool screen, EvalVariables& vars, size_t
     }
 }
 
-void screenCurve(const GraphContext& g, int seido, EvalVariables& vars, ScreenGraph& out) {
+void screenCurve(const GraphContext& g, int unitsPerPixel, ExpressionVariables& vars,
+                 ScreenGraph& out) {
     sampleCurve(g, true, vars, out.evaluations, [&](const std::vector<GraphPoint>& pts) {
         if (pts.size() < 2) return;
         ScreenRun r;
         r.penType = g.penType;
         for (const GraphPoint& p : pts)
-            r.points.push_back({RoundEven(p.X / seido), RoundEven(p.Y / seido)});
+            r.points.push_back({roundEven(p.x / unitsPerPixel), roundEven(p.y / unitsPerPixel)});
         out.runs.push_back(std::move(r));
     });
 }
 
-void documentCurve(const GraphContext& g, EvalVariables& vars, DocumentGraph& out) {
+void documentCurve(const GraphContext& g, ExpressionVariables& vars, DocumentGraph& out) {
     sampleCurve(g, false, vars, out.evaluations, [&](const std::vector<GraphPoint>& pts) {
         if (pts.size() < 2) return;
         DocumentRun r;
@@ -344,17 +347,20 @@ void documentCurve(const GraphContext& g, EvalVariables& vars, DocumentGraph& ou
 // ---------------------------------------------------------------------------------
 // Implicit curves.
 
-void screenImplicit(const GraphContext& g, int seido, EvalVariables& vars, ScreenGraph& out) {
-    const std::string f = ImplicitFunctionText(SplitDefinition(g.definition).second);
-    TPArray line;
+void screenImplicit(const GraphContext& g, int unitsPerPixel, ExpressionVariables& vars,
+                    ScreenGraph& out) {
+    const std::string f = implicitFunctionText(splitDefinition(g.definition).second);
+    PointList line;
     auto draw = [&] {
         if (line.size() >= 2) out.runs.push_back({line, g.penType});
         line.clear();
     };
     ImplicitSinks sinks;
-    sinks.segment = [&](TPoint from, TPoint to) {
-        const TPoint a{RoundEven(double(from.X) / seido), RoundEven(double(from.Y) / seido)};
-        const TPoint b{RoundEven(double(to.X) / seido), RoundEven(double(to.Y) / seido)};
+    sinks.segment = [&](Point from, Point to) {
+        const Point a{roundEven(double(from.x) / unitsPerPixel),
+                      roundEven(double(from.y) / unitsPerPixel)};
+        const Point b{roundEven(double(to.x) / unitsPerPixel),
+                      roundEven(double(to.y) / unitsPerPixel)};
         if (!line.empty() && line.back() == a) {
             // A segment that only goes back to the point before is already drawn.
             if (line.size() >= 2 && line[line.size() - 2] == b) return;
@@ -364,14 +370,14 @@ void screenImplicit(const GraphContext& g, int seido, EvalVariables& vars, Scree
         draw();
         line = {a, b};
     };
-    out.evaluations += TraceImplicit(g, f, {true, seido}, vars, sinks);
+    out.evaluations += traceImplicit(g, f, {true, unitsPerPixel}, vars, sinks);
     draw();
 }
 
-void documentImplicit(const GraphContext& g, EvalVariables& vars, DocumentGraph& out) {
-    const std::string f = ImplicitFunctionText(SplitDefinition(g.definition).second);
+void documentImplicit(const GraphContext& g, ExpressionVariables& vars, DocumentGraph& out) {
+    const std::string f = implicitFunctionText(splitDefinition(g.definition).second);
     std::vector<GraphPoint> path;
-    std::optional<TPoint> last;
+    std::optional<Point> last;
     auto write = [&] {
         if (path.size() >= 2) {
             DocumentRun r;
@@ -384,24 +390,24 @@ void documentImplicit(const GraphContext& g, EvalVariables& vars, DocumentGraph&
         path.clear();
     };
     ImplicitSinks sinks;
-    sinks.point = [&](TPoint p, std::optional<TPoint> parent) {
-        const GraphPoint gp{double(p.X), double(p.Y)};
+    sinks.point = [&](Point p, std::optional<Point> parent) {
+        const GraphPoint gp{double(p.x), double(p.y)};
         if (!last || (parent && *parent == *last)) {
             path.push_back(gp);
         } else {
             write();
-            if (parent) path.push_back({double(parent->X), double(parent->Y)});
+            if (parent) path.push_back({double(parent->x), double(parent->y)});
             path.push_back(gp);
         }
         last = p;
     };
-    out.evaluations += TraceImplicit(g, f, {false, 1}, vars, sinks);
+    out.evaluations += traceImplicit(g, f, {false, 1}, vars, sinks);
     write();
 }
 
 } // namespace
 
-DefinitionFields SplitDefinition(const std::string& text) {
+DefinitionFields splitDefinition(const std::string& text) {
     DefinitionFields f;
     std::string* fields[] = {&f.first, &f.second, &f.rangeStart, &f.rangeEnd};
     size_t start = 0;
@@ -417,31 +423,31 @@ DefinitionFields SplitDefinition(const std::string& text) {
     return f;
 }
 
-std::string ImplicitFunctionText(const std::string& definition) {
-    const int k = serch_eq(definition);
+std::string implicitFunctionText(const std::string& definition) {
+    const int k = findEqualsSign(definition);
     if (k <= 0) return definition;
     const size_t at = static_cast<size_t>(k - 1);
     return definition.substr(0, at) + "-(" + definition.substr(at + 1) + ")";
 }
 
-ScreenGraph screenRuns(const TTShape& shape, int seido, EvalVariables& vars) {
+ScreenGraph screenRuns(const Shape& shape, int unitsPerPixel, ExpressionVariables& vars) {
     ScreenGraph out;
-    const GraphContext g = MakeGraphContext(shape);
-    if (!g.drawable() || seido <= 0) return out;
+    const GraphContext g = makeGraphContext(shape);
+    if (!g.drawable() || unitsPerPixel <= 0) return out;
     switch (g.type) {
     case 0:
     case 1:
         out.stroke = ScreenStroke::FittedPattern;
-        screenFunction(g, seido, vars, out);
+        screenFunction(g, unitsPerPixel, vars, out);
         break;
     case 2:
     case 3:
         out.stroke = ScreenStroke::OnePath;
-        screenCurve(g, seido, vars, out);
+        screenCurve(g, unitsPerPixel, vars, out);
         break;
     case 4:
         out.stroke = ScreenStroke::Polylines;
-        screenImplicit(g, seido, vars, out);
+        screenImplicit(g, unitsPerPixel, vars, out);
         break;
     default:
         break;
@@ -449,14 +455,14 @@ ScreenGraph screenRuns(const TTShape& shape, int seido, EvalVariables& vars) {
     return out;
 }
 
-ScreenGraph screenRuns(const TTShape& shape, int seido) {
-    EvalVariables vars;
-    return screenRuns(shape, seido, vars);
+ScreenGraph screenRuns(const Shape& shape, int unitsPerPixel) {
+    ExpressionVariables vars;
+    return screenRuns(shape, unitsPerPixel, vars);
 }
 
-DocumentGraph documentRuns(const TTShape& shape, bool windvipro, EvalVariables& vars) {
+DocumentGraph documentRuns(const Shape& shape, bool windvipro, ExpressionVariables& vars) {
     DocumentGraph out;
-    const GraphContext g = MakeGraphContext(shape);
+    const GraphContext g = makeGraphContext(shape);
     out.lineCode = g.lineCode;
     out.penType = g.penType;
     if (!g.drawable()) return out;
@@ -481,7 +487,7 @@ DocumentGraph documentRuns(const TTShape& shape, bool windvipro, EvalVariables& 
     return out;
 }
 
-DocumentGraph documentRuns(const TTShape& shape, bool windvipro) {
-    EvalVariables vars;
+DocumentGraph documentRuns(const Shape& shape, bool windvipro) {
+    ExpressionVariables vars;
     return documentRuns(shape, windvipro, vars);
 }

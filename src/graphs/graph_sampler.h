@@ -18,8 +18,8 @@ enum class ScreenStroke {
 };
 
 struct ScreenRun {
-    TPArray points; // pixels
-    int penType = psSolid;
+    PointList points; // pixels
+    int penType = PenType::Solid;
 };
 
 struct ScreenGraph {
@@ -30,15 +30,15 @@ struct ScreenGraph {
 
 // Figure-unit point before rounding.
 struct GraphPoint {
-    double X = 0;
-    double Y = 0;
+    double x = 0;
+    double y = 0;
 };
 
 // How a document run reaches the writer.
 enum class DocumentOutput {
-    Straight,  // straight path with penType (FlushPath route 0)
-    Spline,    // spline path with penType (FlushPath route 1)
-    GraphPath, // out-of-domain spline part: FlushGraphPath with the line code
+    Straight,  // straight path with penType (flushPath route 0)
+    Spline,    // spline path with penType (flushPath route 1)
+    GraphPath, // out-of-domain spline part: flushGraphPath with the line code
 };
 
 enum class DocumentRunKind {
@@ -49,7 +49,7 @@ enum class DocumentRunKind {
 
 struct DocumentRun {
     std::vector<GraphPoint> points; // figure units, already in x/y order
-    int penType = psSolid;
+    int penType = PenType::Solid;
     DocumentOutput output = DocumentOutput::Straight;
     int lineCode = 0;
     // Left out-of-domain part: its dash pattern is anchored at the domain end.
@@ -59,24 +59,24 @@ struct DocumentRun {
 struct DocumentGraph {
     DocumentRunKind kind = DocumentRunKind::Function;
     int lineCode = 0;
-    int penType = psSolid;
+    int penType = PenType::Solid;
     std::vector<DocumentRun> runs;
     size_t evaluations = 0; // calls of the evaluator this graph took
 };
 
 // The evaluator variables are the caller's: the graph leaves them changed.
-ScreenGraph screenRuns(const TTShape& shape, int seido, EvalVariables& vars);
-ScreenGraph screenRuns(const TTShape& shape, int seido);
+ScreenGraph screenRuns(const Shape& shape, int unitsPerPixel, ExpressionVariables& vars);
+ScreenGraph screenRuns(const Shape& shape, int unitsPerPixel);
 // windvipro: cut function runs into pieces of 101 points for the driver's small buffer.
-DocumentGraph documentRuns(const TTShape& shape, bool windvipro, EvalVariables& vars);
-DocumentGraph documentRuns(const TTShape& shape, bool windvipro);
+DocumentGraph documentRuns(const Shape& shape, bool windvipro, ExpressionVariables& vars);
+DocumentGraph documentRuns(const Shape& shape, bool windvipro);
 
 // Fields of a parametric, polar or implicit definition split at "///" (missing fields empty).
 struct DefinitionFields {
     std::string first, second, rangeStart, rangeEnd;
 };
-DefinitionFields SplitDefinition(const std::string& text);
+DefinitionFields splitDefinition(const std::string& text);
 
 // F of F = 0 for an implicit definition: "a=b" becomes "a-(b)"; with no "=" or more than
 // one at the top level the text itself.
-std::string ImplicitFunctionText(const std::string& definition);
+std::string implicitFunctionText(const std::string& definition);

@@ -26,17 +26,17 @@ struct Sample {
 
 class Evaluator {
   public:
-    Evaluator(const GraphContext& g, const std::string& f, EvalVariables& vars)
+    Evaluator(const GraphContext& g, const std::string& f, ExpressionVariables& vars)
         : g_(g), f_(f), vars_(vars) {}
     // Past the budget every point fails to evaluate, which ends every chain.
-    Sample at(TPoint p) {
+    Sample at(Point p) {
         if (exhausted()) return {};
         ++count;
-        vars_.EvalX = g_.graphX(p.X);
-        vars_.EvalY = g_.graphY(p.Y);
+        vars_.x = g_.graphX(p.x);
+        vars_.y = g_.graphY(p.y);
         Sample s;
         int err = 0;
-        EvalExpr(f_, s.value, err, ImplicitEps, vars_);
+        evaluateExpression(f_, s.value, err, ImplicitEps, vars_);
         s.ok = err == 0 && std::isfinite(s.value);
         if (!s.ok) s.value = 0;
         return s;
@@ -49,7 +49,7 @@ class Evaluator {
   private:
     const GraphContext& g_;
     const std::string& f_;
-    EvalVariables& vars_;
+    ExpressionVariables& vars_;
 };
 
 } // namespace
@@ -80,27 +80,27 @@ void VisitedMap::mark(size_t cell) {
     blocks_[block].set(bit);
 }
 
-std::optional<size_t> VisitedMap::cellOf(TPoint p) const {
+std::optional<size_t> VisitedMap::cellOf(Point p) const {
     // Floor division: a position left of or above the frame is outside the map.
-    const int c = floorDiv(int64_t(p.X) - left_, cell_);
-    const int r = floorDiv(int64_t(p.Y) - top_, cell_);
+    const int c = floorDiv(int64_t(p.x) - left_, cell_);
+    const int r = floorDiv(int64_t(p.y) - top_, cell_);
     if (c < 0 || r < 0 || c >= columns_ || r >= rows_) return std::nullopt;
     return static_cast<size_t>(r) * static_cast<size_t>(columns_) + static_cast<size_t>(c);
 }
 
-int CoarseSpacing(int spacing, int cell, int extent) {
+int coarseSpacing(int spacing, int cell, int extent) {
     if (extent <= 0 || spacing <= 0) return std::max(spacing, cell);
     const int64_t needed = (int64_t(extent) + MaxGridNodes - 2) / (MaxGridNodes - 1);
     if (spacing >= needed) return spacing;
     return static_cast<int>((needed + cell - 1) / cell * cell);
 }
 
-size_t TraceImplicit(const GraphContext& g, const std::string& f, const ImplicitOptions& options,
-                     EvalVariables& vars, const ImplicitSinks& sinks) {
+size_t traceImplicit(const GraphContext& g, const std::string& f, const ImplicitOptions& options,
+                     ExpressionVariables& vars, const ImplicitSinks& sinks) {
     const int width = g.right - g.left;
     const int height = g.bottom - g.top;
-    if (width < 0 || height < 0 || options.seido <= 0) return 0;
-    const int d = options.screen ? options.seido : 1;
+    if (width < 0 || height < 0 || options.unitsPerPixel <= 0) return 0;
+    const int d = options.screen ? options.unitsPerPixel : 1;
     int G;
     if (options.screen)
         G = g.step == 0 ? d : std::max((g.step / d + 1) * d, 5);
@@ -117,24 +117,24 @@ size_t TraceImplicit(const GraphContext& g, const std::string& f, const Implicit
     const int x0 = floorDiv(int64_t(g.left) + d - 1, d) * d;
     const int y0 = floorDiv(int64_t(g.top) + d - 1, d) * d;
     const int spacing =
-        std::max(CoarseSpacing(10 * G, d, g.right - x0), CoarseSpacing(10 * G, d, g.bottom - y0));
+        std::max(coarseSpacing(10 * G, d, g.right - x0), coarseSpacing(10 * G, d, g.bottom - y0));
     const int columns = g.right >= x0 ? (g.right - x0) / spacing + 1 : 0;
     const int rows = g.bottom >= y0 ? (g.bottom - y0) / spacing + 1 : 0;
 
     Evaluator eval(g, f, vars);
     std::vector<Sample> grid(static_cast<size_t>(columns) * rows);
-    auto node = [&](int c, int rr) { return TPoint{x0 + c * spacing, y0 + rr * spacing}; };
+    auto node = [&](int c, int rr) { return Point{x0 + c * spacing, y0 + rr * spacing}; };
     for (int rr = 0; rr < rows; ++rr)
         for (int c = 0; c < columns; ++c)
             grid[size_t(rr) * columns + c] = eval.at(node(c, rr));
 
     SeedStack stack(capacity);
     // Walks the edge from a in direction (dx, dy) one cell at a time, seeding at sign changes.
-    auto searchEdge = [&](TPoint a, double fa, int dx, int dy) {
-        TPoint prev = a;
+    auto searchEdge = [&](Point a, double fa, int dx, int dy) {
+        Point prev = a;
         double prevValue = fa;
         for (int k = 1; int64_t(k) * d <= spacing && !eval.exhausted(); ++k) {
-            const TPoint p{a.X + dx * k * d, a.Y + dy * k * d};
+            const Point p{a.x + dx * k * d, a.y + dy * k * d};
             const double v = eval.at(p).value; // an error counts as 0
             if (prevValue * v <= 0)
                 stack.push({std::abs(v) < std::abs(prevValue) ? p : prev, std::nullopt});
@@ -157,8 +157,8 @@ size_t TraceImplicit(const GraphContext& g, const std::string& f, const Implicit
 
     static constexpr int RingX[9] = {1, 1, 0, -1, -1, -1, 0, 1, 1};
     static constexpr int RingY[9] = {0, 1, 1, 1, 0, -1, -1, -1, 0};
-    auto inFrame = [&](TPoint p) {
-        return p.X >= g.left && p.X <= g.right && p.Y >= g.top && p.Y <= g.bottom;
+    auto inFrame = [&](Point p) {
+        return p.x >= g.left && p.x <= g.right && p.y >= g.top && p.y <= g.bottom;
     };
     // Every pop either skips or marks a new cell, and pushes are bounded by the
     // capacity, so the walk ends after at most (cells + pushes) pops.
@@ -168,12 +168,12 @@ size_t TraceImplicit(const GraphContext& g, const std::string& f, const Implicit
         if (!cell || map.visited(*cell)) continue;
         map.mark(*cell);
         if (!options.screen && sinks.point) sinks.point(e.point, e.parent);
-        const TPoint P = e.point;
+        const Point P = e.point;
         bool havePrev = false;
         Sample prev;
-        TPoint prevPoint{};
+        Point prevPoint{};
         for (int i = 0; i < 9; ++i) {
-            const TPoint q{P.X + r * RingX[i], P.Y + r * RingY[i]};
+            const Point q{P.x + r * RingX[i], P.y + r * RingY[i]};
             const auto qCell = map.cellOf(q);
             if (options.screen && qCell && map.visited(*qCell)) {
                 havePrev = false; // not evaluated: breaks the chain
@@ -186,7 +186,7 @@ size_t TraceImplicit(const GraphContext& g, const std::string& f, const Implicit
             }
             if (havePrev && prev.value * s.value <= 0) {
                 const bool later = std::abs(s.value) <= std::abs(prev.value);
-                const TPoint cand = later ? q : prevPoint;
+                const Point cand = later ? q : prevPoint;
                 const auto candCell = map.cellOf(cand);
                 const bool isParent = e.parent && *e.parent == cand;
                 bool dropped = false;

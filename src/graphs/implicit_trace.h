@@ -22,7 +22,7 @@ class VisitedMap {
   public:
     VisitedMap(int left, int top, int width, int height, int cell, int maxColumns, int maxRows);
     // The cell of a figure position; nullopt outside the map.
-    std::optional<size_t> cellOf(TPoint p) const;
+    std::optional<size_t> cellOf(Point p) const;
     bool visited(size_t cell) const;
     void mark(size_t cell);
     int columns() const { return columns_; }
@@ -39,8 +39,8 @@ class VisitedMap {
 };
 
 struct SeedEntry {
-    TPoint point;
-    std::optional<TPoint> parent; // seeds have none
+    Point point;
+    std::optional<Point> parent; // seeds have none
 };
 
 // A stack that takes new entries only below its capacity; the rest are dropped.
@@ -72,20 +72,20 @@ inline constexpr int MaxGridNodes = 202;
 
 struct ImplicitOptions {
     bool screen = false;
-    int seido = 1; // screen units per pixel
+    int unitsPerPixel = 1; // screen units per pixel
 };
 
 // The coarse spacing of the search grid for a frame extent, widened (in multiples of
 // cell) so that at most MaxGridNodes nodes fit from first to last.
-int CoarseSpacing(int spacing, int cell, int extent);
+int coarseSpacing(int spacing, int cell, int extent);
 
 // Document: calls point(p, parent) for every traced point in order (parent empty for seeds).
 // Screen: calls segment(from, to) with the ring segments in figure units.
 struct ImplicitSinks {
-    std::function<void(TPoint point, std::optional<TPoint> parent)> point;
-    std::function<void(TPoint from, TPoint to)> segment;
+    std::function<void(Point point, std::optional<Point> parent)> point;
+    std::function<void(Point from, Point to)> segment;
 };
 
 // Returns the number of evaluations it took.
-size_t TraceImplicit(const GraphContext& g, const std::string& f, const ImplicitOptions& options,
-                     EvalVariables& vars, const ImplicitSinks& sinks);
+size_t traceImplicit(const GraphContext& g, const std::string& f, const ImplicitOptions& options,
+                     ExpressionVariables& vars, const ImplicitSinks& sinks);

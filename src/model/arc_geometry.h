@@ -9,8 +9,8 @@
 // The radii and the arc's directions m (start point) and o (end point) as tpic angles,
 // clockwise on paper; equal for the whole figure.
 struct ArcGeometry {
-    double rx, ry, m, o;
+    double rx, ry, startAngle, endAngle;
 };
 
 // None for a flat ellipse (ry = 0), which draws nothing.
-std::optional<ArcGeometry> arcGeometry(const TTShape& shape);
+std::optional<ArcGeometry> arcGeometry(const Shape& shape);

@@ -6,38 +6,44 @@
 
 struct DrawingSettings {
     // Line widths in 1/1000 inch.
-    int VeryThin = 4;
-    int Thin = 8;
-    int Thick = 13;
-    int VeryThick = 20;
-    double DashLength = 0.07; // inch
-    double DotGap = 0.045;    // inch
-    double DarkGray = 1.0;    // gray level of paint 0: 0 none .. 1 black
-    double LightGray = 0.3;   // gray level of paint 1
-    int GRIDLENGTH = 0;       // 0 = 0.2 inch, 1 = 5 mm, 2 = 1 cm
-    int UNITLENGTH = 0;       // picture unit: 0 = 0.1in, 1 = 1pt, 2 = 1cm
-    int Magnification = 1;    // of new windows: 1, 2, 5 or 10
-    int Language = 1;         // 0 English, 1 Japanese
-    bool COLORFLG = false;
-    int StrAlign = 6;
-    int ANGLELARGE = 200;
-    int ANGLEMIDDLE = 150;
-    int ANGLESMALL = 100;
-    TColor CursorColor = 0x008000; // green
-    TColor SelectColor = 0x0000FF; // red
-    TColor MoveColor = 0xFF0000;   // blue
-    TColor CopyColor = 0xFFFF00;   // aqua
+    int veryThin = 4;
+    int thin = 8;
+    int thick = 13;
+    int veryThick = 20;
+    double dashLength = 0.07; // inch
+    double dotGap = 0.045;    // inch
+    double darkGray = 1.0;    // gray level of paint 0: 0 none .. 1 black
+    double lightGray = 0.3;   // gray level of paint 1
+    int gridLength = 0;       // 0 = 0.2 inch, 1 = 5 mm, 2 = 1 cm
+    int unitLength = 0;       // picture unit: 0 = 0.1in, 1 = 1pt, 2 = 1cm
+    int magnification = 1;    // of new windows: 1, 2, 5 or 10
+    int language = 1;         // 0 English, 1 Japanese
+    bool colorOutput = false;
+    int textAlignment = 6;
+    int markSizeLarge = 200;
+    int markSizeMiddle = 150;
+    int markSizeSmall = 100;
+    ScreenColor cursorColor = 0x008000; // green
+    ScreenColor selectColor = 0x0000FF; // red
+    ScreenColor moveColor = 0xFF0000;   // blue
+    ScreenColor copyColor = 0xFFFF00;   // aqua
 
-    // The width setting of a TPenWidth, in 1/1000 inch.
-    int widthOf(TPenWidth w) const {
+    // The width setting of a PenWidth, in 1/1000 inch.
+    int widthOf(PenWidth w) const {
         switch (w) {
-        case pwFUTO: return VeryThick;
-        case pwCHUU: return Thick;
-        case pwHOSO: return Thin;
-        default: return VeryThin;
+        case PenWidth::VeryThick:
+            return veryThick;
+        case PenWidth::Thick:
+            return thick;
+        case PenWidth::Thin:
+            return thin;
+        default:
+            return veryThin;
         }
     }
 };
 
 // Figure units per screen pixel at a display magnification (1, 2, 5, 10).
-inline int SeidoOf(int magnification) { return 10 / magnification; }
+inline int unitsPerPixelAt(int magnification) {
+    return 10 / magnification;
+}

@@ -15,13 +15,13 @@ struct TextSize {
 using TextMeasure = std::function<TextSize(const std::string&)>;
 
 struct ExtentsContext {
-    int seido = 10;          // figure units per pixel of the window
+    int unitsPerPixel = 10;  // figure units per pixel of the window
     TextMeasure measureText; // none measures every text as empty
 };
 
-// Sets AreaMin and AreaMax of one record. Kinds that only stand for tools
-// (and dtNon) keep whatever extents they have.
-void ShapeExtents(TTShape& shape, const ExtentsContext& context);
+// Sets areaMin and areaMax of one record. Kinds that only stand for tools
+// (and ShapeKind::None) keep whatever extents they have.
+void shapeExtents(Shape& shape, const ExtentsContext& context);
 
-// ShapeExtents for the shape and every shape chained behind it.
-void ChainExtents(TTShape* shape, const ExtentsContext& context);
+// shapeExtents for the shape and every shape chained behind it.
+void chainExtents(Shape* shape, const ExtentsContext& context);

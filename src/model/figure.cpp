@@ -5,198 +5,203 @@
 
 namespace {
 
-void disposeEntries(TList& list) {
-    list.Rewind();
-    for (int i = 0; i < list.Count(); ++i) DisposeChain(list.TakeNext());
+void disposeEntries(ShapeList& list) {
+    list.rewind();
+    for (int i = 0; i < list.count(); ++i)
+        disposeChain(list.takeNext());
 }
 
 } // namespace
 
-Figure::Figure() : SList(std::make_unique<TList>()), DelList(std::make_unique<TList>()) {}
+Figure::Figure() : shapes(std::make_unique<ShapeList>()), deleted(std::make_unique<ShapeList>()) {}
 
 Figure::~Figure() {
-    disposeEntries(*SList);
-    disposeEntries(*DelList);
+    disposeEntries(*shapes);
+    disposeEntries(*deleted);
 }
 
 void Figure::reportOverflow() {
     if (overflowMessage) overflowMessage();
 }
 
-void Figure::SetSLP(int i, int k, int x, int y) {
-    TTShape* s = GSList(i);
-    if (s != nullptr && k >= 1 && k <= PointsPerShape) s->Pts[k - 1] = {x, y};
+void Figure::setShapePoint(int i, int k, int x, int y) {
+    Shape* s = shapeAt(i);
+    if (s != nullptr && k >= 1 && k <= PointsPerShape) s->points[k - 1] = {x, y};
 }
 
-bool Figure::insCS(int n, const TTShape& cs) {
-    TTShape* record = nullptr;
+bool Figure::insertCopy(int n, const Shape& cs) {
+    Shape* record = nullptr;
     try {
-        record = new TTShape(cs);
+        record = new Shape(cs);
     } catch (const std::bad_alloc&) {
         reportOverflow();
         return false;
     }
-    if (!SList->Insert(record, n)) {
+    if (!shapes->insert(record, n)) {
         delete record; // its chain still belongs to cs
         reportOverflow();
         return false;
     }
-    ++SLn;
-    RecomputeExtents(n);
+    ++shapeCount;
+    recomputeExtents(n);
     return true;
 }
 
-Figure::Entered Figure::insCS2(int n, const TTShape& cs) {
-    if (REditNum == 0) return insCS(n, cs) ? Entered::Inserted : Entered::Failed;
-    TTShape* target = GSList(REditNum);
+Figure::Entered Figure::enterDraft(int n, const Shape& cs) {
+    if (reEdited == 0) return insertCopy(n, cs) ? Entered::Inserted : Entered::Failed;
+    Shape* target = shapeAt(reEdited);
     if (target == nullptr) { // a stale number: enter the shape as a new one
-        REditNum = 0;
-        return insCS(n, cs) ? Entered::Inserted : Entered::Failed;
+        reEdited = 0;
+        return insertCopy(n, cs) ? Entered::Inserted : Entered::Failed;
     }
-    CopyShape(*target, cs);
-    RecomputeExtents(REditNum);
-    ssel.clear();
-    ssel.insert(REditNum);
-    DelP = REditNum;
-    REditNum = 0;
-    DelFlg = true;
+    copyShape(*target, cs);
+    recomputeExtents(reEdited);
+    selection.clear();
+    selection.insert(reEdited);
+    current = reEdited;
+    reEdited = 0;
+    selectMode = true;
     return Entered::ReEdited;
 }
 
-void Figure::Del_SListN(int i) {
-    if (i < 1 || i > SLn) return;
-    DisposeChain(SList->GetItem(i));
-    SList->Delete(i);
-    --SLn;
+void Figure::discardShape(int i) {
+    if (i < 1 || i > shapeCount) return;
+    disposeChain(shapes->item(i));
+    shapes->remove(i);
+    --shapeCount;
 }
 
-bool Figure::moveLastTo(TList& from, int& fromCount, int index, TList& to, int& toCount,
+bool Figure::moveLastTo(ShapeList& from, int& fromCount, int index, ShapeList& to, int& toCount,
                         int toIndex) {
-    TTShape* shape = from.GetItem(index);
-    if (shape == nullptr || !to.Insert(shape, toIndex)) return false;
-    from.Delete(index);
+    Shape* shape = from.item(index);
+    if (shape == nullptr || !to.insert(shape, toIndex)) return false;
+    from.remove(index);
     --fromCount;
     ++toCount;
     return true;
 }
 
-bool Figure::HitotsuModoru() {
-    if (SLn == 0) return false;
-    if (!moveLastTo(*SList, SLn, SLn, *DelList, DelNum, DelNum + 1)) {
+bool Figure::deleteLastShape() {
+    if (shapeCount == 0) return false;
+    if (!moveLastTo(*shapes, shapeCount, shapeCount, *deleted, deletedCount, deletedCount + 1)) {
         reportOverflow();
         return false;
     }
     return true;
 }
 
-void Figure::clear_slist_dellist() {
-    disposeEntries(*SList);
-    disposeEntries(*DelList);
-    SList = std::make_unique<TList>();
-    DelList = std::make_unique<TList>();
-    SLn = DelNum = 0;
+void Figure::freeAllShapes() {
+    disposeEntries(*shapes);
+    disposeEntries(*deleted);
+    shapes = std::make_unique<ShapeList>();
+    deleted = std::make_unique<ShapeList>();
+    shapeCount = deletedCount = 0;
 }
 
 void Figure::deleteSelected() {
-    for (int j = std::min(SLn, TSelect::Limit); j >= 1; --j)
-        if (ssel.contains(j) && !moveLastTo(*SList, SLn, j, *DelList, DelNum, DelNum + 1)) {
+    for (int j = std::min(shapeCount, ShapeSet::Limit); j >= 1; --j)
+        if (selection.contains(j) &&
+            !moveLastTo(*shapes, shapeCount, j, *deleted, deletedCount, deletedCount + 1)) {
             reportOverflow();
             break;
         }
-    DelP = std::min(DelP, SLn);
+    current = std::min(current, shapeCount);
 }
 
 void Figure::clearAll() {
-    while (SLn > 0)
-        if (!moveLastTo(*SList, SLn, 1, *DelList, DelNum, DelNum + 1)) {
+    while (shapeCount > 0)
+        if (!moveLastTo(*shapes, shapeCount, 1, *deleted, deletedCount, deletedCount + 1)) {
             reportOverflow();
             return;
         }
-    DelP = 0;
+    current = 0;
 }
 
 bool Figure::reviveLast() {
-    if (DelNum == 0) return false;
-    const int at = std::clamp(DelP, 1, SLn + 1);
-    if (!moveLastTo(*DelList, DelNum, DelNum, *SList, SLn, at)) {
+    if (deletedCount == 0) return false;
+    const int at = std::clamp(current, 1, shapeCount + 1);
+    if (!moveLastTo(*deleted, deletedCount, deletedCount, *shapes, shapeCount, at)) {
         reportOverflow();
         return false;
     }
     return true;
 }
 
-int Figure::PackShapes(const TSelect& set) {
+int Figure::packShapes(const ShapeSet& set) {
     int f = 0;
-    for (int i = 1; i <= std::min(SLn, TSelect::Limit) && f == 0; ++i)
+    for (int i = 1; i <= std::min(shapeCount, ShapeSet::Limit) && f == 0; ++i)
         if (set.contains(i)) f = i;
     if (f == 0) return 0;
-    TTShape* head = GSList(f);
-    TTShape* tail = head;
-    while (tail->Next != nullptr) tail = tail->Next;
+    Shape* head = shapeAt(f);
+    Shape* tail = head;
+    while (tail->next != nullptr)
+        tail = tail->next;
     int taken = 0;
-    const int last = SLn;
-    for (int g = f + 1; g <= std::min(last, TSelect::Limit); ++g) {
+    const int last = shapeCount;
+    for (int g = f + 1; g <= std::min(last, ShapeSet::Limit); ++g) {
         if (!set.contains(g)) continue;
-        TTShape* entry = GSList(g - taken);
-        tail->Next = entry;
-        SList->Delete(g - taken);
+        Shape* entry = shapeAt(g - taken);
+        tail->next = entry;
+        shapes->remove(g - taken);
         ++taken;
         // The head covers the joined shape until the extents are next recomputed.
-        head->AreaMin = {std::min(head->AreaMin.X, entry->AreaMin.X),
-                         std::min(head->AreaMin.Y, entry->AreaMin.Y)};
-        head->AreaMax = {std::max(head->AreaMax.X, entry->AreaMax.X),
-                         std::max(head->AreaMax.Y, entry->AreaMax.Y)};
-        while (tail->Next != nullptr) tail = tail->Next;
+        head->areaMin = {std::min(head->areaMin.x, entry->areaMin.x),
+                         std::min(head->areaMin.y, entry->areaMin.y)};
+        head->areaMax = {std::max(head->areaMax.x, entry->areaMax.x),
+                         std::max(head->areaMax.y, entry->areaMax.y)};
+        while (tail->next != nullptr)
+            tail = tail->next;
     }
-    SLn -= taken;
-    ssel.clear();
-    ssel.insert(f);
-    UpdateSelArea();
+    shapeCount -= taken;
+    selection.clear();
+    selection.insert(f);
+    updateSelectionArea();
     return f;
 }
 
-void Figure::RecomputeExtents(int n) {
+void Figure::recomputeExtents(int n) {
     if (n < 0) {
-        ChainExtents(&CShape, extents);
+        chainExtents(&draft, extents);
     } else if (n > 0) {
-        ChainExtents(GSList(n), extents);
+        chainExtents(shapeAt(n), extents);
     } else {
-        SList->Rewind();
-        for (int i = 1; i <= SLn; ++i) ChainExtents(SList->TakeNext(), extents);
+        shapes->rewind();
+        for (int i = 1; i <= shapeCount; ++i)
+            chainExtents(shapes->takeNext(), extents);
     }
 }
 
-void Figure::SetArea(const TSelect& set, TPoint& min, TPoint& max) {
+void Figure::areaOfSet(const ShapeSet& set, Point& min, Point& max) {
     min = {30000, 30000};
     max = {0, 0};
-    for (int i = 1; i <= std::min(SLn, TSelect::Limit); ++i) {
+    for (int i = 1; i <= std::min(shapeCount, ShapeSet::Limit); ++i) {
         if (!set.contains(i)) continue;
-        for (const TTShape* s = GSList(i); s != nullptr; s = s->Next) {
-            min = {std::min(min.X, s->AreaMin.X), std::min(min.Y, s->AreaMin.Y)};
-            max = {std::max(max.X, s->AreaMax.X), std::max(max.Y, s->AreaMax.Y)};
+        for (const Shape* s = shapeAt(i); s != nullptr; s = s->next) {
+            min = {std::min(min.x, s->areaMin.x), std::min(min.y, s->areaMin.y)};
+            max = {std::max(max.x, s->areaMax.x), std::max(max.y, s->areaMax.y)};
         }
     }
 }
 
-void Figure::EntryArea(int n, TPoint& min, TPoint& max) {
+void Figure::entryArea(int n, Point& min, Point& max) {
     if (n <= 0) {
         min = max = {0, 0};
         return;
     }
-    TSelect one;
+    ShapeSet one;
     one.insert(n);
-    SetArea(one, min, max);
+    areaOfSet(one, min, max);
 }
 
-TSelect Figure::SimpleAreaSerch(TPoint a1, TPoint a2) {
-    const int b = 3 * extents.seido;
-    TSelect found;
-    for (int i = 1; i <= std::min(SLn, TSelect::Limit); ++i) {
-        TPoint lo, hi;
-        EntryArea(i, lo, hi);
+ShapeSet Figure::shapesMeeting(Point a1, Point a2) {
+    const int b = 3 * extents.unitsPerPixel;
+    ShapeSet found;
+    for (int i = 1; i <= std::min(shapeCount, ShapeSet::Limit); ++i) {
+        Point lo, hi;
+        entryArea(i, lo, hi);
         // 64-bit sums: rectangles may lie at the edge of the coordinate range.
-        if (hi.X >= int64_t{a1.X} - b && int64_t{a2.X} + b >= lo.X && hi.Y >= int64_t{a1.Y} - b &&
-            int64_t{a2.Y} + b >= lo.Y)
+        if (hi.x >= int64_t{a1.x} - b && int64_t{a2.x} + b >= lo.x && hi.y >= int64_t{a1.y} - b &&
+            int64_t{a2.y} + b >= lo.y)
             found.insert(i);
     }
     return found;

@@ -5,26 +5,30 @@
 #include <cmath>
 #include <numbers>
 
-double Angle(TPoint a, TPoint b) {
+double angle(Point a, Point b) {
     constexpr double pi = std::numbers::pi;
-    const double dx = double(b.X) - a.X;
-    const double dy = double(a.Y) - b.Y; // screen Y points down
+    const double dx = double(b.x) - a.x;
+    const double dy = double(a.y) - b.y; // screen Y points down
     double r;
     if (std::fabs(dx) <= 1e-12) {
         r = dy > 0 ? pi / 2 : (dy == 0 ? 0.0 : 3 * pi / 2);
     } else {
         r = std::atan(dy / dx);
-        if (dx < 0) r += pi;
-        else if (dy < 0) r += 2 * pi;
+        if (dx < 0)
+            r += pi;
+        else if (dy < 0)
+            r += 2 * pi;
     }
-    while (r < 0) r += 2 * pi;
-    while (r >= 2 * pi) r -= 2 * pi;
+    while (r < 0)
+        r += 2 * pi;
+    while (r >= 2 * pi)
+        r -= 2 * pi;
     return r;
 }
 
-TPoint RotatePoint(TPoint p, TPoint c, double angle) {
-    const double dx = double(p.X) - c.X;
-    const double dy = double(p.Y) - c.Y;
+Point rotatePoint(Point p, Point c, double angle) {
+    const double dx = double(p.x) - c.x;
+    const double dy = double(p.y) - c.y;
     const double cs = std::cos(angle), sn = std::sin(angle);
-    return Moved(c, RoundEven(cs * dx + sn * dy), RoundEven(-sn * dx + cs * dy));
+    return moved(c, roundEven(cs * dx + sn * dy), roundEven(-sn * dx + cs * dy));
 }

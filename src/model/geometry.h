@@ -4,7 +4,7 @@
 #include "model/point.h"
 
 // Direction from a to b as seen on paper (Y up), in radians in [0, 2*pi).
-double Angle(TPoint a, TPoint b);
+double angle(Point a, Point b);
 
 // p turned about c by angle counterclockwise on paper, rounded halves to even.
-TPoint RotatePoint(TPoint p, TPoint c, double angle);
+Point rotatePoint(Point p, Point c, double angle);

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-std::optional<int> ParsePolygonSides(std::string_view text, int maxSides) {
+std::optional<int> parsePolygonSides(std::string_view text, int maxSides) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);

@@ -16,17 +16,17 @@ constexpr double TwoPi = 2 * std::numbers::pi;
 constexpr double FullCircleEnd = 6.283186307179586; // 2 pi + 1e-6
 constexpr int ArcSegments = 50;
 
-TPArray boxPath(const TTShape& s) {
-    const TPoint p0 = s.Pts[0], p1 = s.Pts[1];
-    return {p0, {p0.X, p1.Y}, p1, {p1.X, p0.Y}, p0};
+PointList boxPath(const Shape& s) {
+    const Point p0 = s.points[0], p1 = s.points[1];
+    return {p0, {p0.x, p1.y}, p1, {p1.x, p0.y}, p0};
 }
 
-TPArray arcPath(const TTShape& s) {
+PointList arcPath(const Shape& s) {
     const auto arc = arcGeometry(s);
     if (!arc) return {};
-    const TPoint p0 = s.Pts[0];
+    const Point p0 = s.points[0];
     const double rx = arc->rx, ry = arc->ry;
-    double m = arc->m, o = arc->o;
+    double m = arc->startAngle, o = arc->endAngle;
     if (o == m) {
         o = 0;
         m = FullCircleEnd;
@@ -34,10 +34,10 @@ TPArray arcPath(const TTShape& s) {
     const double e = m < o ? m + TwoPi : m;
     const double step = (e - o) / ArcSegments;
     auto at = [&](double angle) {
-        return TPoint{RoundEven(std::cos(angle) * rx + p0.X),
-                      RoundEven(std::sin(angle) * ry + p0.Y)};
+        return Point{roundEven(std::cos(angle) * rx + p0.x),
+                     roundEven(std::sin(angle) * ry + p0.y)};
     };
-    TPArray path;
+    PointList path;
     for (double angle = o; angle < e && angle < 2 * TwoPi && path.size() < ArcSegments + 1;
          angle = o + static_cast<double>(path.size()) * step)
         path.push_back(at(angle));
@@ -46,10 +46,10 @@ TPArray arcPath(const TTShape& s) {
     return path;
 }
 
-TPArray splinePath(const TTShape& s) {
-    TPArray path;
-    const int count = std::clamp<int>(s.PtCount, 0, PointsPerShape);
-    for (const TPoint& p : SplinePoints(s.Pts.data(), count, smPath))
+PointList splinePath(const Shape& s) {
+    PointList path;
+    const int count = std::clamp<int>(s.pointCount, 0, PointsPerShape);
+    for (const Point& p : SplinePoints(s.points.data(), count, SplineMode::Path))
         addPathPoint(path, p);
     // Twice, as the writer's paths: cutting out a jog can leave a point on a line.
     simplifyPath(path);
@@ -58,86 +58,86 @@ TPArray splinePath(const TTShape& s) {
 }
 
 // A polyline record with the pen of the converted member and the pack's colours.
-TTShape polylineRecord(const TTShape& member, const TTShape& packHead) {
-    TTShape s;
-    s.Kind = dtPolyline;
-    s.Fcolor = packHead.Fcolor;
-    s.Bcolor = packHead.Bcolor;
-    s.Fcolorname = packHead.Fcolorname;
-    s.Bcolorname = packHead.Bcolorname;
-    s.PenWidth = member.PenWidth;
-    s.PenType = member.PenType;
-    s.Paint = member.Paint;
+Shape polylineRecord(const Shape& member, const Shape& packHead) {
+    Shape s;
+    s.kind = ShapeKind::Polyline;
+    s.foreColor = packHead.foreColor;
+    s.backColor = packHead.backColor;
+    s.foreColorName = packHead.foreColorName;
+    s.backColorName = packHead.backColorName;
+    s.penWidth = member.penWidth;
+    s.penType = member.penType;
+    s.paint = member.paint;
     return s;
 }
 
-// The path as one new entry: pieces chained behind the first. insCS takes over the
+// The path as one new entry: pieces chained behind the first. insertCopy takes over the
 // chain behind the record; when it fails the chain stays ours to free.
-void appendPath(Figure& figure, const TPArray& path, const TTShape& record) {
+void appendPath(Figure& figure, const PointList& path, const Shape& record) {
     const int n = static_cast<int>(path.size()); // two or more
-    TTShape head = record;
-    TTShape* tail = nullptr;
+    Shape head = record;
+    Shape* tail = nullptr;
     for (int start = 0; start < n - 1;) {
         const int length = std::min(ConvertedPieceLimit, n - start);
-        TTShape piece = record;
-        piece.PtCount = length;
-        std::copy(path.begin() + start, path.begin() + start + length, piece.Pts.begin());
-        std::fill(piece.Pts.begin() + length, piece.Pts.end(), piece.Pts[length - 1]);
+        Shape piece = record;
+        piece.pointCount = length;
+        std::copy(path.begin() + start, path.begin() + start + length, piece.points.begin());
+        std::fill(piece.points.begin() + length, piece.points.end(), piece.points[length - 1]);
         if (tail == nullptr) {
             head = piece;
             tail = &head;
         } else {
-            tail->Next = new TTShape(piece);
-            tail = tail->Next;
+            tail->next = new Shape(piece);
+            tail = tail->next;
         }
         start += length - 1;
     }
-    if (!figure.insCS(figure.SLn + 1, head)) DisposeChain(head.Next);
+    if (!figure.insertCopy(figure.shapeCount + 1, head)) disposeChain(head.next);
 }
 
 } // namespace
 
-std::vector<TPArray> polylinePaths(const TTShape& shape, const GraphPaths& graphPaths) {
-    std::vector<TPArray> paths;
-    switch (shape.Kind) {
-    case dtRectangle:
+std::vector<PointList> polylinePaths(const Shape& shape, const GraphPaths& graphPaths) {
+    std::vector<PointList> paths;
+    switch (shape.kind) {
+    case ShapeKind::Rectangle:
         paths.push_back(boxPath(shape));
         break;
-    case dtCircle:
-    case dtEllipse:
+    case ShapeKind::Circle:
+    case ShapeKind::Ellipse:
         paths.push_back(arcPath(shape));
         break;
-    case dtSpline:
-    case dtSpline2:
+    case ShapeKind::Spline:
+    case ShapeKind::OldSpline:
         paths.push_back(splinePath(shape));
         break;
-    case dtFunc:
-        if (!shape.Str.empty() && graphPaths) paths = graphPaths(shape);
+    case ShapeKind::Function:
+        if (!shape.text.empty() && graphPaths) paths = graphPaths(shape);
         break;
     default:
         break; // other kinds have nothing to convert
     }
-    std::erase_if(paths, [](const TPArray& path) { return path.size() < 2; });
+    std::erase_if(paths, [](const PointList& path) { return path.size() < 2; });
     return paths;
 }
 
 bool appendConvertedPolylines(Figure& figure, int n, const GraphPaths& graphPaths) {
-    if (n < 1 || n > figure.SLn) return false;
-    const TTShape* head = figure.GSList(n);
+    if (n < 1 || n > figure.shapeCount) return false;
+    const Shape* head = figure.shapeAt(n);
     if (head == nullptr) return false;
-    const int oldCount = figure.SLn;
+    const int oldCount = figure.shapeCount;
     // New entries go to the end of the list: entry n stays in place while it is walked.
-    for (const TTShape* member = head; member != nullptr; member = member->Next) {
-        if (member->PtCount < 1) continue;
-        const TTShape record = polylineRecord(*member, *head);
-        for (const TPArray& path : polylinePaths(*member, graphPaths))
+    for (const Shape* member = head; member != nullptr; member = member->next) {
+        if (member->pointCount < 1) continue;
+        const Shape record = polylineRecord(*member, *head);
+        for (const PointList& path : polylinePaths(*member, graphPaths))
             appendPath(figure, path, record);
     }
-    if (figure.SLn == oldCount) return false;
-    TSelect added;
-    for (int i = oldCount + 1; i <= std::min(figure.SLn, TSelect::Limit); ++i)
+    if (figure.shapeCount == oldCount) return false;
+    ShapeSet added;
+    for (int i = oldCount + 1; i <= std::min(figure.shapeCount, ShapeSet::Limit); ++i)
         added.insert(i);
-    // Each new entry has its extents from insCS; the pack's head grows to cover them.
-    figure.PackShapes(added);
+    // Each new entry has its extents from insertCopy; the pack's head grows to cover them.
+    figure.packShapes(added);
     return true;
 }

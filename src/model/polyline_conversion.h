@@ -12,18 +12,18 @@ inline constexpr int ConvertedPieceLimit = 96;
 
 // The paths of a function graph in figure units, each simplified. The model cannot
 // sample graphs: callers pass graphPolylinePaths (graphs/graph_paths.h).
-using GraphPaths = std::function<std::vector<TPArray>(const TTShape&)>;
+using GraphPaths = std::function<std::vector<PointList>(const Shape&)>;
 
 // The paths, in figure units, that one shape becomes: one for a box, a circle, an ellipse
 // or a spline (its fill is not converted), graphPaths' for a function graph, none for
 // other kinds or a graph without graphPaths. Paths of fewer than two points (a flat
 // ellipse, say) are left out.
-std::vector<TPArray> polylinePaths(const TTShape& shape, const GraphPaths& graphPaths);
+std::vector<PointList> polylinePaths(const Shape& shape, const GraphPaths& graphPaths);
 
 // Appends the polylines of entry n and every member of its chain: each path becomes a new entry, a
 // chain of pieces of at most ConvertedPieceLimit points, each starting where the one before ended.
 // They keep their member's pen and paint and take the colours of entry n's first shape. The new
-// entries numbered up to TSelect::Limit are then packed into one, which becomes the selection
-// (PackShapes). Entry n stays. Returns whether anything was appended; nothing is for n out of
+// entries numbered up to ShapeSet::Limit are then packed into one, which becomes the selection
+// (packShapes). Entry n stays. Returns whether anything was appended; nothing is for n out of
 // range.
 bool appendConvertedPolylines(Figure& figure, int n, const GraphPaths& graphPaths = {});

@@ -7,9 +7,9 @@
 #include <vector>
 
 const char* const KindNames[KindCount] = {
-    "NONE",   "LINE",     "BOX",  "CIRCLE", "ELLIPSE", "DOT",    "POLYGON", "VECTOR",
-    "SARROW", "STR",      "FUNC", "MLINE",  "SPLINE",  "SPLINE2", "POLYLINE", "POLYN",
-    "POLY5",  "SPAINT",   "DIAG", "VANGLE", "ANGLE",   "POLYL2",
+    "NONE",   "LINE",   "BOX",  "CIRCLE", "ELLIPSE", "DOT",     "POLYGON",  "VECTOR",
+    "SARROW", "STR",    "FUNC", "MLINE",  "SPLINE",  "SPLINE2", "POLYLINE", "POLYN",
+    "POLY5",  "SPAINT", "DIAG", "VANGLE", "ANGLE",   "POLYL2",
 };
 
 const char* const WidthNames[2][4] = {
@@ -27,36 +27,50 @@ const char* const PaintNames[2][4] = {
     {"濃い塗りつぶし", "薄い塗りつぶし", "白で塗りつぶし", "塗りつぶし無し"},
 };
 
-TPenWidth WidthFromIndex(int index) {
+PenWidth widthFromIndex(int index) {
     switch (index) {
-    case 0: return pwFUTO;
-    case 1: return pwCHUU;
-    case 3: return pwGOKUHOSO;
-    default: return pwHOSO;
+    case 0:
+        return PenWidth::VeryThick;
+    case 1:
+        return PenWidth::Thick;
+    case 3:
+        return PenWidth::VeryThin;
+    default:
+        return PenWidth::Thin;
     }
 }
 
-uint8_t PenTypeFromIndex(int index) {
+uint8_t penTypeFromIndex(int index) {
     // The line-type box lists "Nothing" before the two dash-dot types.
     switch (index) {
-    case 1: return psDash;
-    case 2: return psDot;
-    case 3: return psClear;
-    case 4: return psDashDot;
-    case 5: return psDashDotDot;
-    default: return psSolid;
+    case 1:
+        return PenType::Dashed;
+    case 2:
+        return PenType::Dotted;
+    case 3:
+        return PenType::Invisible;
+    case 4:
+        return PenType::DashDot;
+    case 5:
+        return PenType::DashDotDot;
+    default:
+        return PenType::Solid;
     }
 }
 
-void CopyShape(TTShape& destination, const TTShape& source) { destination = source; }
-
-void DisposeChain(TTShape* shape) {
-    std::vector<TTShape*> chain;
-    for (TTShape* s = shape; s != nullptr; s = s->Next) chain.push_back(s);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) delete *it;
+void copyShape(Shape& destination, const Shape& source) {
+    destination = source;
 }
 
-int32_t RoundEven(double value) {
+void disposeChain(Shape* shape) {
+    std::vector<Shape*> chain;
+    for (Shape* s = shape; s != nullptr; s = s->next)
+        chain.push_back(s);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        delete *it;
+}
+
+int32_t roundEven(double value) {
     // nearbyint follows the current rounding mode, which is to-nearest-even by default.
     // Values beyond the 32-bit range saturate; NaN gives 0.
     if (!(value == value)) return 0;
@@ -66,26 +80,28 @@ int32_t RoundEven(double value) {
 }
 
 namespace {
-int sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+int sign(double v) {
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
 } // namespace
 
-void setpoly(int n, TPtList& out, TPoint p2, TPoint p1, TPoint p0) {
+void regularPolygonVertices(int n, ShapePoints& out, Point p2, Point p1, Point p0) {
     out.fill(p0);
     if (p1 == p0) return;
     out[1] = p1;
-    const double dx = double(p1.X) - p0.X;
-    const double dy = double(p1.Y) - p0.Y;
-    const int h = sign((double(p2.X) - p0.X) * dy - (double(p2.Y) - p0.Y) * dx);
+    const double dx = double(p1.x) - p0.x;
+    const double dy = double(p1.y) - p0.y;
+    const int h = sign((double(p2.x) - p0.x) * dy - (double(p2.y) - p0.y) * dx);
     const int t = h == 0 ? 1 : -h;
     const double a = (0.5 - 1.0 / n) * std::numbers::pi;
-    const double cx = p0.X + dx / 2 - t * dy * std::tan(a) / 2;
-    const double cy = p0.Y + dy / 2 + t * dx * std::tan(a) / 2;
-    const double u = p0.X - cx;
-    const double v = p0.Y - cy;
-    const int w = sign(dy * (cx - p0.X) - dx * (cy - p0.Y));
+    const double cx = p0.x + dx / 2 - t * dy * std::tan(a) / 2;
+    const double cy = p0.y + dy / 2 + t * dx * std::tan(a) / 2;
+    const double u = p0.x - cx;
+    const double v = p0.y - cy;
+    const int w = sign(dy * (cx - p0.x) - dx * (cy - p0.y));
     for (int i = 2; i <= n - 1 && i < PointsPerShape; ++i) {
         const double b = (2 * std::numbers::pi / n) * i;
-        out[i] = {RoundEven(cx + u * std::cos(b) + w * v * std::sin(b)),
-                  RoundEven(cy - w * u * std::sin(b) + v * std::cos(b))};
+        out[i] = {roundEven(cx + u * std::cos(b) + w * v * std::sin(b)),
+                  roundEven(cy - w * u * std::sin(b) + v * std::cos(b))};
     }
 }

@@ -9,15 +9,15 @@
 #include <string>
 
 struct NamedColor {
-    TColor color = 0x000000;
+    ScreenColor color = 0x000000;
     std::string name = "Black"; // "None" when the selected shapes differ
     bool operator==(const NamedColor&) const = default;
 };
 
 struct ShapeAttributes {
-    std::optional<TPenWidth> width = pwHOSO;
-    std::optional<uint8_t> lineType = psSolid; // a pen style
-    std::optional<uint8_t> paint = NoPaint;
+    std::optional<PenWidth> width = PenWidth::Thin;
+    std::optional<uint8_t> lineType = PenType::Solid; // a pen style
+    std::optional<uint8_t> paint = Paint::None;
     NamedColor foreground{0x000000, "Black"};
     NamedColor background{0xFFFFFF, "White"};
     bool operator==(const ShapeAttributes&) const = default;

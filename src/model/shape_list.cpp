@@ -2,86 +2,90 @@
 
 #include <new>
 
-TList::TList() : cur_(&head_) {
-    head_.PrevNode = head_.NextNode = &head_;
+ShapeList::ShapeList() : cur_(&head_) {
+    head_.prev = head_.next = &head_;
 }
 
-TList::~TList() {
-    TListNode* node = head_.NextNode;
+ShapeList::~ShapeList() {
+    ShapeListNode* node = head_.next;
     while (node != &head_) {
-        TListNode* next = node->NextNode;
+        ShapeListNode* next = node->next;
         delete node;
         node = next;
     }
 }
 
-void TList::Locate(int32_t i) {
+void ShapeList::locate(int32_t i) {
     if (i <= 0 || i > count_) {
         cur_ = &head_;
         return;
     }
-    const int32_t b = cur_->Index;
+    const int32_t b = cur_->index;
     bool forward;
     if (i >= b) {
         forward = 2 * i < b + count_;
-        if (!forward) cur_ = head_.PrevNode;
+        if (!forward) cur_ = head_.prev;
     } else {
         forward = 2 * i < b;
-        if (forward) cur_ = head_.NextNode;
+        if (forward) cur_ = head_.next;
     }
     if (forward)
-        while (cur_->Index < i) cur_ = cur_->NextNode;
+        while (cur_->index < i)
+            cur_ = cur_->next;
     else
-        while (cur_->Index > i) cur_ = cur_->PrevNode;
+        while (cur_->index > i)
+            cur_ = cur_->prev;
 }
 
-bool TList::Insert(TTShape* shape, int32_t i) {
+bool ShapeList::insert(Shape* shape, int32_t i) {
     if (i < 1 || i > count_ + 1) return false;
-    auto* node = new (std::nothrow) TListNode;
+    auto* node = new (std::nothrow) ShapeListNode;
     if (node == nullptr) return false;
-    node->Item = shape;
-    Locate(i - 1); // the sentinel when i = 1
-    node->PrevNode = cur_;
-    node->NextNode = cur_->NextNode;
-    cur_->NextNode->PrevNode = node;
-    cur_->NextNode = node;
-    node->Index = i;
+    node->shape = shape;
+    locate(i - 1); // the sentinel when i = 1
+    node->prev = cur_;
+    node->next = cur_->next;
+    cur_->next->prev = node;
+    cur_->next = node;
+    node->index = i;
     ++count_;
     cur_ = node;
-    for (TListNode* n = node->NextNode; n != &head_ && n->Index >= i; n = n->NextNode) ++n->Index;
+    for (ShapeListNode* n = node->next; n != &head_ && n->index >= i; n = n->next)
+        ++n->index;
     return true;
 }
 
-void TList::Delete(int32_t i) {
+void ShapeList::remove(int32_t i) {
     if (i < 1 || i > count_) return;
-    Locate(i);
-    TListNode* node = cur_;
-    node->PrevNode->NextNode = node->NextNode;
-    node->NextNode->PrevNode = node->PrevNode;
+    locate(i);
+    ShapeListNode* node = cur_;
+    node->prev->next = node->next;
+    node->next->prev = node->prev;
     if (i == count_) {
-        cur_ = node->PrevNode;
+        cur_ = node->prev;
     } else {
-        cur_ = node->NextNode;
-        for (TListNode* n = cur_; n != &head_ && n->Index > i; n = n->NextNode) --n->Index;
+        cur_ = node->next;
+        for (ShapeListNode* n = cur_; n != &head_ && n->index > i; n = n->next)
+            --n->index;
     }
     delete node;
     --count_;
 }
 
-TTShape* TList::GetItem(int32_t i) {
-    Locate(i);
-    return cur_->Item;
+Shape* ShapeList::item(int32_t i) {
+    locate(i);
+    return cur_->shape;
 }
 
-TTShape* TList::TakeNext() {
-    TTShape* item = cur_->Item;
-    cur_ = cur_->NextNode;
-    return item;
+Shape* ShapeList::takeNext() {
+    Shape* shape = cur_->shape;
+    cur_ = cur_->next;
+    return shape;
 }
 
-bool TList::MoveItem(int32_t a, int32_t b) {
+bool ShapeList::moveItem(int32_t a, int32_t b) {
     if (a < 1 || a > count_ || b < 1 || b > count_) return false;
-    TTShape* item = GetItem(a);
-    Delete(a);
-    return Insert(item, b);
+    Shape* shape = item(a);
+    remove(a);
+    return insert(shape, b);
 }

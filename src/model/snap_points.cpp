@@ -7,13 +7,13 @@
 namespace {
 
 struct Nearest {
-    TPoint from;
-    TPoint point;
+    Point from;
+    Point point;
     double best = 1e10; // nothing counts as near beyond this
 
-    void offer(TPoint p) {
-        const double dx = static_cast<double>(from.X) - p.X;
-        const double dy = static_cast<double>(from.Y) - p.Y;
+    void offer(Point p) {
+        const double dx = static_cast<double>(from.x) - p.x;
+        const double dy = static_cast<double>(from.y) - p.y;
         if (dx * dx + dy * dy < best) {
             best = dx * dx + dy * dy;
             point = p;
@@ -21,34 +21,36 @@ struct Nearest {
     }
 };
 
-void offerShape(Nearest& n, const TTShape& s) {
-    switch (s.Kind) {
-    case dtLine:
-    case dtCircle:
-    case dtEllipse:
-    case dtDot:
-    case dtPolygon:
-    case dtArrow:
-    case dtMLine:
-    case dtSpline:
-    case dtSpline2:
-    case dtPolyline:
-    case dtPoly5:
-        for (int i = 0; i < std::min<int>(s.PtCount, PointsPerShape); ++i) n.offer(s.Pts[i]);
+void offerShape(Nearest& n, const Shape& s) {
+    switch (s.kind) {
+    case ShapeKind::Line:
+    case ShapeKind::Circle:
+    case ShapeKind::Ellipse:
+    case ShapeKind::Dot:
+    case ShapeKind::Polygon:
+    case ShapeKind::Arrow:
+    case ShapeKind::OldLine:
+    case ShapeKind::Spline:
+    case ShapeKind::OldSpline:
+    case ShapeKind::Polyline:
+    case ShapeKind::OldPentagon:
+        for (int i = 0; i < std::min<int>(s.pointCount, PointsPerShape); ++i)
+            n.offer(s.points[i]);
         break;
-    case dtRectangle:
-        n.offer(s.Pts[0]);
-        n.offer(s.Pts[1]);
-        n.offer({s.Pts[0].X, s.Pts[1].Y});
-        n.offer({s.Pts[1].X, s.Pts[0].Y});
+    case ShapeKind::Rectangle:
+        n.offer(s.points[0]);
+        n.offer(s.points[1]);
+        n.offer({s.points[0].x, s.points[1].y});
+        n.offer({s.points[1].x, s.points[0].y});
         break;
-    case dtPolyn: {
-        const int sides = s.Pts[3].X;
+    case ShapeKind::RegularPolygon: {
+        const int sides = s.points[3].x;
         // A regular polygon still being placed has no vertices yet.
-        if (s.PtCount < 3 || sides < MinPolygonSides || sides > MaxPolygonSides) break;
-        TPtList vertices{};
-        setpoly(sides, vertices, s.Pts[2], s.Pts[1], s.Pts[0]);
-        for (int i = 0; i < sides; ++i) n.offer(vertices[i]);
+        if (s.pointCount < 3 || sides < MinPolygonSides || sides > MaxPolygonSides) break;
+        ShapePoints vertices{};
+        regularPolygonVertices(sides, vertices, s.points[2], s.points[1], s.points[0]);
+        for (int i = 0; i < sides; ++i)
+            n.offer(vertices[i]);
         break;
     }
     default: // strings, graphs, arrow heads and tool kinds offer nothing
@@ -56,18 +58,20 @@ void offerShape(Nearest& n, const TTShape& s) {
     }
 }
 
-void offerChain(Nearest& n, const TTShape* s) {
+void offerChain(Nearest& n, const Shape* s) {
     if (s == nullptr) return;
-    offerChain(n, s->Next);
+    offerChain(n, s->next);
     offerShape(n, *s);
 }
 
 } // namespace
 
-TPoint NearestSnapPoint(Figure& figure, TPoint from, const TPoint* extra, int extraCount) {
+Point nearestSnapPoint(Figure& figure, Point from, const Point* extra, int extraCount) {
     Nearest n{from, from};
-    for (int i = 1; i <= figure.SLn; ++i) offerChain(n, figure.GSList(i));
-    offerChain(n, &figure.CShape);
-    for (int i = 0; i < extraCount; ++i) n.offer(extra[i]);
+    for (int i = 1; i <= figure.shapeCount; ++i)
+        offerChain(n, figure.shapeAt(i));
+    offerChain(n, &figure.draft);
+    for (int i = 0; i < extraCount; ++i)
+        n.offer(extra[i]);
     return n.point;
 }

@@ -15,25 +15,25 @@
 
 namespace {
 
-QColor toQColor(TColor c) {
+QColor toQColor(ScreenColor c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-TColor fromRgb(QRgb rgb) {
-    return static_cast<TColor>(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
+ScreenColor fromRgb(QRgb rgb) {
+    return static_cast<ScreenColor>(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
 }
 
 // The dashes of a one-pixel styled pen, in pixels: the classic raster-display
 // patterns, so that thin dashed lines look like the toolkit's own.
-QList<qreal> thinDashes(TPenStyle style) {
+QList<qreal> thinDashes(PenType style) {
     switch (style) {
-    case psDash:
+    case PenType::Dashed:
         return {18, 6};
-    case psDot:
+    case PenType::Dotted:
         return {3, 3};
-    case psDashDot:
+    case PenType::DashDot:
         return {9, 6, 3, 6};
-    case psDashDotDot:
+    case PenType::DashDotDot:
         return {9, 3, 3, 3, 3, 3};
     default:
         return {};
@@ -52,11 +52,11 @@ constexpr qreal PixelCentre = 0.5 - 1.0 / 64;
 // short of b, as every line of the canvas does.
 // Shapes hold 100 points and repeat the last ones; a repeated point adds nothing to a
 // line but costs Qt's stroker a join each time.
-QPolygon toPolygon(const TPoint* points, int count) {
+QPolygon toPolygon(const Point* points, int count) {
     QPolygon polygon;
     polygon.reserve(count);
     for (int i = 0; i < count; ++i)
-        if (i == 0 || points[i] != points[i - 1]) polygon.append(QPoint(points[i].X, points[i].Y));
+        if (i == 0 || points[i] != points[i - 1]) polygon.append(QPoint(points[i].x, points[i].y));
     return polygon;
 }
 
@@ -126,7 +126,7 @@ void Canvas::finishPainting() const {
 
 void Canvas::applyPen(QPainter& p, bool asCopy) const {
     p.setTransform(QTransform::fromTranslate(PixelCentre - origin_.x(), PixelCentre - origin_.y()));
-    if (penStyle_ == psClear) {
+    if (penStyle_ == PenType::Invisible) {
         p.setPen(Qt::NoPen);
     } else {
         QColor color = toQColor(penColor_);
@@ -166,20 +166,20 @@ void Canvas::applyBrush(QPainter& p) const {
     }
 }
 
-void Canvas::setPenColor(TColor color) {
+void Canvas::setPenColor(ScreenColor color) {
     penColor_ = color;
 }
 void Canvas::setPenWidth(int width) {
     penWidth_ = std::max(width, 1);
 }
-void Canvas::setPenStyle(TPenStyle style) {
+void Canvas::setPenStyle(PenType style) {
     penStyle_ = style;
 }
 void Canvas::setPenMode(PenMode mode) {
     penMode_ = mode;
 }
 
-void Canvas::setBrushColor(TColor color) {
+void Canvas::setBrushColor(ScreenColor color) {
     brushStyle_ = BrushStyle::Solid;
     brushColor_ = color;
 }
@@ -188,8 +188,8 @@ void Canvas::setBrushClear() {
     brushStyle_ = BrushStyle::Clear;
 }
 
-void Canvas::setBrushPattern(const std::array<uint8_t, 8>& rows, TColor foreground,
-                             TColor background) {
+void Canvas::setBrushPattern(const std::array<uint8_t, 8>& rows, ScreenColor foreground,
+                             ScreenColor background) {
     brushPattern_ = QImage(8, 8, QImage::Format_RGB32);
     const QRgb fg = toQColor(foreground).rgb();
     const QRgb bg = toQColor(background).rgb();
@@ -203,7 +203,7 @@ void Canvas::setBrushPattern(const std::array<uint8_t, 8>& rows, TColor foregrou
 void Canvas::setFont(const QFont& font) {
     font_ = font;
 }
-void Canvas::setFontColor(TColor color) {
+void Canvas::setFontColor(ScreenColor color) {
     fontColor_ = color;
 }
 
@@ -212,13 +212,13 @@ void Canvas::moveTo(int x, int y) {
 }
 
 void Canvas::lineTo(int x, int y) {
-    const TPoint points[2] = {penPos_, {x, y}};
+    const Point points[2] = {penPos_, {x, y}};
     polyline(points, 2);
     penPos_ = {x, y};
 }
 
-void Canvas::polyline(const TPoint* points, int count) {
-    if (count < 2 || penStyle_ == psClear) return;
+void Canvas::polyline(const Point* points, int count) {
+    if (count < 2 || penStyle_ == PenType::Invisible) return;
     QPainter& p = painter();
     applyPen(p);
     p.setBrush(Qt::NoBrush);
@@ -249,7 +249,7 @@ void Canvas::strokeOutline(QPainter& p, const QPainterPath& path) const {
 }
 
 void Canvas::paintClosed(QRect bounds, const std::function<void(QPainter&, bool)>& draw) {
-    const bool fillAndOutline = brushStyle_ != BrushStyle::Clear && penStyle_ != psClear;
+    const bool fillAndOutline = brushStyle_ != BrushStyle::Clear && penStyle_ != PenType::Invisible;
     if (penMode_ != PenMode::NotXor || !fillAndOutline) {
         draw(painter(), false);
         return;
@@ -278,7 +278,7 @@ void Canvas::paintClosed(QRect bounds, const std::function<void(QPainter&, bool)
     }
 }
 
-void Canvas::polygon(const TPoint* points, int count) {
+void Canvas::polygon(const Point* points, int count) {
     if (count < 1) return;
     const QPolygon poly = toPolygon(points, count);
     paintClosed(poly.boundingRect(), [&](QPainter& p, bool asCopy) {
@@ -288,7 +288,7 @@ void Canvas::polygon(const TPoint* points, int count) {
             applyBrush(p);
             p.drawPolygon(poly, Qt::OddEvenFill);
         }
-        if (penStyle_ != psClear && count > 1) {
+        if (penStyle_ != PenType::Invisible && count > 1) {
             applyPen(p, asCopy);
             p.setBrush(Qt::NoBrush);
             QPainterPath path = polylinePath(poly);
@@ -301,7 +301,7 @@ void Canvas::polygon(const TPoint* points, int count) {
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
-    const bool outlined = penStyle_ != psClear;
+    const bool outlined = penStyle_ != PenType::Invisible;
     paintClosed(QRect(x1, y1, x2 - x1, y2 - y1), [&](QPainter& p, bool asCopy) {
         if (brushStyle_ != BrushStyle::Clear) {
             // Without a pen the fill stops one pixel short of the right and bottom
@@ -347,7 +347,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
             applyBrush(p);
             p.drawEllipse(box);
         }
-        if (penStyle_ != psClear) {
+        if (penStyle_ != PenType::Invisible) {
             applyPen(p, asCopy);
             p.setBrush(Qt::NoBrush);
             if (penWidth_ <= 1) {
@@ -368,7 +368,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    if (penStyle_ == psClear) return;
+    if (penStyle_ == PenType::Invisible) return;
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     const double rx = std::max((x2 - x1 - 1) / 2.0, 0.0);
@@ -450,22 +450,22 @@ void Canvas::focusRect(int x1, int y1, int x2, int y2) {
     }
 }
 
-void Canvas::geometricPolyline(const TPoint* points, int count, int width, bool flatEndCaps) {
+void Canvas::geometricPolyline(const Point* points, int count, int width, bool flatEndCaps) {
     if (count < 2) return;
     QPainter& p = painter();
     applyPen(p);
     if (count == 2 && flatEndCaps) {
         // A straight flat-ended piece is the rectangle along it: filled directly, it
         // skips Qt's stroker, which dominates the time of dashed figures.
-        const double dx = points[1].X - points[0].X, dy = points[1].Y - points[0].Y;
+        const double dx = points[1].x - points[0].x, dy = points[1].y - points[0].y;
         const double length = std::hypot(dx, dy);
         if (length == 0) return;
         const double nx = -dy / length * std::max(width, 1) / 2,
                      ny = dx / length * std::max(width, 1) / 2;
-        const QPointF quad[4] = {{points[0].X + nx, points[0].Y + ny},
-                                 {points[1].X + nx, points[1].Y + ny},
-                                 {points[1].X - nx, points[1].Y - ny},
-                                 {points[0].X - nx, points[0].Y - ny}};
+        const QPointF quad[4] = {{points[0].x + nx, points[0].y + ny},
+                                 {points[1].x + nx, points[1].y + ny},
+                                 {points[1].x - nx, points[1].y - ny},
+                                 {points[0].x - nx, points[0].y - ny}};
         p.setPen(Qt::NoPen);
         p.setBrush(toQColor(penColor_));
         p.drawPolygon(quad, 4);
@@ -478,13 +478,13 @@ void Canvas::geometricPolyline(const TPoint* points, int count, int width, bool 
     p.drawPolyline(toPolygon(points, count));
 }
 
-TColor Canvas::pixel(int x, int y) const {
+ScreenColor Canvas::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return -1;
     finishPainting();
     return fromRgb(image_.pixel(x, y));
 }
 
-void Canvas::setPixel(int x, int y, TColor color) {
+void Canvas::setPixel(int x, int y, ScreenColor color) {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
     finishPainting();
     changed();
@@ -528,8 +528,8 @@ void Canvas::pathLineTo(int x, int y) {
     path_.types.push_back(PathLineTo);
 }
 
-void Canvas::pathBezierTo(TPoint c1, TPoint c2, TPoint end) {
-    for (TPoint p : {c1, c2, end}) {
+void Canvas::pathBezierTo(Point c1, Point c2, Point end) {
+    for (Point p : {c1, c2, end}) {
         path_.points.push_back(p);
         path_.types.push_back(PathBezierTo);
     }
@@ -557,23 +557,23 @@ void Canvas::flattenPath() {
                                                       : types[i]);
             continue;
         }
-        const TPoint p0 = pts[i - 1], p1 = pts[i], p2 = pts[i + 1], p3 = pts[i + 2];
+        const Point p0 = pts[i - 1], p1 = pts[i], p2 = pts[i + 1], p3 = pts[i + 2];
         const double ddx =
-            std::max(std::abs(p0.X - 2.0 * p1.X + p2.X), std::abs(p1.X - 2.0 * p2.X + p3.X));
+            std::max(std::abs(p0.x - 2.0 * p1.x + p2.x), std::abs(p1.x - 2.0 * p2.x + p3.x));
         const double ddy =
-            std::max(std::abs(p0.Y - 2.0 * p1.Y + p2.Y), std::abs(p1.Y - 2.0 * p2.Y + p3.Y));
+            std::max(std::abs(p0.y - 2.0 * p1.y + p2.y), std::abs(p1.y - 2.0 * p2.y + p3.y));
         const int n = std::clamp(
             static_cast<int>(std::ceil(std::sqrt(0.75 * std::hypot(ddx, ddy) / Tolerance))), 1,
             1000);
-        TPoint last = p0;
+        Point last = p0;
         for (int k = 1; k <= n; ++k) {
             const double t = double(k) / n, s = 1 - t;
             const double x =
-                s * s * s * p0.X + 3 * s * s * t * p1.X + 3 * s * t * t * p2.X + t * t * t * p3.X;
+                s * s * s * p0.x + 3 * s * s * t * p1.x + 3 * s * t * t * p2.x + t * t * t * p3.x;
             const double y =
-                s * s * s * p0.Y + 3 * s * s * t * p1.Y + 3 * s * t * t * p2.Y + t * t * t * p3.Y;
-            const TPoint q{static_cast<int32_t>(std::lround(x)),
-                           static_cast<int32_t>(std::lround(y))};
+                s * s * s * p0.y + 3 * s * s * t * p1.y + 3 * s * t * t * p2.y + t * t * t * p3.y;
+            const Point q{static_cast<int32_t>(std::lround(x)),
+                          static_cast<int32_t>(std::lround(y))};
             if (k < n && q == last) continue;
             flat.points.push_back(q);
             flat.types.push_back(PathLineTo);
@@ -593,13 +593,13 @@ QPainterPath toPainterPath(const CanvasPathData& data) {
     for (size_t i = 0; i < pts.size(); ++i) {
         const uint8_t kind = data.types[i] & ~PathCloseFigure;
         if (kind == PathMoveTo) {
-            path.moveTo(pts[i].X, pts[i].Y);
+            path.moveTo(pts[i].x, pts[i].y);
         } else if (kind == PathBezierTo && i + 2 < pts.size()) {
-            path.cubicTo(pts[i].X, pts[i].Y, pts[i + 1].X, pts[i + 1].Y, pts[i + 2].X,
-                         pts[i + 2].Y);
+            path.cubicTo(pts[i].x, pts[i].y, pts[i + 1].x, pts[i + 1].y, pts[i + 2].x,
+                         pts[i + 2].y);
             i += 2;
         } else {
-            path.lineTo(pts[i].X, pts[i].Y);
+            path.lineTo(pts[i].x, pts[i].y);
         }
         if (data.types[i] & PathCloseFigure) path.closeSubpath();
     }

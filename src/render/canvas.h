@@ -35,7 +35,7 @@ inline constexpr uint8_t PathCloseFigure = 1;
 // A recorded path: points with their type bytes; a Bezier segment takes three
 // consecutive points (two control points and the end point).
 struct CanvasPathData {
-    std::vector<TPoint> points;
+    std::vector<Point> points;
     std::vector<uint8_t> types;
 };
 
@@ -62,38 +62,39 @@ class Canvas {
     void setChangeListener(std::function<void()> listener);
 
     // Pen.
-    void setPenColor(TColor color);
+    void setPenColor(ScreenColor color);
     void setPenWidth(int width);
-    void setPenStyle(TPenStyle style);
+    void setPenStyle(PenType style);
     void setPenMode(PenMode mode);
-    TColor penColor() const { return penColor_; }
+    ScreenColor penColor() const { return penColor_; }
     int penWidth() const { return penWidth_; }
-    TPenStyle penStyle() const { return penStyle_; }
+    PenType penStyle() const { return penStyle_; }
     PenMode penMode() const { return penMode_; }
 
     // Brush. A colour makes the brush solid.
-    void setBrushColor(TColor color);
+    void setBrushColor(ScreenColor color);
     void setBrushClear();
     // 8 × 8 pattern: bit x (from the most significant) of rows[y] set draws in
     // foreground, clear in background.
-    void setBrushPattern(const std::array<uint8_t, 8>& rows, TColor foreground, TColor background);
+    void setBrushPattern(const std::array<uint8_t, 8>& rows, ScreenColor foreground,
+                         ScreenColor background);
     BrushStyle brushStyle() const { return brushStyle_; }
-    TColor brushColor() const { return brushColor_; }
+    ScreenColor brushColor() const { return brushColor_; }
 
     // Font: face and size, and the colour texts are drawn in.
     void setFont(const QFont& font);
-    void setFontColor(TColor color);
+    void setFontColor(ScreenColor color);
     const QFont& font() const { return font_; }
-    TColor fontColor() const { return fontColor_; }
+    ScreenColor fontColor() const { return fontColor_; }
 
     // Lines with the pen; the last pixel of a line is not drawn, so polylines
     // drawn with exclusive-or do not touch their joints twice.
     void moveTo(int x, int y);
     void lineTo(int x, int y);
-    TPoint penPos() const { return penPos_; }
-    void polyline(const TPoint* points, int count);
+    Point penPos() const { return penPos_; }
+    void polyline(const Point* points, int count);
     // Closed figures: outlined with the pen, filled with the brush.
-    void polygon(const TPoint* points, int count);
+    void polygon(const Point* points, int count);
     void rectangle(int x1, int y1, int x2, int y2);
     void ellipse(int x1, int y1, int x2, int y2);
     // The arc of the ellipse inscribed in the box, counterclockwise on screen from the
@@ -110,11 +111,11 @@ class Canvas {
     void focusRect(int x1, int y1, int x2, int y2);
     // A polyline with a geometric pen of the width in the pen colour and pen mode:
     // flat or round ends, round joints.
-    void geometricPolyline(const TPoint* points, int count, int width, bool flatEndCaps);
+    void geometricPolyline(const Point* points, int count, int width, bool flatEndCaps);
 
     // Pixels; reading outside the image gives -1, writing there does nothing.
-    TColor pixel(int x, int y) const;
-    void setPixel(int x, int y, TColor color);
+    ScreenColor pixel(int x, int y) const;
+    void setPixel(int x, int y, ScreenColor color);
 
     // Copies the rectangle (sx, sy)-(sx + w, sy + h) of a source to (dx, dy).
     void copyRect(int dx, int dy, const QImage& source, int sx, int sy, int w, int h);
@@ -125,7 +126,7 @@ class Canvas {
     void beginPath();
     void pathMoveTo(int x, int y);
     void pathLineTo(int x, int y);
-    void pathBezierTo(TPoint c1, TPoint c2, TPoint end);
+    void pathBezierTo(Point c1, Point c2, Point end);
     void closeFigure();
     void endPath();
     // Replaces every Bezier segment of the ended path by line segments.
@@ -155,16 +156,16 @@ class Canvas {
     std::function<void()> changeListener_;
     // Changed since image() was last read.
     mutable bool unread_ = false;
-    TColor penColor_ = 0;
+    ScreenColor penColor_ = 0;
     int penWidth_ = 1;
-    TPenStyle penStyle_ = psSolid;
+    PenType penStyle_ = PenType::Solid;
     PenMode penMode_ = PenMode::Copy;
     BrushStyle brushStyle_ = BrushStyle::Solid;
-    TColor brushColor_ = 0xFFFFFF;
+    ScreenColor brushColor_ = 0xFFFFFF;
     QImage brushPattern_;
     QFont font_;
-    TColor fontColor_ = 0;
-    TPoint penPos_;
+    ScreenColor fontColor_ = 0;
+    Point penPos_;
     QPoint origin_; // image position of the scratch band being drawn, else (0, 0)
     CanvasPathData path_;
     bool pathOpen_ = false;

@@ -8,23 +8,23 @@
 namespace {
 
 struct Box {
-    TPoint min, max;
+    Point min, max;
     bool meets(const Box& o) const {
-        return min.X <= o.max.X && o.min.X <= max.X && min.Y <= o.max.Y && o.min.Y <= max.Y;
+        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
     }
 };
 
-Box chainBox(const TTShape* shape) {
-    Box box{shape->AreaMin, shape->AreaMax};
-    for (const TTShape* s = shape->Next; s != nullptr; s = s->Next) {
-        box.min = {std::min(box.min.X, s->AreaMin.X), std::min(box.min.Y, s->AreaMin.Y)};
-        box.max = {std::max(box.max.X, s->AreaMax.X), std::max(box.max.Y, s->AreaMax.Y)};
+Box chainBox(const Shape* shape) {
+    Box box{shape->areaMin, shape->areaMax};
+    for (const Shape* s = shape->next; s != nullptr; s = s->next) {
+        box.min = {std::min(box.min.x, s->areaMin.x), std::min(box.min.y, s->areaMin.y)};
+        box.max = {std::max(box.max.x, s->areaMax.x), std::max(box.max.y, s->areaMax.y)};
     }
     return box;
 }
 
-Box normalized(TPoint a, TPoint b) {
-    return {{std::min(a.X, b.X), std::min(a.Y, b.Y)}, {std::max(a.X, b.X), std::max(a.Y, b.Y)}};
+Box normalized(Point a, Point b) {
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
 }
 
 // Grid dots every pitch pixels from (startX, startY) to (x2 + 1, y2 + 1), inside the image.
@@ -36,75 +36,77 @@ void gridDots(Canvas& image, int startX, int startY, int y2, int x2) {
             image.setPixel(x, y, GridColor);
     image.setPenColor(0);
     image.setPenWidth(1);
-    image.setPenStyle(psSolid);
+    image.setPenStyle(PenType::Solid);
     image.setPenMode(PenMode::Copy);
 }
 
 } // namespace
 
-void DrawGrid(Canvas& image, int x1, int y1, int y2, int x2) {
+void drawGrid(Canvas& image, int x1, int y1, int y2, int x2) {
     gridDots(image, std::max(x1 / GridPitchPixels * GridPitchPixels, 0),
              std::max(y1 / GridPitchPixels * GridPitchPixels, 0), y2, x2);
 }
 
-void MakeGridImage(Canvas& IM0, int width, int height) {
-    IM0.resize(width, height);
-    DrawGrid(IM0, 0, 0, height - 1, width - 1);
+void makeGridImage(Canvas& gridImage, int width, int height) {
+    gridImage.resize(width, height);
+    drawGrid(gridImage, 0, 0, height - 1, width - 1);
 }
 
-FigurePainter::FigurePainter(Figure& figure, Canvas& IM, const Canvas& IM0,
+FigurePainter::FigurePainter(Figure& figure, Canvas& image, const Canvas& gridImage,
                              const DrawingSettings& settings, const ViewState& view)
-    : figure_(figure), IM_(IM), IM0_(IM0), settings_(settings), view_(view) {}
+    : figure_(figure), image_(image), gridImage_(gridImage), settings_(settings), view_(view) {}
 
-void FigurePainter::enableSet() {
-    if (enableSet_) enableSet_();
+void FigurePainter::afterRedraw() {
+    if (afterRedraw_) afterRedraw_();
 }
 
-bool FigurePainter::modeFor(int number, TDrawMode& mode) const {
-    const bool selected = figure_.ssel.contains(number);
-    if (selected && view_.transformRunning) return false; // the transform draws it in dmMove
-    mode = selected && figure_.DelFlg ? dmSelect : dmNormal;
+bool FigurePainter::modeFor(int number, DrawMode& mode) const {
+    const bool selected = figure_.selection.contains(number);
+    // the transform draws it in DrawMode::Moving
+    if (selected && view_.transformRunning) return false;
+    mode = selected && figure_.selectMode ? DrawMode::Selected : DrawMode::Normal;
     return true;
 }
 
-void FigurePainter::SaiByouga0(bool solid) {
-    const int width = IM_.width(), height = IM_.height();
-    const bool gridCovers = IM0_.width() >= width && IM0_.height() >= height;
+void FigurePainter::redrawFigure(bool solid) {
+    const int width = image_.width(), height = image_.height();
+    const bool gridCovers = gridImage_.width() >= width && gridImage_.height() >= height;
     // The grid image replaces every pixel; clearing first would only cost time.
     if (solid || !gridCovers) {
-        IM_.setPenColor(0xFFFFFF);
-        IM_.setBrushColor(0xFFFFFF);
-        IM_.fillRect(0, 0, width, height);
-        IM_.setPenColor(0);
-        IM_.setPenMode(PenMode::Copy);
-        IM_.setBrushClear();
+        image_.setPenColor(0xFFFFFF);
+        image_.setBrushColor(0xFFFFFF);
+        image_.fillRect(0, 0, width, height);
+        image_.setPenColor(0);
+        image_.setPenMode(PenMode::Copy);
+        image_.setBrushClear();
     }
-    ShapeRenderer renderer(IM_, settings_, view_);
+    ShapeRenderer renderer(image_, settings_, view_);
     if (solid) {
         // Stripe fills read these outlines: strings would only get in the way.
-        for (int i = 1; i <= figure_.SLn; ++i)
-            for (TTShape* s = figure_.GSList(i); s != nullptr; s = s->Next)
-                if (s->Kind != dtStr) renderer.DrawShapeMM(*s, dmSolid, false, 1.0);
+        for (int i = 1; i <= figure_.shapeCount; ++i)
+            for (Shape* s = figure_.shapeAt(i); s != nullptr; s = s->next)
+                if (s->kind != ShapeKind::Text)
+                    renderer.drawHeadOrChain(*s, DrawMode::Solid, false, 1.0);
     } else {
-        IM_.copyRect(0, 0, IM0_, 0, 0, width, height);
-        for (int i = 1; i <= figure_.SLn; ++i) {
-            TDrawMode mode;
-            if (modeFor(i, mode)) renderer.DrawShape(*figure_.GSList(i), mode);
+        image_.copyRect(0, 0, gridImage_, 0, 0, width, height);
+        for (int i = 1; i <= figure_.shapeCount; ++i) {
+            DrawMode mode;
+            if (modeFor(i, mode)) renderer.drawShape(*figure_.shapeAt(i), mode);
         }
     }
-    enableSet();
+    afterRedraw();
 }
 
-TSelect FigurePainter::OverlapClosure(const TSelect& set) {
-    const int last = std::min(figure_.SLn, TSelect::Limit);
+ShapeSet FigurePainter::overlapClosure(const ShapeSet& set) {
+    const int last = std::min(figure_.shapeCount, ShapeSet::Limit);
     std::vector<Box> boxes(last + 1);
     for (int i = 1; i <= last; ++i)
-        boxes[i] = chainBox(figure_.GSList(i));
-    TSelect closed, previous;
+        boxes[i] = chainBox(figure_.shapeAt(i));
+    ShapeSet closed, previous;
     for (int i = 1; i <= last; ++i)
         if (set.contains(i)) closed.insert(i), previous.insert(i);
     while (!previous.empty()) {
-        TSelect added;
+        ShapeSet added;
         for (int j = 1; j <= last; ++j) {
             if (closed.contains(j)) continue;
             for (int k = 1; k <= last; ++k) {
@@ -121,79 +123,81 @@ TSelect FigurePainter::OverlapClosure(const TSelect& set) {
     return closed;
 }
 
-void FigurePainter::Saibyouga3(const TSelect& set) {
-    const TSelect closed = OverlapClosure(set);
-    ShapeRenderer renderer(IM_, settings_, view_);
-    const int last = std::min(figure_.SLn, TSelect::Limit);
+void FigurePainter::redrawOverlapping(const ShapeSet& set) {
+    const ShapeSet closed = overlapClosure(set);
+    ShapeRenderer renderer(image_, settings_, view_);
+    const int last = std::min(figure_.shapeCount, ShapeSet::Limit);
     for (int i = 1; i <= last; ++i) {
-        TDrawMode mode;
-        if (closed.contains(i) && modeFor(i, mode)) renderer.DrawShape(*figure_.GSList(i), mode);
+        DrawMode mode;
+        if (closed.contains(i) && modeFor(i, mode)) renderer.drawShape(*figure_.shapeAt(i), mode);
     }
-    enableSet();
+    afterRedraw();
 }
 
-void FigurePainter::AreaClear(TPoint A1, TPoint A2) {
-    const Box area = normalized(A1, A2);
-    const TPoint p1 = UnitToPixel(area.min, view_.seido), p2 = UnitToPixel(area.max, view_.seido);
-    IM_.setBrushColor(0xFFFFFF);
-    IM_.fillRect(p1.X - 2, p1.Y - 2, p2.X + 3, p2.Y + 3);
-    IM_.setBrushClear();
+void FigurePainter::clearArea(Point a1, Point a2) {
+    const Box area = normalized(a1, a2);
+    const Point p1 = unitToPixel(area.min, view_.unitsPerPixel),
+                p2 = unitToPixel(area.max, view_.unitsPerPixel);
+    image_.setBrushColor(0xFFFFFF);
+    image_.fillRect(p1.x - 2, p1.y - 2, p2.x + 3, p2.y + 3);
+    image_.setBrushClear();
     // The grid goes back only where the white went.
-    DrawGrid(p1.X - 2, p1.Y - 2, p2.Y + 1, p2.X + 1);
+    drawGrid(p1.x - 2, p1.y - 2, p2.y + 1, p2.x + 1);
 }
 
-void FigurePainter::AreaSaibyouga(TPoint A1, TPoint A2) {
-    const Box area = normalized(A1, A2);
-    TSelect found;
-    const int last = std::min(figure_.SLn, TSelect::Limit);
+void FigurePainter::redrawArea(Point a1, Point a2) {
+    const Box area = normalized(a1, a2);
+    ShapeSet found;
+    const int last = std::min(figure_.shapeCount, ShapeSet::Limit);
     for (int i = 1; i <= last; ++i) {
-        const TTShape* s = figure_.GSList(i);
-        if (Box{s->AreaMin, s->AreaMax}.meets(area)) found.insert(i);
+        const Shape* s = figure_.shapeAt(i);
+        if (Box{s->areaMin, s->areaMax}.meets(area)) found.insert(i);
     }
-    Saibyouga3(found);
+    redrawOverlapping(found);
 }
 
-void FigurePainter::selAreaSaibyouga() {
-    const TPoint a1 = Moved(figure_.selA1, -2, -2), a2 = Moved(figure_.selA2, 2, 2);
-    AreaClear(a1, a2);
-    AreaSaibyouga(a1, a2);
+void FigurePainter::redrawSelectionArea() {
+    const Point a1 = moved(figure_.selectionMin, -2, -2), a2 = moved(figure_.selectionMax, 2, 2);
+    clearArea(a1, a2);
+    redrawArea(a1, a2);
 }
 
-void FigurePainter::DrawFocusR() {
-    if (figure_.DelP == 0 || figure_.ssel.empty()) return;
-    const int seido = view_.seido;
-    const int a = view_.transformRunning ? 0 : (seido == 10 ? 15 : 10);
-    const TPoint lo = Moved(figure_.selA1, -a, -a), hi = Moved(figure_.selA2, a, a);
-    TSelect single;
-    single.insert(figure_.DelP);
-    const TTShape* current = figure_.GSList(figure_.DelP);
-    const bool turnedString = figure_.ssel == single && current && current->Kind == dtStr;
+void FigurePainter::toggleSelectionFrame() {
+    if (figure_.current == 0 || figure_.selection.empty()) return;
+    const int unitsPerPixel = view_.unitsPerPixel;
+    const int a = view_.transformRunning ? 0 : (unitsPerPixel == 10 ? 15 : 10);
+    const Point lo = moved(figure_.selectionMin, -a, -a), hi = moved(figure_.selectionMax, a, a);
+    ShapeSet single;
+    single.insert(figure_.current);
+    const Shape* current = figure_.shapeAt(figure_.current);
+    const bool turnedString =
+        figure_.selection == single && current && current->kind == ShapeKind::Text;
     if (view_.rotating && !turnedString) {
-        TPoint corners[4] = {lo, {hi.X, lo.Y}, hi, {lo.X, hi.Y}};
-        for (TPoint& p : corners)
-            p = UnitToPixel(RotatePoint(p, view_.ZoomCenter, view_.RotAngle), seido);
-        IM_.setPenColor(SilverColor);
-        IM_.setPenWidth(1);
-        IM_.setPenStyle(psSolid);
-        IM_.setPenMode(PenMode::NotXor);
-        IM_.setBrushClear();
-        IM_.polygon(corners, 4);
-        IM_.setPenColor(0);
-        IM_.setPenMode(PenMode::Copy);
+        Point corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+        for (Point& p : corners)
+            p = unitToPixel(rotatePoint(p, view_.zoomCenter, view_.rotationAngle), unitsPerPixel);
+        image_.setPenColor(SilverColor);
+        image_.setPenWidth(1);
+        image_.setPenStyle(PenType::Solid);
+        image_.setPenMode(PenMode::NotXor);
+        image_.setBrushClear();
+        image_.polygon(corners, 4);
+        image_.setPenColor(0);
+        image_.setPenMode(PenMode::Copy);
         return;
     }
-    const TPoint p1 = UnitToPixel(lo, seido), p2 = UnitToPixel(hi, seido);
-    IM_.focusRect(p1.X, p1.Y, p2.X + 1, p2.Y + 1);
+    const Point p1 = unitToPixel(lo, unitsPerPixel), p2 = unitToPixel(hi, unitsPerPixel);
+    image_.focusRect(p1.x, p1.y, p2.x + 1, p2.y + 1);
 }
 
-void FigurePainter::DrawGrid(int x1, int y1, int y2, int x2) {
-    gridDots(IM_, std::max(x1 / GridPitchPixels * GridPitchPixels, view_.Offset.X),
-             std::max(y1 / GridPitchPixels * GridPitchPixels, view_.Offset.Y), y2, x2);
+void FigurePainter::drawGrid(int x1, int y1, int y2, int x2) {
+    gridDots(image_, std::max(x1 / GridPitchPixels * GridPitchPixels, view_.offset.x),
+             std::max(y1 / GridPitchPixels * GridPitchPixels, view_.offset.y), y2, x2);
 }
 
-void FigurePainter::IMtmpClear() {
-    if (!IMtmp_) return;
-    IMtmp_->setBrushColor(0xFFFFFF);
-    IMtmp_->fillRect(0, 0, IMtmp_->width(), IMtmp_->height());
-    IMtmp_->setBrushClear();
+void FigurePainter::clearScratchImage() {
+    if (!scratchImage_) return;
+    scratchImage_->setBrushColor(0xFFFFFF);
+    scratchImage_->fillRect(0, 0, scratchImage_->width(), scratchImage_->height());
+    scratchImage_->setBrushClear();
 }

@@ -12,51 +12,53 @@
 
 // Grid dots are every this many pixels from the picture's corner.
 inline constexpr int GridPitchPixels = 20;
-inline constexpr TColor GridColor = 0x0000FF; // red
+inline constexpr ScreenColor GridColor = 0x0000FF; // red
 
 // The frame's grid dots on an image, from max(x1 div 20 × 20, 0) to x2 + 1 and likewise
 // down from y1 to y2 + 1.
-void DrawGrid(Canvas& image, int x1, int y1, int y2, int x2);
-// The frame's background image IM0: white, with the grid from (0, 0).
-void MakeGridImage(Canvas& IM0, int width, int height);
+void drawGrid(Canvas& image, int x1, int y1, int y2, int x2);
+// The frame's background image gridImage: white, with the grid from (0, 0).
+void makeGridImage(Canvas& gridImage, int width, int height);
 
 class FigurePainter {
   public:
-    // IM is the window's image, IM0 the frame's grid image of the same size.
-    FigurePainter(Figure& figure, Canvas& IM, const Canvas& IM0, const DrawingSettings& settings,
-                  const ViewState& view);
+    // image is the window's image, gridImage the frame's grid image of the same size.
+    FigurePainter(Figure& figure, Canvas& image, const Canvas& gridImage,
+                  const DrawingSettings& settings, const ViewState& view);
 
-    // Called after each redraw that the window follows with its EnableSet.
-    void setEnableSet(std::function<void()> enableSet) { enableSet_ = std::move(enableSet); }
-    // The scratch image IMtmp of the window.
-    void setScratch(Canvas* IMtmp) { IMtmp_ = IMtmp; }
+    // Called after each redraw that the window follows with its updateCommands.
+    void setAfterRedraw(std::function<void()> afterRedraw) {
+        afterRedraw_ = std::move(afterRedraw);
+    }
+    // The scratch image scratchImage of the window.
+    void setScratch(Canvas* scratchImage) { scratchImage_ = scratchImage; }
 
-    void SaiByouga0(bool solid);
-    void SaiByouga() { SaiByouga0(false); }
-    void SaiByougaSolid() { SaiByouga0(true); }
+    void redrawFigure(bool solid);
+    void redrawAll() { redrawFigure(false); }
+    void redrawAllSolid() { redrawFigure(true); }
     // Redraws the set closed under overlap.
-    void Saibyouga3(const TSelect& set);
+    void redrawOverlapping(const ShapeSet& set);
     // The set plus every shape whose chain extents meet one of it, repeated until stable.
-    TSelect OverlapClosure(const TSelect& set);
-    void AreaClear(TPoint A1, TPoint A2);
-    void AreaSaibyouga(TPoint A1, TPoint A2);
-    void selAreaSaibyouga();
+    ShapeSet overlapClosure(const ShapeSet& set);
+    void clearArea(Point a1, Point a2);
+    void redrawArea(Point a1, Point a2);
+    void redrawSelectionArea();
     // Toggles the selection frame.
-    void DrawFocusR();
+    void toggleSelectionFrame();
     // The window's grid dots over a pixel rectangle, starting no earlier than Offset.
-    void DrawGrid(int x1, int y1, int y2, int x2);
-    void IMtmpClear();
+    void drawGrid(int x1, int y1, int y2, int x2);
+    void clearScratchImage();
 
   private:
     // A shape of the list with the mode the window's state gives it (false: skipped).
-    bool modeFor(int number, TDrawMode& mode) const;
-    void enableSet();
+    bool modeFor(int number, DrawMode& mode) const;
+    void afterRedraw();
 
     Figure& figure_;
-    Canvas& IM_;
-    const Canvas& IM0_;
+    Canvas& image_;
+    const Canvas& gridImage_;
     const DrawingSettings& settings_;
     const ViewState& view_;
-    std::function<void()> enableSet_;
-    Canvas* IMtmp_ = nullptr;
+    std::function<void()> afterRedraw_;
+    Canvas* scratchImage_ = nullptr;
 };

@@ -13,21 +13,21 @@ namespace {
 
 constexpr double HalfPi = std::numbers::pi / 2;
 
-uint8_t typeByte(const TPointInfo& info) {
+uint8_t typeByte(const PathPoint& info) {
     uint8_t figure = PathMoveTo;
-    if (info.Figure == ptLineTo) figure = PathLineTo;
-    if (info.Figure == ptBezierTo) figure = PathBezierTo;
-    return static_cast<uint8_t>(figure | (info.CloseFigure ? PathCloseFigure : 0));
+    if (info.step == PathStep::LineTo) figure = PathLineTo;
+    if (info.step == PathStep::BezierTo) figure = PathBezierTo;
+    return static_cast<uint8_t>(figure | (info.closesFigure ? PathCloseFigure : 0));
 }
 
-TFigureType figureOf(uint8_t type) {
+PathStep figureOf(uint8_t type) {
     switch (type & ~PathCloseFigure) {
     case PathLineTo:
-        return ptLineTo;
+        return PathStep::LineTo;
     case PathBezierTo:
-        return ptBezierTo;
+        return PathStep::BezierTo;
     default:
-        return ptMoveTo;
+        return PathStep::MoveTo;
     }
 }
 
@@ -47,122 +47,120 @@ void writeInt32(std::ostream& out, int32_t v) {
 int32_t readInt32(std::istream& in) {
     unsigned char bytes[4];
     if (!in.read(reinterpret_cast<char*>(bytes), 4))
-        throw EPathError("TPath.LoadFromStream: the stream ends inside the path");
+        throw PathError("TPath.LoadFromStream: the stream ends inside the path");
     return static_cast<int32_t>(uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 |
                                 uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24);
 }
 
 // A Bezier point of the unit arc turned to angle v, scaled and placed; the small bias
 // keeps halves from rounding outward on both ends alike.
-TPoint placeArcPoint(double a, double b, double v, double rx, double ry, double cx, double cy) {
-    return {RoundEven(cx + rx * (std::cos(v) * a + std::sin(v) * b) - 0.0001),
-            RoundEven(cy + ry * (-std::sin(v) * a + std::cos(v) * b) - 0.0001)};
+Point placeArcPoint(double a, double b, double v, double rx, double ry, double cx, double cy) {
+    return {roundEven(cx + rx * (std::cos(v) * a + std::sin(v) * b) - 0.0001),
+            roundEven(cy + ry * (-std::sin(v) * a + std::cos(v) * b) - 0.0001)};
 }
 
 } // namespace
 
-void TPath::CreatePath(Canvas& canvas) const {
+void RecordedPath::createPath(Canvas& canvas) const {
     canvas.beginPath();
     PathEnder ender{canvas};
-    const auto& pts = PathInfo.Points;
-    const auto& types = PathInfo.Types;
-    for (int i = 0; i < PathInfo.Count; ++i) {
-        const TFigureType figure = figureOf(types[i]);
-        if (figure == ptBezierTo) {
-            if (i + 2 >= PathInfo.Count)
-                throw EPathError("TPath.CreatePath: a Bezier segment lacks its points");
+    const auto& pts = data.points;
+    const auto& types = data.types;
+    for (int i = 0; i < data.count; ++i) {
+        const PathStep figure = figureOf(types[i]);
+        if (figure == PathStep::BezierTo) {
+            if (i + 2 >= data.count)
+                throw PathError("TPath.CreatePath: a Bezier segment lacks its points");
             canvas.pathBezierTo(pts[i], pts[i + 1], pts[i + 2]);
             i += 2;
-        } else if (figure == ptLineTo) {
-            canvas.pathLineTo(pts[i].X, pts[i].Y);
+        } else if (figure == PathStep::LineTo) {
+            canvas.pathLineTo(pts[i].x, pts[i].y);
         } else {
-            canvas.pathMoveTo(pts[i].X, pts[i].Y);
+            canvas.pathMoveTo(pts[i].x, pts[i].y);
         }
         if (types[i] & PathCloseFigure) canvas.closeFigure();
     }
 }
 
-void TPath::DrawFill(Canvas& canvas) const {
-    CreatePath(canvas);
+void RecordedPath::drawFill(Canvas& canvas) const {
+    createPath(canvas);
     canvas.fillPath();
 }
 
-void TPath::DrawStroke(Canvas& canvas) const {
-    CreatePath(canvas);
+void RecordedPath::drawStroke(Canvas& canvas) const {
+    createPath(canvas);
     canvas.strokePath();
 }
 
-void TPath::DrawStrokeAndFill(Canvas& canvas) const {
-    CreatePath(canvas);
+void RecordedPath::drawStrokeAndFill(Canvas& canvas) const {
+    createPath(canvas);
     canvas.strokeAndFillPath();
 }
 
-TPointInfo TPath::GetPoint(int index) const {
-    if (index < 0 || index >= PathInfo.Count)
-        throw EPathError("TPath.GetPoint: Index is Out of Range");
-    const uint8_t type = PathInfo.Types[index];
-    return {PathInfo.Points[index], figureOf(type), (type & PathCloseFigure) != 0};
+PathPoint RecordedPath::point(int index) const {
+    if (index < 0 || index >= data.count) throw PathError("TPath.GetPoint: Index is Out of Range");
+    const uint8_t type = data.types[index];
+    return {data.points[index], figureOf(type), (type & PathCloseFigure) != 0};
 }
 
-void TPath::SetPoint(int index, const TPointInfo& info) {
-    if (index < 0 || index >= PathInfo.Count)
-        throw EPathError("TPath.SetPoint: Index is Out of Range");
-    PathInfo.Points[index] = info.Point;
-    PathInfo.Types[index] = typeByte(info);
+void RecordedPath::setPoint(int index, const PathPoint& info) {
+    if (index < 0 || index >= data.count) throw PathError("TPath.SetPoint: Index is Out of Range");
+    data.points[index] = info.point;
+    data.types[index] = typeByte(info);
 }
 
-void TPath::Clear() {
-    PathInfo = {};
+void RecordedPath::clear() {
+    data = {};
 }
 
-void TPath::Add(const TPointInfo& info) {
-    PathInfo.Points.push_back(info.Point);
-    PathInfo.Types.push_back(typeByte(info));
-    ++PathInfo.Count;
+void RecordedPath::add(const PathPoint& info) {
+    data.points.push_back(info.point);
+    data.types.push_back(typeByte(info));
+    ++data.count;
 }
 
-void TPath::Assign(const TPath& other) {
-    PathInfo = other.PathInfo;
+void RecordedPath::assign(const RecordedPath& other) {
+    data = other.data;
 }
 
-void TPath::LoadFromCanvas(const Canvas& canvas) {
-    const CanvasPathData& data = canvas.pathData();
-    PathInfo.Points = data.points;
-    PathInfo.Types = data.types;
-    PathInfo.Count = static_cast<int>(data.points.size());
+void RecordedPath::loadFromCanvas(const Canvas& canvas) {
+    const CanvasPathData& canvasPath = canvas.pathData();
+    data.points = canvasPath.points;
+    data.types = canvasPath.types;
+    data.count = static_cast<int>(canvasPath.points.size());
 }
 
-void TPath::LoadFromStream(std::istream& stream) {
+void RecordedPath::loadFromStream(std::istream& stream) {
     const int32_t count = readInt32(stream);
-    if (count < 0) throw EPathError("TPath.LoadFromStream: negative point count");
-    TPathInfo info;
-    info.Count = count;
+    if (count < 0) throw PathError("TPath.LoadFromStream: negative point count");
+    RecordedPathData info;
+    info.count = count;
     for (int32_t i = 0; i < count; ++i) {
         const int32_t x = readInt32(stream);
         const int32_t y = readInt32(stream);
-        info.Points.push_back({x, y});
+        info.points.push_back({x, y});
     }
-    info.Types.resize(count);
-    if (count > 0 && !stream.read(reinterpret_cast<char*>(info.Types.data()), count))
-        throw EPathError("TPath.LoadFromStream: the stream ends inside the path");
-    PathInfo = std::move(info);
+    info.types.resize(count);
+    if (count > 0 && !stream.read(reinterpret_cast<char*>(info.types.data()), count))
+        throw PathError("TPath.LoadFromStream: the stream ends inside the path");
+    data = std::move(info);
 }
 
-void TPath::SaveToStream(std::ostream& stream) const {
-    writeInt32(stream, PathInfo.Count);
-    for (int i = 0; i < PathInfo.Count; ++i) {
-        writeInt32(stream, PathInfo.Points[i].X);
-        writeInt32(stream, PathInfo.Points[i].Y);
+void RecordedPath::saveToStream(std::ostream& stream) const {
+    writeInt32(stream, data.count);
+    for (int i = 0; i < data.count; ++i) {
+        writeInt32(stream, data.points[i].x);
+        writeInt32(stream, data.points[i].y);
     }
-    stream.write(reinterpret_cast<const char*>(PathInfo.Types.data()), PathInfo.Count);
+    stream.write(reinterpret_cast<const char*>(data.types.data()), data.count);
 }
 
-void AddArcSegment(Canvas& canvas, bool moveFirst, double sweep, double start, double ry, double rx,
+void addArcSegment(Canvas& canvas, bool moveFirst, double sweep, double start, double ry, double rx,
                    double cy, double cx) {
     if (sweep == 0) {
-        const TPoint p = placeArcPoint(1, 0, start, rx, ry, cx, cy);
-        if (moveFirst) canvas.pathMoveTo(p.X, p.Y);
-        canvas.pathLineTo(p.X, p.Y);
+        const Point p = placeArcPoint(1, 0, start, rx, ry, cx, cy);
+        if (moveFirst) canvas.pathMoveTo(p.x, p.y);
+        canvas.pathLineTo(p.x, p.y);
         return;
     }
     // The unit arc from +u to -u as one cubic, then turned to start + u.
@@ -171,30 +169,30 @@ void AddArcSegment(Canvas& canvas, bool moveFirst, double sweep, double start, d
     const double w = 4.0 / 3.0 * (1 - c);
     const double k = s - c * w / s;
     const double v = start + u;
-    const TPoint p0 = placeArcPoint(c, s, v, rx, ry, cx, cy);
-    const TPoint p1 = placeArcPoint(c + w, k, v, rx, ry, cx, cy);
-    const TPoint p2 = placeArcPoint(c + w, -k, v, rx, ry, cx, cy);
-    const TPoint p3 = placeArcPoint(c, -s, v, rx, ry, cx, cy);
-    if (moveFirst) canvas.pathMoveTo(p0.X, p0.Y);
+    const Point p0 = placeArcPoint(c, s, v, rx, ry, cx, cy);
+    const Point p1 = placeArcPoint(c + w, k, v, rx, ry, cx, cy);
+    const Point p2 = placeArcPoint(c + w, -k, v, rx, ry, cx, cy);
+    const Point p3 = placeArcPoint(c, -s, v, rx, ry, cx, cy);
+    if (moveFirst) canvas.pathMoveTo(p0.x, p0.y);
     canvas.pathBezierTo(p1, p2, p3);
 }
 
-void AddEllipseArc(Canvas& canvas, double sweep, double start, double ry, double rx, double cy,
+void addEllipseArc(Canvas& canvas, double sweep, double start, double ry, double rx, double cy,
                    double cx) {
     bool first = true;
     while (sweep > HalfPi) {
-        AddArcSegment(canvas, first, HalfPi, start, ry, rx, cy, cx);
+        addArcSegment(canvas, first, HalfPi, start, ry, rx, cy, cx);
         first = false;
         start += HalfPi;
         sweep -= HalfPi;
     }
     while (sweep < -HalfPi) {
-        AddArcSegment(canvas, first, -HalfPi, start, ry, rx, cy, cx);
+        addArcSegment(canvas, first, -HalfPi, start, ry, rx, cy, cx);
         first = false;
         start -= HalfPi;
         sweep += HalfPi;
     }
-    AddArcSegment(canvas, first, sweep, start, ry, rx, cy, cx);
+    addArcSegment(canvas, first, sweep, start, ry, rx, cy, cx);
 }
 
 namespace {
@@ -213,18 +211,18 @@ ArcBox arcBox(int x1, int y1, int x2, int y2) {
 
 } // namespace
 
-void AddArc(Canvas& canvas, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+void addArc(Canvas& canvas, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     const ArcBox b = arcBox(x1, y1, x2, y2);
     const double start = std::atan2(-(y3 - b.cy) * b.rx, (x3 - b.cx) * b.ry);
     const double end = std::atan2(-(y4 - b.cy) * b.rx, (x4 - b.cx) * b.ry);
     double sweep = end - start;
     if (sweep < 0) sweep += 2 * std::numbers::pi;
-    AddEllipseArc(canvas, sweep, start, b.ry, b.rx, b.cy, b.cx);
+    addEllipseArc(canvas, sweep, start, b.ry, b.rx, b.cy, b.cx);
 }
 
-void AddEllipse(Canvas& canvas, int x1, int y1, int x2, int y2) {
+void addEllipse(Canvas& canvas, int x1, int y1, int x2, int y2) {
     const ArcBox b = arcBox(x1, y1, x2, y2);
-    AddEllipseArc(canvas, 2 * std::numbers::pi, 0, b.ry, b.rx, b.cy, b.cx);
+    addEllipseArc(canvas, 2 * std::numbers::pi, 0, b.ry, b.rx, b.cy, b.cx);
     canvas.closeFigure();
 }
 
@@ -236,11 +234,11 @@ struct Stretch {
     double from = 1, to = 0;
 };
 
-Stretch visibleStretch(TPoint a, TPoint b, double minX, double minY, double maxX, double maxY) {
-    const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y;
+Stretch visibleStretch(Point a, Point b, double minX, double minY, double maxX, double maxY) {
+    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
     double t0 = 0, t1 = 1;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.X - minX, maxX - a.X, a.Y - minY, maxY - a.Y};
+    const double q[4] = {a.x - minX, maxX - a.x, a.y - minY, maxY - a.y};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
             if (q[i] < 0) return {};
@@ -259,7 +257,7 @@ Stretch visibleStretch(TPoint a, TPoint b, double minX, double minY, double maxX
 
 } // namespace
 
-size_t StrokePattern(const TPArray& points, Canvas& canvas, bool flatEndCaps,
+size_t strokePattern(const PointList& points, Canvas& canvas, bool flatEndCaps,
                      const DashPattern& pattern, int width) {
     if (points.empty() || pattern.empty()) return 0;
     const double period = std::accumulate(pattern.begin(), pattern.end(), 0.0);
@@ -268,14 +266,14 @@ size_t StrokePattern(const TPArray& points, Canvas& canvas, bool flatEndCaps,
     // Lengths along the polyline at each vertex.
     std::vector<double> at(points.size(), 0.0);
     for (size_t i = 1; i < points.size(); ++i)
-        at[i] = at[i - 1] + std::hypot(double(points[i].X) - points[i - 1].X,
-                                       double(points[i].Y) - points[i - 1].Y);
+        at[i] = at[i - 1] + std::hypot(double(points[i].x) - points[i - 1].x,
+                                       double(points[i].y) - points[i - 1].y);
     const double total = at.back();
     const auto pointAt = [&](size_t segment, double length) {
-        const TPoint a = points[segment - 1], b = points[segment];
+        const Point a = points[segment - 1], b = points[segment];
         const double span = at[segment] - at[segment - 1];
         const double t = span > 0 ? (length - at[segment - 1]) / span : 0;
-        return TPoint{RoundEven(a.X + (b.X - a.X) * t), RoundEven(a.Y + (b.Y - a.Y) * t)};
+        return Point{roundEven(a.x + (b.x - a.x) * t), roundEven(a.y + (b.y - a.y) * t)};
     };
 
     // Only dashes that can touch the image are drawn: the stretches outside it are passed
@@ -296,7 +294,7 @@ size_t StrokePattern(const TPArray& points, Canvas& canvas, bool flatEndCaps,
     double e = width * pattern[0];
     size_t segment = 1; // the segment where length s is reached
     size_t dashes = 0;
-    TPArray dash;
+    PointList dash;
     while (s <= total && points.size() > 1) {
         while (
             nextVisible < points.size() &&
@@ -331,23 +329,23 @@ size_t StrokePattern(const TPArray& points, Canvas& canvas, bool flatEndCaps,
     return dashes;
 }
 
-void StrokeFigures(const TPath& path, Canvas& canvas, int width, bool flatEndCaps,
+void strokeFigures(const RecordedPath& path, Canvas& canvas, int width, bool flatEndCaps,
                    const DashPattern& pattern) {
-    const auto& info = path.PathInfo;
-    TPArray figure;
+    const auto& info = path.data;
+    PointList figure;
     bool closed = false;
     const auto flush = [&] {
         if (figure.size() > 1) {
             if (closed) figure.push_back(figure.front());
-            StrokePattern(figure, canvas, flatEndCaps, pattern, width);
+            strokePattern(figure, canvas, flatEndCaps, pattern, width);
         }
         figure.clear();
         closed = false;
     };
-    for (int i = 0; i < info.Count; ++i) {
-        if ((info.Types[i] & ~PathCloseFigure) == PathMoveTo) flush();
-        figure.push_back(info.Points[i]);
-        closed = (info.Types[i] & PathCloseFigure) != 0;
+    for (int i = 0; i < info.count; ++i) {
+        if ((info.types[i] & ~PathCloseFigure) == PathMoveTo) flush();
+        figure.push_back(info.points[i]);
+        closed = (info.types[i] & PathCloseFigure) != 0;
     }
     flush();
 }

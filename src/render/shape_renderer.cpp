@@ -23,7 +23,7 @@ const DashPattern ClearPattern = {0, 10};
 constexpr std::array<uint8_t, 8> Checkerboard = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
 
 bool usesStrokerPattern(int penType) {
-    return penType >= psDash && penType <= psDashDotDot;
+    return penType >= PenType::Dashed && penType <= PenType::DashDotDot;
 }
 
 int clampCount(int count) {
@@ -32,9 +32,9 @@ int clampCount(int count) {
 
 } // namespace
 
-int ScreenPenWidth(TPenWidth width, int seido, const DrawingSettings& settings) {
+int screenPenWidth(PenWidth width, int unitsPerPixel, const DrawingSettings& settings) {
     const int setting = settings.widthOf(width);
-    switch (seido) {
+    switch (unitsPerPixel) {
     case 1:
         return setting;
     case 2:
@@ -44,9 +44,9 @@ int ScreenPenWidth(TPenWidth width, int seido, const DrawingSettings& settings) 
     default:
         // At x1 the widths are fixed so that thin lines stay one pixel.
         switch (width) {
-        case pwFUTO:
+        case PenWidth::VeryThick:
             return 3;
-        case pwCHUU:
+        case PenWidth::Thick:
             return 2;
         default:
             return 1;
@@ -54,26 +54,26 @@ int ScreenPenWidth(TPenWidth width, int seido, const DrawingSettings& settings) 
     }
 }
 
-DashPattern MakeDashPattern(int penStyle, int w, int seido) {
-    const double dash = DashUnits / w / seido;
-    const double dot = DotUnits / w / seido;
+DashPattern makeDashPattern(int penStyle, int w, int unitsPerPixel) {
+    const double dash = DashUnits / w / unitsPerPixel;
+    const double dot = DotUnits / w / unitsPerPixel;
     switch (penStyle) {
-    case psDash:
+    case PenType::Dashed:
         return {dash, dash};
-    case psDot:
+    case PenType::Dotted:
         return {dot, dot};
-    case psDashDot:
+    case PenType::DashDot:
         return {dash, dot, dot, dot};
-    case psDashDotDot:
+    case PenType::DashDotDot:
         return {dash, dot, dot, dot, dot, dot};
-    case psClear:
+    case PenType::Invisible:
         return ClearPattern;
     default:
         return SolidPattern;
     }
 }
 
-void FitDashPattern(DashPattern& pattern, double length, int w) {
+void fitDashPattern(DashPattern& pattern, double length, int w) {
     if (pattern.size() < 2) return;
     const double p0 = pattern[0], p1 = pattern[1];
     if (p0 + p1 <= 0 || w <= 0) return;
@@ -85,97 +85,99 @@ void FitDashPattern(DashPattern& pattern, double length, int w) {
     }
 }
 
-double PathLength(const TPArray& points) {
+double pathLength(const PointList& points) {
     double length = 0;
     for (size_t i = 1; i < points.size(); ++i)
-        length += std::hypot(double(points[i].X) - points[i - 1].X,
-                             double(points[i].Y) - points[i - 1].Y);
+        length += std::hypot(double(points[i].x) - points[i - 1].x,
+                             double(points[i].y) - points[i - 1].y);
     return length;
 }
 
 ShapeRenderer::ShapeRenderer(Canvas& canvas, const DrawingSettings& settings, const ViewState& view)
     : canvas_(canvas), settings_(settings), view_(view) {}
 
-void ShapeRenderer::DrawShape(TTShape& shape, TDrawMode mode) {
-    DrawShapeM(shape, mode, 1.0);
+void ShapeRenderer::drawShape(Shape& shape, DrawMode mode) {
+    drawShapeScaled(shape, mode, 1.0);
 }
 
-void ShapeRenderer::DrawShapeM(TTShape& shape, TDrawMode mode, double ratio) {
-    DrawShapeMM(shape, mode, true, ratio);
+void ShapeRenderer::drawShapeScaled(Shape& shape, DrawMode mode, double ratio) {
+    drawHeadOrChain(shape, mode, true, ratio);
 }
 
-void ShapeRenderer::DrawShapeMM(TTShape& shape, TDrawMode mode, bool wholeChain, double /*ratio*/) {
-    for (TTShape* s = &shape; s != nullptr; s = wholeChain ? s->Next : nullptr)
+void ShapeRenderer::drawHeadOrChain(Shape& shape, DrawMode mode, bool wholeChain,
+                                    double /*ratio*/) {
+    for (Shape* s = &shape; s != nullptr; s = wholeChain ? s->next : nullptr)
         drawOne(*s, mode);
     canvas_.setPenColor(0);
-    canvas_.setPenStyle(psSolid);
+    canvas_.setPenStyle(PenType::Solid);
     canvas_.setPenWidth(1);
     canvas_.setPenMode(PenMode::Copy);
     canvas_.setBrushColor(0xFFFFFF);
     canvas_.setBrushClear();
 }
 
-void ShapeRenderer::SetShapePen(const TTShape& shape, TDrawMode mode) {
-    const int tableWidth = ScreenPenWidth(shape.PenWidth, view_.seido, settings_);
+void ShapeRenderer::setShapePen(const Shape& shape, DrawMode mode) {
+    const int tableWidth = screenPenWidth(shape.penWidth, view_.unitsPerPixel, settings_);
     int w = tableWidth;
-    TColor color = shape.Fcolor;
-    int style = shape.PenType;
+    ScreenColor color = shape.foreColor;
+    int style = shape.penType;
     PenMode penMode = PenMode::Copy;
     switch (mode) {
-    case dmNormal:
+    case DrawMode::Normal:
         break;
-    case dmDraw:
-        style = psDot;
+    case DrawMode::RubberBand:
+        style = PenType::Dotted;
         penMode = PenMode::NotXor;
-        if (shape.Kind != dtDot) w = 1;
+        if (shape.kind != ShapeKind::Dot) w = 1;
         break;
-    case dmSelect:
-        color = settings_.SelectColor;
+    case DrawMode::Selected:
+        color = settings_.selectColor;
         // An invisible outline shows dotted when nothing else of the shape would show.
-        if (style == psClear && shape.Paint == NoPaint) style = psDot;
+        if (style == PenType::Invisible && shape.paint == Paint::None) style = PenType::Dotted;
         break;
-    case dmMove:
-        color = view_.copying ? settings_.CopyColor : settings_.MoveColor;
-        if (style == psClear && shape.Paint == NoPaint) style = psSolid;
+    case DrawMode::Moving:
+        color = view_.copying ? settings_.copyColor : settings_.moveColor;
+        if (style == PenType::Invisible && shape.paint == Paint::None) style = PenType::Solid;
         penMode = PenMode::NotXor;
         break;
-    case dmSolid:
+    case DrawMode::Solid:
         color = 0;
-        style = psSolid;
+        style = PenType::Solid;
         break;
-    case dmDumy:
+    case DrawMode::Dimmed:
         color = GrayColor;
-        style = psSolid;
+        style = PenType::Solid;
         break;
     }
-    if (style < psSolid || style > psClear) style = psSolid;
-    w_ = w;
-    c_ = color;
+    if (style < PenType::Solid || style > PenType::Invisible) style = PenType::Solid;
+    penWidth_ = w;
+    penColor_ = color;
     penStyle_ = style;
-    pattern_ = MakeDashPattern(style, w, view_.seido);
-    stroked_ = (mode == dmNormal || mode == dmSelect) && usesStrokerPattern(shape.PenType) && w > 1;
+    pattern_ = makeDashPattern(style, w, view_.unitsPerPixel);
+    stroked_ = (mode == DrawMode::Normal || mode == DrawMode::Selected) &&
+               usesStrokerPattern(shape.penType) && w > 1;
     canvas_.setPenColor(color);
     canvas_.setPenWidth(w);
-    canvas_.setPenStyle(static_cast<TPenStyle>(style));
+    canvas_.setPenStyle(static_cast<PenType>(style));
     canvas_.setPenMode(penMode);
 }
 
-void ShapeRenderer::SetShapeBrush(const TTShape& shape, TDrawMode mode) {
-    if (mode == dmSelect) {
-        canvas_.setBrushColor(settings_.SelectColor);
+void ShapeRenderer::setShapeBrush(const Shape& shape, DrawMode mode) {
+    if (mode == DrawMode::Selected) {
+        canvas_.setBrushColor(settings_.selectColor);
         return;
     }
-    if (mode == dmMove) {
-        canvas_.setBrushColor(view_.copying ? settings_.CopyColor : settings_.MoveColor);
+    if (mode == DrawMode::Moving) {
+        canvas_.setBrushColor(view_.copying ? settings_.copyColor : settings_.moveColor);
         return;
     }
-    switch (shape.Paint) {
-    case PaintDark:
-        canvas_.setBrushColor(settings_.COLORFLG ? shape.Bcolor : GrayColor);
+    switch (shape.paint) {
+    case Paint::Dark:
+        canvas_.setBrushColor(settings_.colorOutput ? shape.backColor : GrayColor);
         break;
-    case PaintLight:
-        if (settings_.COLORFLG)
-            canvas_.setBrushPattern(Checkerboard, shape.Bcolor, 0xFFFFFF);
+    case Paint::Light:
+        if (settings_.colorOutput)
+            canvas_.setBrushPattern(Checkerboard, shape.backColor, 0xFFFFFF);
         else
             canvas_.setBrushColor(ButtonFaceColor);
         break;
@@ -185,49 +187,49 @@ void ShapeRenderer::SetShapeBrush(const TTShape& shape, TDrawMode mode) {
     }
 }
 
-void ShapeRenderer::drawOne(TTShape& shape, TDrawMode mode) {
+void ShapeRenderer::drawOne(Shape& shape, DrawMode mode) {
     canvas_.setBrushColor(0xFFFFFF);
     canvas_.setBrushClear();
-    SetShapePen(shape, mode);
+    setShapePen(shape, mode);
     fillRubberBand(shape, mode);
-    SetShapePen(shape, mode);
-    switch (shape.Kind) {
-    case dtLine:
-    case dtArrow:
-    case dtSArrow:
+    setShapePen(shape, mode);
+    switch (shape.kind) {
+    case ShapeKind::Line:
+    case ShapeKind::Arrow:
+    case ShapeKind::ArrowHead:
         drawSegments(shape, mode);
         break;
-    case dtRectangle:
+    case ShapeKind::Rectangle:
         drawRectangle(shape, mode);
         break;
-    case dtCircle:
-    case dtEllipse:
+    case ShapeKind::Circle:
+    case ShapeKind::Ellipse:
         drawCircleOrEllipse(shape, mode);
         break;
-    case dtDot:
+    case ShapeKind::Dot:
         drawDots(shape, mode);
         break;
-    case dtPolygon:
-    case dtDiag:
+    case ShapeKind::Polygon:
+    case ShapeKind::ShadedPolygon:
         drawPolygon(shape, mode);
         break;
-    case dtStr:
+    case ShapeKind::Text:
         drawString(shape, mode);
         break;
-    case dtFunc:
+    case ShapeKind::Function:
         drawFunction(shape, mode);
         break;
-    case dtMLine:
+    case ShapeKind::OldLine:
         drawMLine(shape, mode);
         break;
-    case dtSpline:
-    case dtSpline2:
+    case ShapeKind::Spline:
+    case ShapeKind::OldSpline:
         drawSpline(shape, mode);
         break;
-    case dtPolyline:
+    case ShapeKind::Polyline:
         drawPolyline(shape, mode);
         break;
-    case dtPolyn:
+    case ShapeKind::RegularPolygon:
         drawPolyn(shape, mode);
         break;
     default:
@@ -235,36 +237,36 @@ void ShapeRenderer::drawOne(TTShape& shape, TDrawMode mode) {
     }
 }
 
-void ShapeRenderer::fillRubberBand(TTShape& shape, TDrawMode mode) {
-    const int n = shape.PtCount;
+void ShapeRenderer::fillRubberBand(Shape& shape, DrawMode mode) {
+    const int n = shape.pointCount;
     if (n < 0) return;
-    auto& pts = shape.Pts;
-    const TPoint cur = view_.CurPt;
-    switch (shape.Kind) {
-    case dtLine:
-    case dtArrow:
-    case dtSArrow:
-    case dtSpline:
-        if (mode == dmDraw && n <= 99) pts[n] = cur;
+    auto& pts = shape.points;
+    const Point cur = view_.cursorPoint;
+    switch (shape.kind) {
+    case ShapeKind::Line:
+    case ShapeKind::Arrow:
+    case ShapeKind::ArrowHead:
+    case ShapeKind::Spline:
+        if (mode == DrawMode::RubberBand && n <= 99) pts[n] = cur;
         break;
-    case dtPolygon:
-    case dtDiag:
-        if (mode == dmDraw) pts[n > 98 ? std::min(n, PointsPerShape) - 1 : n] = cur;
+    case ShapeKind::Polygon:
+    case ShapeKind::ShadedPolygon:
+        if (mode == DrawMode::RubberBand) pts[n > 98 ? std::min(n, PointsPerShape) - 1 : n] = cur;
         break;
-    case dtPolyline:
-        if (mode == dmDraw)
+    case ShapeKind::Polyline:
+        if (mode == DrawMode::RubberBand)
             for (int i = n; i < PointsPerShape; ++i)
                 pts[i] = cur;
         break;
-    case dtSpline2:
-        if (mode == dmDraw && n <= 99)
-            pts[n] = {cur.X * 10 / view_.seido, cur.Y * 10 / view_.seido};
+    case ShapeKind::OldSpline:
+        if (mode == DrawMode::RubberBand && n <= 99)
+            pts[n] = {cur.x * 10 / view_.unitsPerPixel, cur.y * 10 / view_.unitsPerPixel};
         break;
-    case dtPolyn:
+    case ShapeKind::RegularPolygon:
         for (int i = n; i < 3; ++i)
             pts[i] = cur;
         break;
-    case dtStr:
+    case ShapeKind::Text:
         break;
     default:
         for (int i = n; i < 4; ++i)
@@ -273,51 +275,52 @@ void ShapeRenderer::fillRubberBand(TTShape& shape, TDrawMode mode) {
     }
 }
 
-void ShapeRenderer::strokeFitted(const TPArray& points) {
+void ShapeRenderer::strokeFitted(const PointList& points) {
     DashPattern pattern = pattern_;
-    FitDashPattern(pattern, PathLength(points), w_);
-    StrokePattern(points, canvas_, true, pattern, w_);
+    fitDashPattern(pattern, pathLength(points), penWidth_);
+    strokePattern(points, canvas_, true, pattern, penWidth_);
 }
 
-void ShapeRenderer::drawSegments(TTShape& shape, TDrawMode mode) {
-    const int n = clampCount(shape.PtCount);
+void ShapeRenderer::drawSegments(Shape& shape, DrawMode mode) {
+    const int n = clampCount(shape.pointCount);
     const int segments = std::min((n + 1) / 2, PointsPerShape / 2);
-    const bool arrow = shape.Kind == dtArrow || shape.Kind == dtSArrow;
+    const bool arrow = shape.kind == ShapeKind::Arrow || shape.kind == ShapeKind::ArrowHead;
     for (int i = 1; i <= segments; ++i) {
-        if (mode == dmDraw && 2 * i <= n) {
+        if (mode == DrawMode::RubberBand && 2 * i <= n) {
             // A fixed segment shows its own line type; only the free one is dotted.
-            canvas_.setPenColor(shape.Fcolor);
-            canvas_.setPenStyle(static_cast<TPenStyle>(std::min<int>(shape.PenType, psClear)));
+            canvas_.setPenColor(shape.foreColor);
+            canvas_.setPenStyle(
+                static_cast<PenType>(std::min<int>(shape.penType, PenType::Invisible)));
             canvas_.setPenMode(PenMode::NotXor);
         } else {
-            SetShapePen(shape, mode);
+            setShapePen(shape, mode);
         }
-        const TPoint s = pixel(shape.Pts[2 * i - 2]);
-        const TPoint t = pixel(shape.Pts[2 * i - 1]);
+        const Point s = pixel(shape.points[2 * i - 2]);
+        const Point t = pixel(shape.points[2 * i - 1]);
         if (stroked_) {
             strokeFitted({s, t});
         } else {
-            canvas_.moveTo(s.X, s.Y);
-            canvas_.lineTo(t.X, t.Y);
+            canvas_.moveTo(s.x, s.y);
+            canvas_.lineTo(t.x, t.y);
         }
         if (arrow) drawArrowHead(s, t);
     }
 }
 
-void ShapeRenderer::drawArrowHead(TPoint s, TPoint t) {
-    const double dx = s.X - t.X, dy = s.Y - t.Y;
+void ShapeRenderer::drawArrowHead(Point s, Point t) {
+    const double dx = s.x - t.x, dy = s.y - t.y;
     const double q = std::sqrt(dx * dx + dy * dy) * 3 / 40;
     if (q <= 0.001) return;
     // A unit of 40/3 pixels pointing back along the segment.
     const double ux = dx / q, uy = dy / q;
-    const bool filled = view_.seido <= 2;
-    const double s2 = (view_.seido == 1 || view_.seido == 5) ? 2 : 1;
+    const bool filled = view_.unitsPerPixel <= 2;
+    const double s2 = (view_.unitsPerPixel == 1 || view_.unitsPerPixel == 5) ? 2 : 1;
     const auto at = [t](double x, double y) {
-        return TPoint{t.X + RoundEven(x), t.Y + RoundEven(y)};
+        return Point{t.x + roundEven(x), t.y + roundEven(y)};
     };
-    canvas_.setPenStyle(psSolid);
+    canvas_.setPenStyle(PenType::Solid);
     if (filled) {
-        const TPoint head[5] = {
+        const Point head[5] = {
             t,
             at((5 * ux - 1.5 * uy) * s2 / 2, (1.5 * ux + 5 * uy) * s2 / 2),
             at(2 * ux * s2, 2 * uy * s2),
@@ -328,148 +331,150 @@ void ShapeRenderer::drawArrowHead(TPoint s, TPoint t) {
         canvas_.polygon(head, 5);
         canvas_.setBrushClear();
     } else {
-        const TPoint left = at((0.5 * ux - 0.2 * uy) * s2, (0.2 * ux + 0.5 * uy) * s2);
-        const TPoint right = at((0.5 * ux + 0.2 * uy) * s2, (-0.2 * ux + 0.5 * uy) * s2);
-        canvas_.moveTo(t.X, t.Y);
-        canvas_.lineTo(left.X, left.Y);
-        canvas_.moveTo(t.X, t.Y);
-        canvas_.lineTo(right.X, right.Y);
+        const Point left = at((0.5 * ux - 0.2 * uy) * s2, (0.2 * ux + 0.5 * uy) * s2);
+        const Point right = at((0.5 * ux + 0.2 * uy) * s2, (-0.2 * ux + 0.5 * uy) * s2);
+        canvas_.moveTo(t.x, t.y);
+        canvas_.lineTo(left.x, left.y);
+        canvas_.moveTo(t.x, t.y);
+        canvas_.lineTo(right.x, right.y);
     }
 }
 
-void ShapeRenderer::drawRectangle(const TTShape& shape, TDrawMode mode) {
-    const TPoint a = pixel(shape.Pts[0]), b = pixel(shape.Pts[1]);
-    const int x0 = std::min(a.X, b.X), y0 = std::min(a.Y, b.Y);
-    const int x1 = std::max(a.X, b.X), y1 = std::max(a.Y, b.Y);
-    if (shape.Paint != NoPaint) {
-        SetShapeBrush(shape, mode);
+void ShapeRenderer::drawRectangle(const Shape& shape, DrawMode mode) {
+    const Point a = pixel(shape.points[0]), b = pixel(shape.points[1]);
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x, b.x), y1 = std::max(a.y, b.y);
+    if (shape.paint != Paint::None) {
+        setShapeBrush(shape, mode);
         if (exclusiveOr()) {
             canvas_.rectangle(x0, y0, x1 + 1, y1 + 1);
             canvas_.setBrushClear();
             return;
         }
-        canvas_.setPenStyle(psClear);
+        canvas_.setPenStyle(PenType::Invisible);
         canvas_.rectangle(x0, y0, x1 + 1, y1 + 1);
-        canvas_.setPenStyle(static_cast<TPenStyle>(penStyle_));
+        canvas_.setPenStyle(static_cast<PenType>(penStyle_));
     }
     if (stroked_) {
-        StrokePattern({{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}}, canvas_, true, pattern_,
-                      w_);
+        strokePattern({{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}}, canvas_, true, pattern_,
+                      penWidth_);
     } else {
         canvas_.setBrushClear();
         canvas_.rectangle(x0, y0, x1 + 1, y1 + 1);
     }
 }
 
-void ShapeRenderer::drawCircleOrEllipse(const TTShape& shape, TDrawMode mode) {
-    const TPoint c = pixel(shape.Pts[0]), p1 = pixel(shape.Pts[1]);
-    const TPoint a = pixel(shape.Pts[2]), b = pixel(shape.Pts[3]);
+void ShapeRenderer::drawCircleOrEllipse(const Shape& shape, DrawMode mode) {
+    const Point c = pixel(shape.points[0]), p1 = pixel(shape.points[1]);
+    const Point a = pixel(shape.points[2]), b = pixel(shape.points[3]);
     int rx, ry;
-    if (shape.Kind == dtCircle) {
+    if (shape.kind == ShapeKind::Circle) {
         rx = ry =
-            static_cast<int>(std::trunc(std::hypot(double(p1.X) - c.X, double(p1.Y) - c.Y) + 0.5));
+            static_cast<int>(std::trunc(std::hypot(double(p1.x) - c.x, double(p1.y) - c.y) + 0.5));
     } else {
-        rx = std::abs(p1.X - c.X);
-        ry = std::abs(p1.Y - c.Y);
+        rx = std::abs(p1.x - c.x);
+        ry = std::abs(p1.y - c.y);
     }
-    const int bx1 = c.X - rx, by1 = c.Y - ry, bx2 = c.X + rx + 1, by2 = c.Y + ry + 1;
-    const bool whole = Angle(shape.Pts[0], shape.Pts[2]) == Angle(shape.Pts[0], shape.Pts[3]);
-    const bool painted = shape.Paint != NoPaint && whole;
+    const int bx1 = c.x - rx, by1 = c.y - ry, bx2 = c.x + rx + 1, by2 = c.y + ry + 1;
+    const bool whole =
+        angle(shape.points[0], shape.points[2]) == angle(shape.points[0], shape.points[3]);
+    const bool painted = shape.paint != Paint::None && whole;
     if (painted) {
-        SetShapeBrush(shape, mode);
-        if (!exclusiveOr()) canvas_.setPenStyle(psClear);
+        setShapeBrush(shape, mode);
+        if (!exclusiveOr()) canvas_.setPenStyle(PenType::Invisible);
         canvas_.ellipse(bx1, by1, bx2, by2);
-        canvas_.setPenStyle(static_cast<TPenStyle>(penStyle_));
+        canvas_.setPenStyle(static_cast<PenType>(penStyle_));
         canvas_.setBrushClear();
     }
     if (painted && exclusiveOr()) {
         // Outlined with the fill.
     } else if (!stroked_) {
-        canvas_.arc(bx1, by1, bx2, by2, a.X, a.Y, b.X, b.Y);
+        canvas_.arc(bx1, by1, bx2, by2, a.x, a.y, b.x, b.y);
     } else {
         canvas_.beginPath();
         if (whole)
-            AddEllipse(canvas_, bx1, by1, bx2, by2);
+            addEllipse(canvas_, bx1, by1, bx2, by2);
         else
-            AddArc(canvas_, bx1, by1, bx2, by2, a.X, a.Y, b.X, b.Y);
+            addArc(canvas_, bx1, by1, bx2, by2, a.x, a.y, b.x, b.y);
         canvas_.endPath();
         canvas_.flattenPath();
-        TPath path;
-        path.LoadFromCanvas(canvas_);
-        StrokeFigures(path, canvas_, w_, true, pattern_);
+        RecordedPath path;
+        path.loadFromCanvas(canvas_);
+        strokeFigures(path, canvas_, penWidth_, true, pattern_);
     }
     // The guide from the centre to the end still being chosen.
-    if (shape.PtCount < 4) {
-        const TPoint end = shape.PtCount < 3 ? a : b;
+    if (shape.pointCount < 4) {
+        const Point end = shape.pointCount < 3 ? a : b;
         canvas_.setPenWidth(1);
-        canvas_.moveTo(c.X, c.Y);
-        canvas_.lineTo(end.X, end.Y);
-        canvas_.setPenWidth(w_);
+        canvas_.moveTo(c.x, c.y);
+        canvas_.lineTo(end.x, end.y);
+        canvas_.setPenWidth(penWidth_);
     }
 }
 
-void ShapeRenderer::drawDots(const TTShape& shape, TDrawMode mode) {
-    const int n = clampCount(shape.PtCount);
+void ShapeRenderer::drawDots(const Shape& shape, DrawMode mode) {
+    const int n = clampCount(shape.pointCount);
     if (n < 1) return;
-    canvas_.setBrushColor(mode == dmNormal ? shape.Fcolor : c_);
-    canvas_.setPenStyle(psSolid);
+    canvas_.setBrushColor(mode == DrawMode::Normal ? shape.foreColor : penColor_);
+    canvas_.setPenStyle(PenType::Solid);
     for (int i = 0; i < n; ++i) {
-        const TPoint p = pixel(shape.Pts[i]);
-        canvas_.ellipse(p.X - 1, p.Y - 1, p.X + 2, p.Y + 2);
+        const Point p = pixel(shape.points[i]);
+        canvas_.ellipse(p.x - 1, p.y - 1, p.x + 2, p.y + 2);
     }
     canvas_.setBrushClear();
 }
 
-void ShapeRenderer::drawPolygon(const TTShape& shape, TDrawMode mode) {
-    const int n = clampCount(shape.PtCount);
+void ShapeRenderer::drawPolygon(const Shape& shape, DrawMode mode) {
+    const int n = clampCount(shape.pointCount);
     if (n < 1) return;
-    std::array<TPoint, PointsPerShape> pts;
+    std::array<Point, PointsPerShape> pts;
     for (int i = 0; i < PointsPerShape; ++i)
-        pts[i] = pixel(shape.Pts[i]);
-    if (shape.Paint != NoPaint) {
+        pts[i] = pixel(shape.points[i]);
+    if (shape.paint != Paint::None) {
         if (n == 1) {
             canvas_.polyline(pts.data(), PointsPerShape);
         } else {
-            SetShapeBrush(shape, mode);
+            setShapeBrush(shape, mode);
             if (exclusiveOr()) {
                 canvas_.polygon(pts.data(), PointsPerShape);
                 canvas_.setBrushClear();
                 return;
             }
-            if (w_ > 1) canvas_.setPenStyle(psClear);
+            if (penWidth_ > 1) canvas_.setPenStyle(PenType::Invisible);
             canvas_.polygon(pts.data(), PointsPerShape);
-            canvas_.setPenStyle(static_cast<TPenStyle>(penStyle_));
+            canvas_.setPenStyle(static_cast<PenType>(penStyle_));
         }
     }
     canvas_.setBrushClear();
     if (stroked_) {
-        StrokePattern(TPArray(pts.begin(), pts.begin() + std::min(n + 1, PointsPerShape)), canvas_,
-                      true, pattern_, w_);
+        strokePattern(PointList(pts.begin(), pts.begin() + std::min(n + 1, PointsPerShape)),
+                      canvas_, true, pattern_, penWidth_);
     } else {
         canvas_.polygon(pts.data(), PointsPerShape);
     }
 }
 
-void ShapeRenderer::drawString(const TTShape& shape, TDrawMode mode) {
-    const int code = shape.Pts[2].X;
+void ShapeRenderer::drawString(const Shape& shape, DrawMode mode) {
+    const int code = shape.points[2].x;
     if (code == 6) return; // a label the screen does not show
-    canvas_.setPenColor(shape.Fcolor);
-    canvas_.setPenStyle(psDot);
-    TColor fontColor = shape.Fcolor;
-    if (mode == dmSelect) fontColor = settings_.SelectColor;
-    if (mode == dmMove) fontColor = view_.copying ? settings_.CopyColor : settings_.MoveColor;
-    if (mode == dmDumy) fontColor = GrayColor;
-    canvas_.setFont(canvasFont(view_.seido));
+    canvas_.setPenColor(shape.foreColor);
+    canvas_.setPenStyle(PenType::Dotted);
+    ScreenColor fontColor = shape.foreColor;
+    if (mode == DrawMode::Selected) fontColor = settings_.selectColor;
+    if (mode == DrawMode::Moving)
+        fontColor = view_.copying ? settings_.copyColor : settings_.moveColor;
+    if (mode == DrawMode::Dimmed) fontColor = GrayColor;
+    canvas_.setFont(canvasFont(view_.unitsPerPixel));
     canvas_.setFontColor(fontColor);
-    if (shape.Pts[3].X > 0)
-        canvas_.setBrushColor(shape.Bcolor);
+    if (shape.points[3].x > 0)
+        canvas_.setBrushColor(shape.backColor);
     else
         canvas_.setBrushClear();
 
-    const TextSize size = canvas_.textExtent(shape.Str);
+    const TextSize size = canvas_.textExtent(shape.text);
     const int w = size.width, h = size.height;
-    const TPoint anchor = pixel(shape.Pts[1]);
-    const int x = anchor.X, y = anchor.Y;
+    const Point anchor = pixel(shape.points[1]);
+    const int x = anchor.x, y = anchor.y;
     int x1, y1, x2, y2;
     switch (code) {
     case 1:
@@ -490,52 +495,53 @@ void ShapeRenderer::drawString(const TTShape& shape, TDrawMode mode) {
         x1 = x, y1 = y - h, x2 = x + w, y2 = y;
         break;
     }
-    canvas_.textRect(x1 - 1, y1 - 1, x2 + 1, y2 + 1, x1, y1, shape.Str);
+    canvas_.textRect(x1 - 1, y1 - 1, x2 + 1, y2 + 1, x1, y1, shape.text);
 
-    SetShapePen(shape, mode);
-    if (shape.PtCount < 2 || shape.PtCount > 4) return;
-    double angle = Angle(shape.Pts[1], shape.Pts[0]) - std::numbers::pi / 2;
-    angle = RoundEven(angle * 10000) / 10000.0;
-    if (angle < 0) angle += 2 * std::numbers::pi;
-    if (angle <= 0.0001) return;
+    setShapePen(shape, mode);
+    if (shape.pointCount < 2 || shape.pointCount > 4) return;
+    double textAngle = angle(shape.points[1], shape.points[0]) - std::numbers::pi / 2;
+    textAngle = roundEven(textAngle * 10000) / 10000.0;
+    if (textAngle < 0) textAngle += 2 * std::numbers::pi;
+    if (textAngle <= 0.0001) return;
     // The text stays upright; its box, turned about the anchor, shows the rotation.
-    const double cs = std::cos(angle), sn = std::sin(angle);
+    const double cs = std::cos(textAngle), sn = std::sin(textAngle);
     const auto turn = [&](int px, int py) {
         const double dx = px - x, dy = py - y;
-        return TPoint{x + RoundEven(cs * dx + sn * dy), y + RoundEven(-sn * dx + cs * dy)};
+        return Point{x + roundEven(cs * dx + sn * dy), y + roundEven(-sn * dx + cs * dy)};
     };
-    const TPoint frame[4] = {turn(x1, y1), turn(x2, y1), turn(x2, y2), turn(x1, y2)};
+    const Point frame[4] = {turn(x1, y1), turn(x2, y1), turn(x2, y2), turn(x1, y2)};
     canvas_.setBrushClear();
     canvas_.polygon(frame, 4);
 }
 
-void ShapeRenderer::drawFunction(const TTShape& shape, TDrawMode mode) {
+void ShapeRenderer::drawFunction(const Shape& shape, DrawMode mode) {
     canvas_.setBrushClear();
-    if (mode == dmDraw && shape.PtCount > 0) {
-        const TPoint a = pixel(shape.Pts[0]), b = pixel(shape.Pts[1]);
-        canvas_.rectangle(a.X, a.Y, b.X, b.Y);
+    if (mode == DrawMode::RubberBand && shape.pointCount > 0) {
+        const Point a = pixel(shape.points[0]), b = pixel(shape.points[1]);
+        canvas_.rectangle(a.x, a.y, b.x, b.y);
     }
-    if (!shape.Str.empty()) DrawGraph(shape);
+    if (!shape.text.empty()) drawGraph(shape);
 }
 
-void ShapeRenderer::DrawGraph(const TTShape& shape) {
-    const ScreenGraph graph = screenRuns(shape, view_.seido);
+void ShapeRenderer::drawGraph(const Shape& shape) {
+    const ScreenGraph graph = screenRuns(shape, view_.unitsPerPixel);
     const int w = canvas_.penWidth();
     switch (graph.stroke) {
     case ScreenStroke::FittedPattern:
         for (const ScreenRun& run : graph.runs) {
-            DashPattern pattern = MakeDashPattern(run.penType, w, view_.seido);
-            if (run.penType != psSolid) FitDashPattern(pattern, PathLength(run.points), w);
-            StrokePattern(run.points, canvas_, true, pattern, w);
+            DashPattern pattern = makeDashPattern(run.penType, w, view_.unitsPerPixel);
+            if (run.penType != PenType::Solid) fitDashPattern(pattern, pathLength(run.points), w);
+            strokePattern(run.points, canvas_, true, pattern, w);
         }
         break;
     case ScreenStroke::OnePath: {
-        TPath path;
+        RecordedPath path;
         for (const ScreenRun& run : graph.runs) {
             for (size_t i = 0; i < run.points.size(); ++i)
-                path.Add({run.points[i], i == 0 ? ptMoveTo : ptLineTo, false});
+                path.add({run.points[i], i == 0 ? PathStep::MoveTo : PathStep::LineTo, false});
         }
-        StrokeFigures(path, canvas_, w, true, MakeDashPattern(shape.PenType, w, view_.seido));
+        strokeFigures(path, canvas_, w, true,
+                      makeDashPattern(shape.penType, w, view_.unitsPerPixel));
         break;
     }
     case ScreenStroke::Polylines:
@@ -545,81 +551,83 @@ void ShapeRenderer::DrawGraph(const TTShape& shape) {
     }
 }
 
-void ShapeRenderer::drawMLine(const TTShape& shape, TDrawMode mode) {
-    const int n = clampCount(shape.PtCount);
-    const auto scaled = [this](TPoint p) {
-        return TPoint{RoundEven(double(p.X) / view_.seido), RoundEven(double(p.Y) / view_.seido)};
+void ShapeRenderer::drawMLine(const Shape& shape, DrawMode mode) {
+    const int n = clampCount(shape.pointCount);
+    const auto scaled = [this](Point p) {
+        return Point{roundEven(double(p.x) / view_.unitsPerPixel),
+                     roundEven(double(p.y) / view_.unitsPerPixel)};
     };
     for (int i = 1; i < n; i += 2) {
-        const TPoint a = scaled(shape.Pts[i - 1]), b = scaled(shape.Pts[i]);
-        if (mode == dmNormal) {
-            StrokePattern({a, b}, canvas_, true, pattern_, w_);
+        const Point a = scaled(shape.points[i - 1]), b = scaled(shape.points[i]);
+        if (mode == DrawMode::Normal) {
+            strokePattern({a, b}, canvas_, true, pattern_, penWidth_);
         } else {
-            canvas_.moveTo(a.X, a.Y);
-            canvas_.lineTo(b.X, b.Y);
+            canvas_.moveTo(a.x, a.y);
+            canvas_.lineTo(b.x, b.y);
         }
     }
 }
 
-void ShapeRenderer::drawSpline(const TTShape& shape, TDrawMode mode) {
-    const int n = clampCount(shape.PtCount);
-    // dtSpline2 keeps its points at a tenth of a pixel whatever the magnification.
-    const int scale = shape.Kind == dtSpline2 ? 10 : view_.seido;
-    const auto scaled = [scale](TPoint p) {
-        return TPoint{RoundEven(double(p.X) / scale), RoundEven(double(p.Y) / scale)};
+void ShapeRenderer::drawSpline(const Shape& shape, DrawMode mode) {
+    const int n = clampCount(shape.pointCount);
+    // ShapeKind::OldSpline keeps its points at a tenth of a pixel whatever the magnification.
+    const int scale = shape.kind == ShapeKind::OldSpline ? 10 : view_.unitsPerPixel;
+    const auto scaled = [scale](Point p) {
+        return Point{roundEven(double(p.x) / scale), roundEven(double(p.y) / scale)};
     };
-    if (mode == dmDraw && (n == 1 || (n == 2 && shape.Pts[1] == shape.Pts[2]))) {
-        const TPoint a = scaled(shape.Pts[0]), b = scaled(shape.Pts[1]);
-        canvas_.moveTo(a.X, a.Y);
-        canvas_.lineTo(b.X, b.Y);
+    if (mode == DrawMode::RubberBand &&
+        (n == 1 || (n == 2 && shape.points[1] == shape.points[2]))) {
+        const Point a = scaled(shape.points[0]), b = scaled(shape.points[1]);
+        canvas_.moveTo(a.x, a.y);
+        canvas_.lineTo(b.x, b.y);
         return;
     }
     if (n < 2) return;
     // While drawing, the cursor is the spline's last control point.
-    const int controls = mode == dmDraw ? std::min(n + 1, PointsPerShape) : n;
-    const bool closed = shape.Pts[controls - 1] == shape.Pts[0];
-    const TPArray curve = SplinePoints(shape.Pts.data(), controls, smScreen, scale);
+    const int controls = mode == DrawMode::RubberBand ? std::min(n + 1, PointsPerShape) : n;
+    const bool closed = shape.points[controls - 1] == shape.points[0];
+    const PointList curve = SplinePoints(shape.points.data(), controls, SplineMode::Screen, scale);
     if (curve.empty()) return;
-    if (closed && shape.Paint != NoPaint) {
-        SetShapePen(shape, mode);
-        SetShapeBrush(shape, mode);
-        if (mode == dmDraw || exclusiveOr()) {
+    if (closed && shape.paint != Paint::None) {
+        setShapePen(shape, mode);
+        setShapeBrush(shape, mode);
+        if (mode == DrawMode::RubberBand || exclusiveOr()) {
             canvas_.polygon(curve.data(), static_cast<int>(curve.size()));
         } else {
-            canvas_.setPenStyle(psClear);
+            canvas_.setPenStyle(PenType::Invisible);
             canvas_.polygon(curve.data(), static_cast<int>(curve.size()));
-            canvas_.setPenStyle(static_cast<TPenStyle>(penStyle_));
-            StrokePattern(curve, canvas_, true, pattern_, w_);
+            canvas_.setPenStyle(static_cast<PenType>(penStyle_));
+            strokePattern(curve, canvas_, true, pattern_, penWidth_);
         }
         canvas_.setBrushClear();
         return;
     }
-    if (mode == dmDraw) {
+    if (mode == DrawMode::RubberBand) {
         canvas_.polyline(curve.data(), static_cast<int>(curve.size()));
         return;
     }
-    TPArray points = curve;
+    PointList points = curve;
     removeCollinearPoints(points);
     strokeFitted(points);
 }
 
-void ShapeRenderer::drawPolyline(const TTShape& shape, TDrawMode mode) {
-    const int n = clampCount(shape.PtCount);
-    std::array<TPoint, PointsPerShape> pts;
+void ShapeRenderer::drawPolyline(const Shape& shape, DrawMode mode) {
+    const int n = clampCount(shape.pointCount);
+    std::array<Point, PointsPerShape> pts;
     for (int i = 0; i < PointsPerShape; ++i)
-        pts[i] = pixel(shape.Pts[i]);
-    const bool closed = n > 2 && shape.Pts[n - 1] == shape.Pts[0];
-    if (closed && shape.Paint != NoPaint) {
-        SetShapePen(shape, mode);
-        SetShapeBrush(shape, mode);
+        pts[i] = pixel(shape.points[i]);
+    const bool closed = n > 2 && shape.points[n - 1] == shape.points[0];
+    if (closed && shape.paint != Paint::None) {
+        setShapePen(shape, mode);
+        setShapeBrush(shape, mode);
         if (exclusiveOr()) {
             canvas_.polygon(pts.data(), PointsPerShape);
             canvas_.setBrushClear();
             return;
         }
-        if (w_ > 1) canvas_.setPenStyle(psClear);
+        if (penWidth_ > 1) canvas_.setPenStyle(PenType::Invisible);
         canvas_.polygon(pts.data(), PointsPerShape);
-        canvas_.setPenStyle(static_cast<TPenStyle>(penStyle_));
+        canvas_.setPenStyle(static_cast<PenType>(penStyle_));
     }
     canvas_.setBrushClear();
     if (!stroked_) {
@@ -628,36 +636,36 @@ void ShapeRenderer::drawPolyline(const TTShape& shape, TDrawMode mode) {
         else
             canvas_.polyline(pts.data(), PointsPerShape);
     } else if (closed) {
-        StrokePattern(TPArray(pts.begin(), pts.begin() + std::min(n + 1, PointsPerShape)), canvas_,
-                      true, pattern_, w_);
+        strokePattern(PointList(pts.begin(), pts.begin() + std::min(n + 1, PointsPerShape)),
+                      canvas_, true, pattern_, penWidth_);
     } else {
-        strokeFitted(TPArray(pts.begin(), pts.begin() + n));
+        strokeFitted(PointList(pts.begin(), pts.begin() + n));
     }
 }
 
-void ShapeRenderer::drawPolyn(const TTShape& shape, TDrawMode mode) {
-    const int sides = shape.Pts[3].X;
+void ShapeRenderer::drawPolyn(const Shape& shape, DrawMode mode) {
+    const int sides = shape.points[3].x;
     if (sides < 3 || sides >= PointsPerShape) return;
-    TPtList vertices;
-    setpoly(sides, vertices, shape.Pts[2], shape.Pts[1], shape.Pts[0]);
-    for (TPoint& p : vertices)
+    ShapePoints vertices;
+    regularPolygonVertices(sides, vertices, shape.points[2], shape.points[1], shape.points[0]);
+    for (Point& p : vertices)
         p = pixel(p);
-    if (shape.Paint != NoPaint) {
-        SetShapePen(shape, mode);
-        SetShapeBrush(shape, mode);
+    if (shape.paint != Paint::None) {
+        setShapePen(shape, mode);
+        setShapeBrush(shape, mode);
         if (exclusiveOr()) {
             canvas_.polygon(vertices.data(), PointsPerShape);
             canvas_.setBrushClear();
             return;
         }
-        canvas_.setPenStyle(psClear);
+        canvas_.setPenStyle(PenType::Invisible);
         canvas_.polygon(vertices.data(), PointsPerShape);
-        canvas_.setPenStyle(static_cast<TPenStyle>(penStyle_));
+        canvas_.setPenStyle(static_cast<PenType>(penStyle_));
     }
     canvas_.setBrushClear();
     if (stroked_)
-        StrokePattern(TPArray(vertices.begin(), vertices.begin() + sides + 1), canvas_, true,
-                      pattern_, w_);
+        strokePattern(PointList(vertices.begin(), vertices.begin() + sides + 1), canvas_, true,
+                      pattern_, penWidth_);
     else
         canvas_.polygon(vertices.data(), PointsPerShape);
 }

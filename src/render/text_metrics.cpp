@@ -4,27 +4,31 @@
 #include <QImage>
 #include <QString>
 
-int mojisizeget(int seido) {
-    switch (seido) {
-    case 1: return 90;
-    case 2: return 47;
-    case 5: return 18;
-    default: return 8;
+int textPointSize(int unitsPerPixel) {
+    switch (unitsPerPixel) {
+    case 1:
+        return 90;
+    case 2:
+        return 47;
+    case 5:
+        return 18;
+    default:
+        return 8;
     }
 }
 
-QFont canvasFont(int seido) {
+QFont canvasFont(int unitsPerPixel) {
     // IPA Gothic holds every Japanese character; scripts/deps installs it.
     QFont font(QStringLiteral("IPAGothic"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(mojisizeget(seido));
+    font.setPointSize(textPointSize(unitsPerPixel));
     return font;
 }
 
-TextMeasure canvasTextMeasure(int seido) {
+TextMeasure canvasTextMeasure(int unitsPerPixel) {
     // The metrics of a raster image (96 dpi), not of a screen whose resolution varies.
     static const QImage device(1, 1, QImage::Format_RGB32);
-    const QFontMetrics metrics(canvasFont(seido), &device);
+    const QFontMetrics metrics(canvasFont(unitsPerPixel), &device);
     return [metrics](const std::string& text) {
         return TextSize{metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
     };

@@ -7,11 +7,11 @@
 #include <QFont>
 
 // The canvas text size in points at a display scale (figure units per pixel).
-int mojisizeget(int seido);
+int textPointSize(int unitsPerPixel);
 
-// The face every string is drawn and measured with, at the text size of seido.
-QFont canvasFont(int seido);
+// The face every string is drawn and measured with, at the text size of unitsPerPixel.
+QFont canvasFont(int unitsPerPixel);
 
-// Measures texts in pixels as the canvas draws them at seido. Needs a
+// Measures texts in pixels as the canvas draws them at unitsPerPixel. Needs a
 // QGuiApplication (the offscreen platform is enough).
-TextMeasure canvasTextMeasure(int seido);
+TextMeasure canvasTextMeasure(int unitsPerPixel);

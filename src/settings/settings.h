@@ -13,38 +13,38 @@ inline constexpr int HistorySize = 10;
 
 struct Settings : DrawingSettings {
     // TeX tool chain.
-    std::string TEXCOMPILER = "platex";
-    std::string DVIWARE = "xdvi";
-    std::string PACKAGEFILE = "color";
-    std::string PAPERTYPE = "a4paper";
-    std::string FONTSIZE = "10pt";
-    int COMPILEDELAY = 100;
-    std::string DVIPDFMX = "dvipdfmx";
-    std::string DVIPDFMXLINE = "  -f ptex-haranoaji.map -o \"#OUTPUTFILE#\" \"#INPUTFILE#\"";
-    std::string GS = "gs";
-    std::string PDFTOPSLINE = " -q -r20480 -dNOPAUSE -dBATCH -dSAFER -sDEVICE=eps2write "
-                              "-sOutputFile=\"#OUTPUTFILE#\" -c save pop -f \"#INPUTFILE#\"";
-    std::string PSTOPDFLINE = " -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -dEPSCrop "
-                              "-sOutputFile=\"#OUTPUTFILE#\" -c save pop -f \"#INPUTFILE#\"";
-    int BBMERGE = 0;
-    std::string DEFFILEPATH;
-    std::string DEFPDFPATH;
+    std::string texCompiler = "platex";
+    std::string dviViewer = "xdvi";
+    std::string packages = "color";
+    std::string paperType = "a4paper";
+    std::string fontSize = "10pt";
+    int compileDelay = 100;
+    std::string dviToPdfProgram = "dvipdfmx";
+    std::string dviToPdfArguments = "  -f ptex-haranoaji.map -o \"#OUTPUTFILE#\" \"#INPUTFILE#\"";
+    std::string ghostscript = "gs";
+    std::string pdfToEpsArguments = " -q -r20480 -dNOPAUSE -dBATCH -dSAFER -sDEVICE=eps2write "
+                                    "-sOutputFile=\"#OUTPUTFILE#\" -c save pop -f \"#INPUTFILE#\"";
+    std::string epsToPdfArguments = " -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -dEPSCrop "
+                                    "-sOutputFile=\"#OUTPUTFILE#\" -c save pop -f \"#INPUTFILE#\"";
+    int boundingBoxMargin = 0;
+    std::string defaultFileFolder;
+    std::string exportFolder;
 
     // Output of documents.
-    bool USEGRAPHICX = true;
-    bool WINDVIPRO = false;
-    bool XCOLORFLG = false;
-    bool UTF8FLG = false;
-    int CRLFFLG = 1; // 0 LF, 1 CR LF, 2 CR alone (set only by the settings dialog)
-    bool USEDEFINECOLOR = true;
+    bool useGraphicx = true;
+    bool winDviPro = false;
+    bool useXcolor = false;
+    bool utf8 = false;
+    int lineEnd = 1; // 0 LF, 1 CR LF, 2 CR alone (set only by the settings dialog)
+    bool useDefineColor = true;
 
     // Open and save dialogs.
-    std::string InitialDir;
-    std::string DefaultExt;
-    std::string Filter;
+    std::string initialDir;
+    std::string defaultExt;
+    std::string filter;
 
     // Recent files, most recent first; empty entries at the end.
-    std::array<std::string, HistorySize> History;
+    std::array<std::string, HistorySize> history;
     // The colour dialog's custom colours as "ColorA=BBGGRR" lines.
-    std::vector<std::string> CustomColors;
+    std::vector<std::string> customColors;
 };

@@ -12,14 +12,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* TeXPreview = "TeXPreview";
-constexpr const char* TexEPS = "TexEPS";
-constexpr const char* General = "General";
-constexpr const char* OutPut = "OutPut";
-constexpr const char* Line = "Line";
-constexpr const char* Paint = "Paint";
-constexpr const char* File = "File";
-constexpr const char* Color = "Color";
+constexpr const char* TexPreviewSection = "TeXPreview";
+constexpr const char* TexEpsSection = "TexEPS";
+constexpr const char* GeneralSection = "General";
+constexpr const char* OutputSection = "OutPut";
+constexpr const char* LineSection = "Line";
+constexpr const char* PaintSection = "Paint";
+constexpr const char* FileSection = "File";
+constexpr const char* ColorSection = "Color";
 
 // Marks a missing key for the settings whose current value is kept then.
 constexpr int MissingBBMERGE = -999;
@@ -29,18 +29,19 @@ constexpr int MissingValue = -1;
 struct Comment {
     const char* english;
     const char* japanese;
-    const char* in(const Settings& s) const { return s.Language == 1 ? japanese : english; }
+    const char* in(const Settings& s) const { return s.language == 1 ? japanese : english; }
 };
 
-constexpr const char* MerginHelp = "//////// Mergin = mm";
-constexpr const char* FirstMerginHelp1 = "//////// PATH is needed";
-constexpr const char* FirstMerginHelp2 = "//////// Mergin = inch";
+constexpr const char* MarginHelp = "//////// Mergin = mm";
+constexpr const char* FirstMarginHelp1 = "//////// PATH is needed";
+constexpr const char* FirstMarginHelp2 = "//////// Mergin = inch";
 constexpr const char* LanguageHelp = "//////// Language = 0(English) / 1(Japanese)";
 constexpr const char* MagnificationHelp = "//////// Magnification x1, x2, x5, x10";
 constexpr const char* FirstMagnificationHelp =
     "//////// Magnification x1, x2, x5, x10(1 or 2 or 5 or 10)";
-constexpr const char* StrAlignHelp = "//////// StrAlign = 0 1 2 / 3 4 5 / 6 7 8 or 9";
-constexpr const char* FirstStrAlignHelp = "//////// StrAlign = 0 1 2 / 3 4 5 / 6 7 8 or 9(resume)";
+constexpr const char* TextAlignmentHelp = "//////// StrAlign = 0 1 2 / 3 4 5 / 6 7 8 or 9";
+constexpr const char* FirstTextAlignmentHelp =
+    "//////// StrAlign = 0 1 2 / 3 4 5 / 6 7 8 or 9(resume)";
 constexpr const char* AngleHelp = "//////// ANGLELARGE/ANGLEMIDDLE/ANGLESMALL = 200 -- 50";
 constexpr Comment UnitLengthHelp{
     "//////// UNITLENGTH=0(0.1inch),1(1pt),2(1cm) for picture environment",
@@ -69,17 +70,17 @@ constexpr const char* FirstUserColorHelp = "//////// Color1=$A208FF 左辺は色
 
 constexpr int CustomColorCount = 16; // ColorA .. ColorP
 
-constexpr TColor rgb(int r, int g, int b) {
+constexpr ScreenColor rgb(int r, int g, int b) {
     return r | (g << 8) | (b << 16);
 }
 
-struct ScreenColor {
+struct NamedScreenColor {
     const char* name;
-    TColor color;
+    ScreenColor color;
     bool written; // Gray and Silver are aliases read from old files, never written
 };
 
-constexpr ScreenColor ScreenColors[] = {
+constexpr NamedScreenColor NamedScreenColors[] = {
     {"Black", rgb(0, 0, 0), true},        {"Maroon", rgb(128, 0, 0), true},
     {"Red", rgb(255, 0, 0), true},        {"Olive", rgb(128, 128, 0), true},
     {"Green", rgb(0, 128, 0), true},      {"Lime", rgb(0, 255, 0), true},
@@ -107,7 +108,7 @@ std::string swapRedAndBlue(std::string_view hex) {
 int checkedMagnification(int m) {
     return (m == 1 || m == 2 || m == 5 || m == 10) ? m : 1;
 }
-int checkedStrAlign(int a) {
+int checkedTextAlignment(int a) {
     return (a >= 0 && a <= 9) ? a : 6;
 }
 int checkedAngle(int size, int fallback) {
@@ -137,29 +138,29 @@ void readReal(const IniFile& ini, const char* section, const char* key, const ch
 }
 
 void readHistory(const IniFile& ini, Settings& s) {
-    s.History.fill({});
+    s.history.fill({});
     int filled = 0;
     for (int i = 0; i < HistorySize; ++i) {
-        std::string path = ini.readString(File, "History" + std::to_string(i), "");
+        std::string path = ini.readString(FileSection, "History" + std::to_string(i), "");
         if (path.empty()) break;
         // Older files kept the menu text with its accelerator prefix, such as "&3:".
         if (path.starts_with('&')) path.erase(0, 3);
         if (path.empty()) continue;
-        if (std::find(s.History.begin(), s.History.begin() + filled, path) !=
-            s.History.begin() + filled)
+        if (std::find(s.history.begin(), s.history.begin() + filled, path) !=
+            s.history.begin() + filled)
             continue;
-        s.History[filled++] = std::move(path);
+        s.history[filled++] = std::move(path);
     }
 }
 
 void readCustomColors(const IniFile& ini, Settings& s) {
-    s.CustomColors.clear();
+    s.customColors.clear();
     for (int i = 0; i < CustomColorCount; ++i) {
         const std::string key = std::string("Color") + static_cast<char>('A' + i);
-        std::string hex = ini.readString(Color, key, "$000000");
+        std::string hex = ini.readString(ColorSection, key, "$000000");
         if (hex.starts_with('$')) hex.erase(0, 1);
         if (!isSixHexDigits(hex)) hex = "000000";
-        s.CustomColors.push_back(key + "=" + swapRedAndBlue(hex));
+        s.customColors.push_back(key + "=" + swapRedAndBlue(hex));
     }
 }
 
@@ -170,7 +171,7 @@ std::string defaultUserColor(int i) {
 void readUserColors(const IniFile& ini, TexColorTable& colors) {
     for (int i = 1; i <= UserColorCount; ++i) {
         const std::string fallback = defaultUserColor(i);
-        std::string value = ini.readString(Color, "Color" + std::to_string(i), fallback);
+        std::string value = ini.readString(ColorSection, "Color" + std::to_string(i), fallback);
         auto equals = value.find('=');
         if (equals == std::string::npos) {
             value = fallback;
@@ -179,8 +180,8 @@ void readUserColors(const IniFile& ini, TexColorTable& colors) {
         std::string name = value.substr(0, equals);
         // A nameless colour could never be referred to from a document.
         if (name.empty()) name = "Color" + std::to_string(i);
-        const CMYK cmyk = TColor2CMYK(HexStr2TColor(value.substr(equals + 1)));
-        TColorD& slot = colors.userColor(i);
+        const CMYK cmyk = cmykFromScreenColor(screenColorFromHex(value.substr(equals + 1)));
+        TexColor& slot = colors.userColor(i);
         slot.name = std::move(name);
         slot.c = cmyk.c;
         slot.m = cmyk.m;
@@ -198,119 +199,122 @@ void writeReal(IniFile& ini, const char* section, const char* key, double value)
 }
 
 void writeAngles(IniFile& ini, const Settings& s) {
-    ini.writeString(General, "Help4", AngleHelp);
-    ini.writeInteger(General, "ANGLELARGE", checkedAngle(s.ANGLELARGE, DefaultAngleLarge));
-    ini.writeInteger(General, "ANGLEMIDDLE", checkedAngle(s.ANGLEMIDDLE, DefaultAngleMiddle));
-    ini.writeInteger(General, "ANGLESMALL", checkedAngle(s.ANGLESMALL, DefaultAngleSmall));
+    ini.writeString(GeneralSection, "Help4", AngleHelp);
+    ini.writeInteger(GeneralSection, "ANGLELARGE",
+                     checkedAngle(s.markSizeLarge, DefaultAngleLarge));
+    ini.writeInteger(GeneralSection, "ANGLEMIDDLE",
+                     checkedAngle(s.markSizeMiddle, DefaultAngleMiddle));
+    ini.writeInteger(GeneralSection, "ANGLESMALL",
+                     checkedAngle(s.markSizeSmall, DefaultAngleSmall));
 }
 
 void writeCustomColors(IniFile& ini, const Settings& s) {
-    for (const std::string& line : s.CustomColors) {
+    for (const std::string& line : s.customColors) {
         const auto equals = line.find('=');
         if (equals == std::string::npos) continue;
         std::string_view hex = std::string_view(line).substr(equals + 1);
         if (hex.starts_with('$')) hex.remove_prefix(1);
         if (!isSixHexDigits(hex)) continue;
-        ini.writeString(Color, line.substr(0, equals), "$" + swapRedAndBlue(hex));
+        ini.writeString(ColorSection, line.substr(0, equals), "$" + swapRedAndBlue(hex));
     }
 }
 
 // The first file and the file written at exit differ in a few comments, the order of a
 // few keys, and in leaving out what only a session produces (history, custom colours).
 void writeAll(IniFile& ini, const Settings& s, const TexColorTable& colors, bool firstRun) {
-    ini.writeString(TeXPreview, "TEXCOMPILER", s.TEXCOMPILER);
-    ini.writeString(TeXPreview, "DVIWARE", s.DVIWARE);
-    ini.writeString(TeXPreview, "PACKAGEFILE", s.PACKAGEFILE);
-    ini.writeString(TeXPreview, "PAPERTYPE", s.PAPERTYPE);
-    ini.writeString(TeXPreview, "FONTSIZE", s.FONTSIZE);
-    ini.writeInteger(TeXPreview, "COMPILEDELAY", s.COMPILEDELAY);
+    ini.writeString(TexPreviewSection, "TEXCOMPILER", s.texCompiler);
+    ini.writeString(TexPreviewSection, "DVIWARE", s.dviViewer);
+    ini.writeString(TexPreviewSection, "PACKAGEFILE", s.packages);
+    ini.writeString(TexPreviewSection, "PAPERTYPE", s.paperType);
+    ini.writeString(TexPreviewSection, "FONTSIZE", s.fontSize);
+    ini.writeInteger(TexPreviewSection, "COMPILEDELAY", s.compileDelay);
 
-    ini.writeString(TexEPS, "Help1", firstRun ? FirstMerginHelp1 : MerginHelp);
-    if (firstRun) ini.writeString(TexEPS, "Help2", FirstMerginHelp2);
-    ini.writeString(TexEPS, "DVIPDFMX", s.DVIPDFMX);
-    ini.writeString(TexEPS, "DVIPDFMXLINE", s.DVIPDFMXLINE);
-    ini.writeString(TexEPS, "GS", s.GS);
-    ini.writeString(TexEPS, "PDFTOPSLINE", s.PDFTOPSLINE);
-    ini.writeString(TexEPS, "PSTOPDFLINE", s.PSTOPDFLINE);
-    ini.writeInteger(TexEPS, "BBMERGE", s.BBMERGE);
+    ini.writeString(TexEpsSection, "Help1", firstRun ? FirstMarginHelp1 : MarginHelp);
+    if (firstRun) ini.writeString(TexEpsSection, "Help2", FirstMarginHelp2);
+    ini.writeString(TexEpsSection, "DVIPDFMX", s.dviToPdfProgram);
+    ini.writeString(TexEpsSection, "DVIPDFMXLINE", s.dviToPdfArguments);
+    ini.writeString(TexEpsSection, "GS", s.ghostscript);
+    ini.writeString(TexEpsSection, "PDFTOPSLINE", s.pdfToEpsArguments);
+    ini.writeString(TexEpsSection, "PSTOPDFLINE", s.epsToPdfArguments);
+    ini.writeInteger(TexEpsSection, "BBMERGE", s.boundingBoxMargin);
 
-    ini.writeString(General, "Help1", LanguageHelp);
-    ini.writeInteger(General, "Language", s.Language);
-    ini.writeString(General, "Help2", firstRun ? FirstMagnificationHelp : MagnificationHelp);
-    ini.writeInteger(General, "Magnification",
-                     firstRun ? 1 : checkedMagnification(s.Magnification));
-    ini.writeString(General, "Help3", firstRun ? FirstStrAlignHelp : StrAlignHelp);
-    ini.writeInteger(General, "StrAlign", checkedStrAlign(s.StrAlign));
+    ini.writeString(GeneralSection, "Help1", LanguageHelp);
+    ini.writeInteger(GeneralSection, "Language", s.language);
+    ini.writeString(GeneralSection, "Help2", firstRun ? FirstMagnificationHelp : MagnificationHelp);
+    ini.writeInteger(GeneralSection, "Magnification",
+                     firstRun ? 1 : checkedMagnification(s.magnification));
+    ini.writeString(GeneralSection, "Help3", firstRun ? FirstTextAlignmentHelp : TextAlignmentHelp);
+    ini.writeInteger(GeneralSection, "StrAlign", checkedTextAlignment(s.textAlignment));
     if (firstRun) writeAngles(ini, s);
-    ini.writeString(General, "DEFFILEPATH", s.DEFFILEPATH);
+    ini.writeString(GeneralSection, "DEFFILEPATH", s.defaultFileFolder);
     if (!firstRun) writeAngles(ini, s);
 
-    ini.writeString(OutPut, "Help1", UnitLengthHelp.in(s));
-    ini.writeString(OutPut, "Help2", WinDviProHelp.in(s));
-    ini.writeInteger(OutPut, "UNITLENGTH", s.UNITLENGTH);
-    ini.writeInteger(OutPut, "GRIDLENGTH", s.GRIDLENGTH);
-    if (firstRun) writeFlag(ini, OutPut, "USEGRAPHICX", s.USEGRAPHICX);
-    writeFlag(ini, OutPut, "WINDVIPRO", s.WINDVIPRO);
-    if (!firstRun) writeFlag(ini, OutPut, "USEGRAPHICX", s.USEGRAPHICX);
-    writeFlag(ini, OutPut, "COLORFLG", s.COLORFLG);
-    writeFlag(ini, OutPut, "XCOLORFLG", s.XCOLORFLG);
-    writeFlag(ini, OutPut, "UTF8FLG", s.UTF8FLG);
+    ini.writeString(OutputSection, "Help1", UnitLengthHelp.in(s));
+    ini.writeString(OutputSection, "Help2", WinDviProHelp.in(s));
+    ini.writeInteger(OutputSection, "UNITLENGTH", s.unitLength);
+    ini.writeInteger(OutputSection, "GRIDLENGTH", s.gridLength);
+    if (firstRun) writeFlag(ini, OutputSection, "USEGRAPHICX", s.useGraphicx);
+    writeFlag(ini, OutputSection, "WINDVIPRO", s.winDviPro);
+    if (!firstRun) writeFlag(ini, OutputSection, "USEGRAPHICX", s.useGraphicx);
+    writeFlag(ini, OutputSection, "COLORFLG", s.colorOutput);
+    writeFlag(ini, OutputSection, "XCOLORFLG", s.useXcolor);
+    writeFlag(ini, OutputSection, "UTF8FLG", s.utf8);
     // CR alone (2) has no place in the file: it is stored as CR LF.
-    writeFlag(ini, OutPut, "CRLFFLG", s.CRLFFLG != 0);
+    writeFlag(ini, OutputSection, "CRLFFLG", s.lineEnd != 0);
 
-    ini.writeString(Line, "Help", LineHelp.in(s));
-    ini.writeInteger(Line, "VeryThin", s.VeryThin);
-    ini.writeInteger(Line, "Thin", s.Thin);
-    ini.writeInteger(Line, "Thick", s.Thick);
-    ini.writeInteger(Line, "VeryThick", s.VeryThick);
-    writeReal(ini, Line, "DashLength", s.DashLength);
-    writeReal(ini, Line, "DotGap", s.DotGap);
+    ini.writeString(LineSection, "Help", LineHelp.in(s));
+    ini.writeInteger(LineSection, "VeryThin", s.veryThin);
+    ini.writeInteger(LineSection, "Thin", s.thin);
+    ini.writeInteger(LineSection, "Thick", s.thick);
+    ini.writeInteger(LineSection, "VeryThick", s.veryThick);
+    writeReal(ini, LineSection, "DashLength", s.dashLength);
+    writeReal(ini, LineSection, "DotGap", s.dotGap);
 
-    ini.writeString(Paint, "Help", PaintHelp.in(s));
-    writeReal(ini, Paint, "DarkGray", s.DarkGray);
-    writeReal(ini, Paint, "LightGray", s.LightGray);
+    ini.writeString(PaintSection, "Help", PaintHelp.in(s));
+    writeReal(ini, PaintSection, "DarkGray", s.darkGray);
+    writeReal(ini, PaintSection, "LightGray", s.lightGray);
 
-    ini.writeString(File, "Help", FileHelp);
-    ini.writeString(File, "InitialDir", s.InitialDir);
-    ini.writeString(File, "DefaultExt", s.DefaultExt);
-    ini.writeString(File, "Filter", s.Filter);
+    ini.writeString(FileSection, "Help", FileHelp);
+    ini.writeString(FileSection, "InitialDir", s.initialDir);
+    ini.writeString(FileSection, "DefaultExt", s.defaultExt);
+    ini.writeString(FileSection, "Filter", s.filter);
     if (!firstRun)
         for (int i = 0; i < HistorySize; ++i)
-            ini.writeString(File, "History" + std::to_string(i), s.History[i]);
+            ini.writeString(FileSection, "History" + std::to_string(i), s.history[i]);
 
-    ini.writeString(Color, "Help1", CursorColorHelp.in(s));
-    ini.writeString(Color, "Help2", ColorNamesHelp);
-    ini.writeString(Color, "Cursor", screenColorName(s.CursorColor));
-    ini.writeString(Color, "Select", screenColorName(s.SelectColor));
-    ini.writeString(Color, "Move", screenColorName(s.MoveColor));
-    ini.writeString(Color, "Copy", screenColorName(s.CopyColor));
-    ini.writeString(Color, "Help3", firstRun ? FirstCustomColorHelp : CustomColorHelp.in(s));
+    ini.writeString(ColorSection, "Help1", CursorColorHelp.in(s));
+    ini.writeString(ColorSection, "Help2", ColorNamesHelp);
+    ini.writeString(ColorSection, "Cursor", screenColorName(s.cursorColor));
+    ini.writeString(ColorSection, "Select", screenColorName(s.selectColor));
+    ini.writeString(ColorSection, "Move", screenColorName(s.moveColor));
+    ini.writeString(ColorSection, "Copy", screenColorName(s.copyColor));
+    ini.writeString(ColorSection, "Help3", firstRun ? FirstCustomColorHelp : CustomColorHelp.in(s));
     if (!firstRun) writeCustomColors(ini, s);
-    ini.writeString(Color, "Help4", firstRun ? FirstUserColorHelp : UserColorHelp.in(s));
+    ini.writeString(ColorSection, "Help4", firstRun ? FirstUserColorHelp : UserColorHelp.in(s));
     for (int i = 1; i <= UserColorCount; ++i) {
         const std::string key = "Color" + std::to_string(i);
         if (firstRun)
-            ini.writeString(Color, key, defaultUserColor(i));
+            ini.writeString(ColorSection, key, defaultUserColor(i));
         else
-            ini.writeString(Color, key,
+            ini.writeString(ColorSection, key,
                             colors.userColor(i).name + "=$" + colors.hexOf(NoneColorIndex + i));
     }
     if (firstRun)
-        ini.writeString(Color, "USEDEFINECOLOR", "1");
+        ini.writeString(ColorSection, "USEDEFINECOLOR", "1");
     else
-        writeFlag(ini, Color, "USEDEFINECOLOR", s.USEDEFINECOLOR);
+        writeFlag(ini, ColorSection, "USEDEFINECOLOR", s.useDefineColor);
 }
 
 } // namespace
 
-TColor screenColorFromName(std::string_view name) {
-    for (const ScreenColor& c : ScreenColors)
+ScreenColor screenColorFromName(std::string_view name) {
+    for (const NamedScreenColor& c : NamedScreenColors)
         if (name == c.name) return c.color;
     return rgb(0, 128, 0);
 }
 
-std::string screenColorName(TColor color) {
-    for (const ScreenColor& c : ScreenColors)
+std::string screenColorName(ScreenColor color) {
+    for (const NamedScreenColor& c : NamedScreenColors)
         if (c.written && c.color == color) return c.name;
     return "Green";
 }
@@ -340,82 +344,82 @@ std::optional<double> parseSettingReal(std::string_view text) {
     return value;
 }
 
-void ReadSettings(const IniFile& ini, Settings& s, TexColorTable& colors) {
-    s.TEXCOMPILER = ini.readString(TeXPreview, "TEXCOMPILER", "platex");
-    s.DVIWARE = ini.readString(TeXPreview, "DVIWARE", "xdvi");
-    s.PACKAGEFILE = ini.readString(TeXPreview, "PACKAGEFILE", "color");
-    s.PAPERTYPE = ini.readString(TeXPreview, "PAPERTYPE", "a4paper");
-    s.FONTSIZE = ini.readString(TeXPreview, "FONTSIZE", "10pt");
-    s.COMPILEDELAY = ini.readInteger(TeXPreview, "COMPILEDELAY", 400);
+void readSettings(const IniFile& ini, Settings& s, TexColorTable& colors) {
+    s.texCompiler = ini.readString(TexPreviewSection, "TEXCOMPILER", "platex");
+    s.dviViewer = ini.readString(TexPreviewSection, "DVIWARE", "xdvi");
+    s.packages = ini.readString(TexPreviewSection, "PACKAGEFILE", "color");
+    s.paperType = ini.readString(TexPreviewSection, "PAPERTYPE", "a4paper");
+    s.fontSize = ini.readString(TexPreviewSection, "FONTSIZE", "10pt");
+    s.compileDelay = ini.readInteger(TexPreviewSection, "COMPILEDELAY", 400);
 
-    s.DVIPDFMX = ini.readString(TexEPS, "DVIPDFMX", s.DVIPDFMX);
-    s.DVIPDFMXLINE = ini.readString(TexEPS, "DVIPDFMXLINE", s.DVIPDFMXLINE);
-    s.GS = ini.readString(TexEPS, "GS", s.GS);
-    s.PDFTOPSLINE = ini.readString(TexEPS, "PDFTOPSLINE", s.PDFTOPSLINE);
-    s.PSTOPDFLINE = ini.readString(TexEPS, "PSTOPDFLINE", s.PSTOPDFLINE);
-    readKept(ini, TexEPS, "BBMERGE", s.BBMERGE, MissingBBMERGE);
-    s.DEFPDFPATH = ini.readString(TexEPS, "DEFPDFPATH", "");
+    s.dviToPdfProgram = ini.readString(TexEpsSection, "DVIPDFMX", s.dviToPdfProgram);
+    s.dviToPdfArguments = ini.readString(TexEpsSection, "DVIPDFMXLINE", s.dviToPdfArguments);
+    s.ghostscript = ini.readString(TexEpsSection, "GS", s.ghostscript);
+    s.pdfToEpsArguments = ini.readString(TexEpsSection, "PDFTOPSLINE", s.pdfToEpsArguments);
+    s.epsToPdfArguments = ini.readString(TexEpsSection, "PSTOPDFLINE", s.epsToPdfArguments);
+    readKept(ini, TexEpsSection, "BBMERGE", s.boundingBoxMargin, MissingBBMERGE);
+    s.exportFolder = ini.readString(TexEpsSection, "DEFPDFPATH", "");
 
-    const int language = ini.readInteger(General, "Language", 1);
-    s.Language = (language == 0 || language == 1) ? language : 1;
-    // New windows take their SEIDO from this through SeidoOf.
-    s.Magnification = checkedMagnification(ini.readInteger(General, "Magnification", 1));
-    s.StrAlign = checkedStrAlign(ini.readInteger(General, "StrAlign", 6));
-    s.DEFFILEPATH = ini.readString(General, "DEFFILEPATH", "");
-    s.ANGLELARGE =
-        checkedAngle(ini.readInteger(General, "ANGLELARGE", DefaultAngleLarge), DefaultAngleLarge);
-    s.ANGLEMIDDLE = checkedAngle(ini.readInteger(General, "ANGLEMIDDLE", DefaultAngleMiddle),
-                                 DefaultAngleMiddle);
-    s.ANGLESMALL =
-        checkedAngle(ini.readInteger(General, "ANGLESMALL", DefaultAngleSmall), DefaultAngleSmall);
+    const int language = ini.readInteger(GeneralSection, "Language", 1);
+    s.language = (language == 0 || language == 1) ? language : 1;
+    // New windows take their unitsPerPixel from this through unitsPerPixelAt.
+    s.magnification = checkedMagnification(ini.readInteger(GeneralSection, "Magnification", 1));
+    s.textAlignment = checkedTextAlignment(ini.readInteger(GeneralSection, "StrAlign", 6));
+    s.defaultFileFolder = ini.readString(GeneralSection, "DEFFILEPATH", "");
+    s.markSizeLarge = checkedAngle(ini.readInteger(GeneralSection, "ANGLELARGE", DefaultAngleLarge),
+                                   DefaultAngleLarge);
+    s.markSizeMiddle = checkedAngle(
+        ini.readInteger(GeneralSection, "ANGLEMIDDLE", DefaultAngleMiddle), DefaultAngleMiddle);
+    s.markSizeSmall = checkedAngle(ini.readInteger(GeneralSection, "ANGLESMALL", DefaultAngleSmall),
+                                   DefaultAngleSmall);
 
     // Both are indexes into three-entry unit tables: anything else is treated as missing.
-    int unit = s.UNITLENGTH, grid = s.GRIDLENGTH;
-    readKept(ini, OutPut, "UNITLENGTH", unit);
-    readKept(ini, OutPut, "GRIDLENGTH", grid);
-    if (unit >= 0 && unit <= 2) s.UNITLENGTH = unit;
-    if (grid >= 0 && grid <= 2) s.GRIDLENGTH = grid;
-    readKeptFlag(ini, OutPut, "WINDVIPRO", s.WINDVIPRO);
-    readKeptFlag(ini, OutPut, "USEGRAPHICX", s.USEGRAPHICX);
-    readKeptFlag(ini, OutPut, "COLORFLG", s.COLORFLG);
-    readKeptFlag(ini, OutPut, "XCOLORFLG", s.XCOLORFLG);
-    s.UTF8FLG = ini.readInteger(OutPut, "UTF8FLG", 0) == 1;
-    s.CRLFFLG = ini.readInteger(OutPut, "CRLFFLG", 1) == 0 ? 0 : 1;
+    int unit = s.unitLength, grid = s.gridLength;
+    readKept(ini, OutputSection, "UNITLENGTH", unit);
+    readKept(ini, OutputSection, "GRIDLENGTH", grid);
+    if (unit >= 0 && unit <= 2) s.unitLength = unit;
+    if (grid >= 0 && grid <= 2) s.gridLength = grid;
+    readKeptFlag(ini, OutputSection, "WINDVIPRO", s.winDviPro);
+    readKeptFlag(ini, OutputSection, "USEGRAPHICX", s.useGraphicx);
+    readKeptFlag(ini, OutputSection, "COLORFLG", s.colorOutput);
+    readKeptFlag(ini, OutputSection, "XCOLORFLG", s.useXcolor);
+    s.utf8 = ini.readInteger(OutputSection, "UTF8FLG", 0) == 1;
+    s.lineEnd = ini.readInteger(OutputSection, "CRLFFLG", 1) == 0 ? 0 : 1;
 
-    readKept(ini, Line, "VeryThin", s.VeryThin);
-    readKept(ini, Line, "Thin", s.Thin);
-    readKept(ini, Line, "Thick", s.Thick);
-    readKept(ini, Line, "VeryThick", s.VeryThick);
+    readKept(ini, LineSection, "VeryThin", s.veryThin);
+    readKept(ini, LineSection, "Thin", s.thin);
+    readKept(ini, LineSection, "Thick", s.thick);
+    readKept(ini, LineSection, "VeryThick", s.veryThick);
     // A missing real keeps the current value: an empty text never parses.
-    readReal(ini, Line, "DashLength", "", s.DashLength, true);
-    readReal(ini, Line, "DotGap", "", s.DotGap, false);
-    readReal(ini, Paint, "DarkGray", "1", s.DarkGray, true);
-    readReal(ini, Paint, "LightGray", "0.4", s.LightGray, true);
+    readReal(ini, LineSection, "DashLength", "", s.dashLength, true);
+    readReal(ini, LineSection, "DotGap", "", s.dotGap, false);
+    readReal(ini, PaintSection, "DarkGray", "1", s.darkGray, true);
+    readReal(ini, PaintSection, "LightGray", "0.4", s.lightGray, true);
 
-    s.InitialDir = ini.readString(File, "InitialDir", "");
-    const std::string ext = ini.readString(File, "DefaultExt", "");
+    s.initialDir = ini.readString(FileSection, "InitialDir", "");
+    const std::string ext = ini.readString(FileSection, "DefaultExt", "");
     if (!ext.empty()) {
         const auto dot = ext.find('.');
-        s.DefaultExt = dot == std::string::npos ? ext : ext.substr(dot + 1);
+        s.defaultExt = dot == std::string::npos ? ext : ext.substr(dot + 1);
     }
-    const std::string filter = ini.readString(File, "Filter", "");
-    if (!filter.empty()) s.Filter = filter;
+    const std::string filter = ini.readString(FileSection, "Filter", "");
+    if (!filter.empty()) s.filter = filter;
     readHistory(ini, s);
 
-    s.CursorColor = screenColorFromName(ini.readString(Color, "Cursor", "Green"));
-    s.SelectColor = screenColorFromName(ini.readString(Color, "Select", "Red"));
-    s.MoveColor = screenColorFromName(ini.readString(Color, "Move", "Blue"));
-    s.CopyColor = screenColorFromName(ini.readString(Color, "Copy", "Aqua"));
+    s.cursorColor = screenColorFromName(ini.readString(ColorSection, "Cursor", "Green"));
+    s.selectColor = screenColorFromName(ini.readString(ColorSection, "Select", "Red"));
+    s.moveColor = screenColorFromName(ini.readString(ColorSection, "Move", "Blue"));
+    s.copyColor = screenColorFromName(ini.readString(ColorSection, "Copy", "Aqua"));
     readCustomColors(ini, s);
     readUserColors(ini, colors);
-    s.USEDEFINECOLOR = ini.readInteger(Color, "USEDEFINECOLOR", 1) == 1;
+    s.useDefineColor = ini.readInteger(ColorSection, "USEDEFINECOLOR", 1) == 1;
 }
 
-void WriteFirstSettings(IniFile& ini, const Settings& s, const TexColorTable& colors) {
+void writeFirstSettings(IniFile& ini, const Settings& s, const TexColorTable& colors) {
     writeAll(ini, s, colors, true);
 }
 
-void WriteSettings(IniFile& ini, const Settings& s, const TexColorTable& colors) {
+void writeSettings(IniFile& ini, const Settings& s, const TexColorTable& colors) {
     writeAll(ini, s, colors, false);
 }
 
@@ -447,11 +451,11 @@ bool loadSettingsAtStart(const std::string& path, Settings& settings, TexColorTa
     if (fs::exists(path, ec)) {
         IniFile ini;
         if (!ini.load(path)) return false;
-        ReadSettings(ini, settings, colors);
+        readSettings(ini, settings, colors);
         return true;
     }
     IniFile first;
-    WriteFirstSettings(first, settings, colors);
+    writeFirstSettings(first, settings, colors);
     return saveSettingsFile(path, first);
 }
 
@@ -459,6 +463,6 @@ bool saveSettingsAtExit(const std::string& path, const Settings& settings,
                         const TexColorTable& colors) {
     IniFile ini;
     ini.load(path); // a missing file simply starts empty
-    WriteSettings(ini, settings, colors);
+    writeSettings(ini, settings, colors);
     return saveSettingsFile(path, ini);
 }

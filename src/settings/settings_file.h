@@ -11,11 +11,11 @@
 #include <string_view>
 
 // Reads every key, applying the checks and defaults; keys marked "keep" leave the current value.
-void ReadSettings(const IniFile& ini, Settings& settings, TexColorTable& colors);
+void readSettings(const IniFile& ini, Settings& settings, TexColorTable& colors);
 // The file a first start writes: start values, fuller comments, no history, no custom colours.
-void WriteFirstSettings(IniFile& ini, const Settings& settings, const TexColorTable& colors);
+void writeFirstSettings(IniFile& ini, const Settings& settings, const TexColorTable& colors);
 // The file written at exit from the current values.
-void WriteSettings(IniFile& ini, const Settings& settings, const TexColorTable& colors);
+void writeSettings(IniFile& ini, const Settings& settings, const TexColorTable& colors);
 
 // override when given; else kreslit.ini beside the executable when it exists (a portable
 // install); else $XDG_CONFIG_HOME/kreslit/kreslit.ini, by default ~/.config/kreslit/kreslit.ini.
@@ -36,8 +36,8 @@ bool saveSettingsAtExit(const std::string& path, const Settings& settings,
 
 // The names of the screen colours of the [Color] section. Reading is exact and
 // case-sensitive, an unknown name giving green; a colour without a name is written "Green".
-TColor screenColorFromName(std::string_view name);
-std::string screenColorName(TColor color);
+ScreenColor screenColorFromName(std::string_view name);
+std::string screenColorName(ScreenColor color);
 
 // "%5.3f" with "." as decimal point whatever the locale.
 std::string formatSettingReal(double value);

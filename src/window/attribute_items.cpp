@@ -24,7 +24,7 @@ int attributeItem(const ShapeAttributes& a, AttributeBox box) {
     case AttributeBox::LineType:
         return a.lineType && *a.lineType < std::size(PenTypeItem) ? PenTypeItem[*a.lineType]
                                                                   : MixedTypeItem;
-    case AttributeBox::Paint:
+    case AttributeBox::paint:
         return a.paint ? *a.paint : MixedPaintItem;
     }
     return 0;
@@ -33,14 +33,14 @@ int attributeItem(const ShapeAttributes& a, AttributeBox box) {
 void setAttributeFromItem(ShapeAttributes& a, AttributeBox box, int item) {
     switch (box) {
     case AttributeBox::Width:
-        a.width = item >= 0 && item < NamedWidths ? std::optional(static_cast<TPenWidth>(item))
+        a.width = item >= 0 && item < NamedWidths ? std::optional(static_cast<PenWidth>(item))
                                                   : std::nullopt;
         break;
     case AttributeBox::LineType:
-        a.lineType = item >= 0 && item < MixedTypeItem ? std::optional(PenTypeFromIndex(item))
+        a.lineType = item >= 0 && item < MixedTypeItem ? std::optional(penTypeFromIndex(item))
                                                        : std::nullopt;
         break;
-    case AttributeBox::Paint:
+    case AttributeBox::paint:
         a.paint = item >= 0 && item < NamedPaints ? std::optional(static_cast<uint8_t>(item))
                                                   : std::nullopt;
         break;

@@ -4,7 +4,7 @@
 
 #include "model/shape_attributes.h"
 
-enum class AttributeBox { Width, LineType, Paint };
+enum class AttributeBox { Width, LineType, paint };
 
 // The four named items that Ctrl+W, Ctrl+T and Ctrl+F cycle through.
 inline constexpr int CycledItems = 4;

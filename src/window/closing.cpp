@@ -1,65 +1,65 @@
 // Closing a drawing window: the save question for a modified figure, and what the
 // frame's close of the whole program learns from each window.
-#include "window/tform1.h"
+#include "window/drawing_window.h"
 
 #include "window/msg_table.h"
 
 #include <QCloseEvent>
 
-void TForm1::endInputInProgress() {
+void DrawingWindow::endInputInProgress() {
     // Whatever was under way ends as Esc ends it: the shape being drawn is dropped and
     // select mode left, so that neither reaches a save made from the question below.
-    const bool underWay =
-        figure.CShape.Kind != dtNon || figure.CShape.PtCount > 0 || mode() != EditorMode::Drawing;
+    const bool underWay = figure.draft.kind != ShapeKind::None || figure.draft.pointCount > 0 ||
+                          mode() != EditorMode::Drawing;
     if (!underWay) return;
-    figure.CShape.PtCount = 0;
-    figure.CShape.Kind = dtNon;
+    figure.draft.pointCount = 0;
+    figure.draft.kind = ShapeKind::None;
     changeMode(ModeEvent::Reset);
-    figure.ssel.clear();
-    FormPaint();
+    figure.selection.clear();
+    repaintFigure();
 }
 
-bool TForm1::FormClose() {
+bool DrawingWindow::formClose() {
     CloseFlags& flags = shared_.closeFlags;
     endInputInProgress();
-    if (!TpicModified) {
-        flags.ChildClosing = true;
+    if (!modified) {
+        flags.windowClosing = true;
         return true;
     }
-    const std::string question = Msg(MsgAskSave, language()) + "\n[ " + Caption() + " ]";
+    const std::string question = msg(MsgAskSave, language()) + "\n[ " + caption() + " ]";
     switch (prompter_.askYesNoCancel(question)) {
     case Answer::Yes:
-        SaveAs1Click();
-        if (!TpicModified) {
-            flags.ChildClosing = true;
+        saveAs();
+        if (!modified) {
+            flags.windowClosing = true;
             return true;
         }
         break; // the file dialog was cancelled or the save failed: refused as for Cancel
     case Answer::No:
-        flags.ChildClosing = true;
+        flags.windowClosing = true;
         return true;
     case Answer::Cancel:
         break;
     }
-    keyctrl_on();
-    flags.ChildClosing = false;
-    flags.AppClosing = false;
-    flags.CloseAborted = true;
+    resumeKeys();
+    flags.windowClosing = false;
+    flags.appClosing = false;
+    flags.closeAborted = true;
     return false;
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
-    if (FormClose())
+void DrawingWindow::closeEvent(QCloseEvent* event) {
+    if (formClose())
         event->accept();
     else
         event->ignore();
 }
 
-void TForm1::FormDestroy() {
+void DrawingWindow::formDestroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    shared_.closeFlags.ChildDestroyed = true;
-    Panel1Enabled(false);
-    frame_.formDestroyed(*this);
-    frame_.UpdateMenuItems();
+    shared_.closeFlags.windowDestroyed = true;
+    enableTools(false);
+    frame_.drawingWindowDestroyed(*this);
+    frame_.updateMenuItems();
 }

@@ -6,18 +6,18 @@
 
 namespace {
 // Shapes hold colours as 0x00BBGGRR.
-QColor toQColor(TColor c) {
+QColor toQColor(ScreenColor c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 } // namespace
 
-ColorSwatch::ColorSwatch(TColor color, const std::string& name, QWidget* parent)
+ColorSwatch::ColorSwatch(ScreenColor color, const std::string& name, QWidget* parent)
     : QFrame(parent), color_(color), name_(name) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setToolTip(QString::fromStdString(name_));
 }
 
-void ColorSwatch::setColor(TColor color, const std::string& name) {
+void ColorSwatch::setColor(ScreenColor color, const std::string& name) {
     color_ = color;
     name_ = name;
     setToolTip(QString::fromStdString(name_));

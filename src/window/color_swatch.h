@@ -1,4 +1,4 @@
-// The frame's colour swatches Shape1 (foreground) and Shape2 (background): a filled
+// The frame's colour swatches foreSwatch (foreground) and backSwatch (background): a filled
 // square whose hint is the TeX colour name of its colour.
 #pragma once
 
@@ -11,12 +11,12 @@
 class ColorSwatch : public QFrame {
     Q_OBJECT
   public:
-    ColorSwatch(TColor color, const std::string& name, QWidget* parent = nullptr);
+    ColorSwatch(ScreenColor color, const std::string& name, QWidget* parent = nullptr);
 
-    TColor color() const { return color_; }
+    ScreenColor color() const { return color_; }
     // The colour name, shown as the hint.
     std::string name() const { return name_; }
-    void setColor(TColor color, const std::string& name);
+    void setColor(ScreenColor color, const std::string& name);
 
   signals:
     void mouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
@@ -26,6 +26,6 @@ class ColorSwatch : public QFrame {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    TColor color_;
+    ScreenColor color_;
     std::string name_;
 };

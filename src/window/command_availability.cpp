@@ -1,43 +1,43 @@
 // Which of the frame's menus, tool buttons and attribute boxes the window's state allows:
 // drawing, select mode, an empty or a non-empty figure.
-#include "window/tform1.h"
+#include "window/drawing_window.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 
-bool TForm1::singleSelection() const {
-    return figure.ssel.size() == 1 && figure.ssel.contains(figure.DelP);
+bool DrawingWindow::singleSelection() const {
+    return figure.selection.size() == 1 && figure.selection.contains(figure.current);
 }
 
-EditorStatus TForm1::editorStatus(bool fresh) const {
-    TSelect none;
+EditorStatus DrawingWindow::editorStatus(bool fresh) const {
+    ShapeSet none;
     none.insert(0);
     EditorStatus status;
     status.fresh = fresh;
-    status.selectMode = figure.DelFlg;
-    status.hasSelection = !figure.ssel.empty() && !(figure.ssel == none);
+    status.selectMode = figure.selectMode;
+    status.hasSelection = !figure.selection.empty() && !(figure.selection == none);
     status.singleSelection = singleSelection();
-    status.shapeCount = figure.SLn;
-    status.deletedCount = figure.DelNum;
+    status.shapeCount = figure.shapeCount;
+    status.deletedCount = figure.deletedCount;
     status.clipboardFilled = !shared_.clipboard.empty();
     return status;
 }
 
-void TForm1::Panel1Enabled(bool tf) {
-    controls_.menu_on_off(Menu::Shapes, tf);
+void DrawingWindow::enableTools(bool on) {
+    controls_.enableMenu(Menu::Shapes, on);
     for (QAbstractButton* b : controls_.toolButtons)
-        controls_.setEnabled(b, tf);
+        controls_.setEnabled(b, on);
     // The attribute boxes restyle a selection, so select mode keeps them usable, also
     // when the window it follows (one closed, say) had turned them off.
-    const bool boxes = tf || figure.DelFlg;
-    controls_.setEnabled(controls_.ESCButton, boxes);
-    controls_.setEnabled(controls_.ComboBox1, boxes);
-    controls_.setEnabled(controls_.ComboBox2, boxes);
-    controls_.setEnabled(controls_.ComboBox3, boxes);
+    const bool boxes = on || figure.selectMode;
+    controls_.setEnabled(controls_.escButton, boxes);
+    controls_.setEnabled(controls_.widthBox, boxes);
+    controls_.setEnabled(controls_.lineTypeBox, boxes);
+    controls_.setEnabled(controls_.paintBox, boxes);
 }
 
-void TForm1::applyCommandRules(bool fresh) {
+void DrawingWindow::applyCommandRules(bool fresh) {
     const EditorStatus status = editorStatus(fresh);
     for (const CommandRule& rule : commandRules())
         controls_.setItemEnabled(rule.target, requirementMet(rule.requirement, status));
@@ -48,33 +48,33 @@ void TForm1::applyCommandRules(bool fresh) {
     for (QAbstractButton* b : controls_.toolButtons)
         controls_.setEnabled(b, tools);
     // The attribute boxes and the ESC button also restyle and end a selection.
-    for (QWidget* w : std::initializer_list<QWidget*>{controls_.ESCButton, controls_.ComboBox1,
-                                                      controls_.ComboBox2, controls_.ComboBox3})
+    for (QWidget* w : std::initializer_list<QWidget*>{controls_.escButton, controls_.widthBox,
+                                                      controls_.lineTypeBox, controls_.paintBox})
         controls_.setEnabled(w, true);
 }
 
-bool TForm1::drivesFrame() const {
-    const TForm1* active = frame_.activeForm();
+bool DrawingWindow::drivesFrame() const {
+    const DrawingWindow* active = frame_.activeDrawingWindow();
     return !active || active == this;
 }
 
-void TForm1::EnableSet() {
+void DrawingWindow::updateCommands() {
     // Only the active window sets the frame's commands; another one repainting (tiled,
     // resized) must not change them.
     if (!drivesFrame()) return;
-    const bool drawing = !figure.DelFlg;
-    for (QLabel* l :
-         {controls_.Label1, controls_.Label2, controls_.LabelKyori, controls_.LabelKakudo})
+    const bool drawing = !figure.selectMode;
+    for (QLabel* l : {controls_.distanceCaption, controls_.angleCaption, controls_.distanceLabel,
+                      controls_.angleLabel})
         controls_.setVisible(l, drawing);
-    controls_.setVisible(controls_.Label3, true);
-    if (!drawing) label3set(figure.DelP, figure.DelNum);
+    controls_.setVisible(controls_.messageLabel, true);
+    if (!drawing) showSelectionMessage(figure.current, figure.deletedCount);
     applyCommandRules(false);
 }
 
-void TForm1::EnableSet0() {
+void DrawingWindow::resetCommands() {
     if (!drivesFrame()) return;
-    for (QLabel* l : {controls_.Label1, controls_.Label2, controls_.Label3, controls_.LabelKyori,
-                      controls_.LabelKakudo})
+    for (QLabel* l : {controls_.distanceCaption, controls_.angleCaption, controls_.messageLabel,
+                      controls_.distanceLabel, controls_.angleLabel})
         controls_.setVisible(l, true);
     applyCommandRules(true);
 }

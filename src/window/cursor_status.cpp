@@ -1,6 +1,6 @@
 // The cross-hair cursor, scrolling to keep it in view, the status line texts and placing
 // the mouse pointer on a figure point.
-#include "window/tform1.h"
+#include "window/drawing_window.h"
 
 #include "window/image_view.h"
 #include "window/scrolling.h"
@@ -22,91 +22,91 @@ void setBackground(QLabel* label, const QColor& color) {
 }
 } // namespace
 
-void TForm1::toggleCrossHair() {
-    IM.setPenStyle(psDot);
-    IM.setPenColor(shared_.settings.CursorColor);
-    IM.setPenMode(PenMode::NotXor);
-    IM.setPenWidth(1);
-    const TPoint p = UnitToPixel(CurPt, SEIDO);
-    IM.moveTo(0, p.Y);
-    IM.lineTo(IMWC, p.Y);
-    IM.moveTo(p.X, 0);
-    IM.lineTo(p.X, IMHC);
-    IM.setPenStyle(psSolid);
-    IM.setPenColor(0);
-    IM.setPenMode(PenMode::Copy);
+void DrawingWindow::toggleCrossHair() {
+    image.setPenStyle(PenType::Dotted);
+    image.setPenColor(shared_.settings.cursorColor);
+    image.setPenMode(PenMode::NotXor);
+    image.setPenWidth(1);
+    const Point p = unitToPixel(cursorPoint, unitsPerPixel);
+    image.moveTo(0, p.y);
+    image.lineTo(imageWidth, p.y);
+    image.moveTo(p.x, 0);
+    image.lineTo(p.x, imageHeight);
+    image.setPenStyle(PenType::Solid);
+    image.setPenColor(0);
+    image.setPenMode(PenMode::Copy);
 }
 
-void TForm1::DrawCur(int mode) {
+void DrawingWindow::toggleCursor(int mode) {
     toggleCrossHair();
 
     if (mode != 2) {
         // Scrolling only moves the view over the image: the marks drawn on it stay as they
         // are, so nothing is toggled again (which left a move or copy with no cross-hair
         // and then with two).
-        QScrollBar* h = ScrollBox1->horizontalScrollBar();
-        QScrollBar* v = ScrollBox1->verticalScrollBar();
-        const QSize box = ScrollBox1->viewport()->size();
-        const TPoint p = UnitToPixel(CurPt, SEIDO);
-        h->setValue(scrollPositionAwayFromEdge(p.X, h->value(), box.width()));
-        v->setValue(scrollPositionAwayFromEdge(p.Y, v->value(), box.height()));
+        QScrollBar* h = scrollArea->horizontalScrollBar();
+        QScrollBar* v = scrollArea->verticalScrollBar();
+        const QSize box = scrollArea->viewport()->size();
+        const Point p = unitToPixel(cursorPoint, unitsPerPixel);
+        h->setValue(scrollPositionAwayFromEdge(p.x, h->value(), box.width()));
+        v->setValue(scrollPositionAwayFromEdge(p.y, v->value(), box.height()));
     }
 
     CursorStatusInput in;
-    in.CurPt = CurPt;
-    in.Offset = Offset;
-    in.oldoldCurPt = oldoldCurPt;
-    in.SEIDO = SEIDO;
-    in.GRIDLENGTH = shared_.settings.GRIDLENGTH;
+    in.cursorPoint = cursorPoint;
+    in.offset = offset;
+    in.moveStart = moveStart;
+    in.unitsPerPixel = unitsPerPixel;
+    in.gridLength = shared_.settings.gridLength;
     in.language = language();
-    in.DelFlg = showsSelection(this->mode());
-    in.MoveFlg = movesShapes(this->mode());
-    in.Rotflg = this->mode() == EditorMode::Rotate;
-    in.ZoomMflg = this->mode() == EditorMode::Zoom;
-    in.RotAngle = RotAngle;
-    const TTShape* current = singleSelection() ? figure.GSList(figure.DelP) : nullptr;
-    in.singleStringSelected = current && current->Kind == dtStr;
-    in.ZoomRatioX = ZoomRatioX;
-    in.ZoomRatioY = ZoomRatioY;
-    in.CShape = &figure.CShape;
+    in.selectMode = showsSelection(this->mode());
+    in.moving = movesShapes(this->mode());
+    in.rotating = this->mode() == EditorMode::Rotate;
+    in.zooming = this->mode() == EditorMode::Zoom;
+    in.rotationAngle = rotationAngle;
+    const Shape* current = singleSelection() ? figure.shapeAt(figure.current) : nullptr;
+    in.singleStringSelected = current && current->kind == ShapeKind::Text;
+    in.zoomRatioX = zoomRatioX;
+    in.zoomRatioY = zoomRatioY;
+    in.draft = &figure.draft;
     const CursorStatus status = cursorStatus(in);
 
-    controls_.setText(controls_.LabelCurX, status.LabelCurX);
-    if (status.Label4) controls_.setText(controls_.Label4, *status.Label4);
-    if (status.LabelKakudo) controls_.setText(controls_.LabelKakudo, *status.LabelKakudo);
-    if (status.LabelKyori) controls_.setText(controls_.LabelKyori, *status.LabelKyori);
-    if (status.Label3) controls_.setText(controls_.Label3, *status.Label3);
-    if (status.look == Label3Look::White) setBackground(controls_.Label3, Qt::white);
-    if (status.look == Label3Look::ButtonFace)
-        setBackground(controls_.Label3, palette().color(QPalette::Button));
+    controls_.setText(controls_.cursorLabel, status.cursorText);
+    if (status.offsets) controls_.setText(controls_.offsetsLabel, *status.offsets);
+    if (status.angle) controls_.setText(controls_.angleLabel, *status.angle);
+    if (status.distance) controls_.setText(controls_.distanceLabel, *status.distance);
+    if (status.message) controls_.setText(controls_.messageLabel, *status.message);
+    if (status.look == MessageLook::White) setBackground(controls_.messageLabel, Qt::white);
+    if (status.look == MessageLook::ButtonFace)
+        setBackground(controls_.messageLabel, palette().color(QPalette::Button));
 }
 
-void TForm1::label3set(int DelP, int DelNum) {
-    controls_.setText(controls_.Label3, Label3SelectText(DelP, DelNum, language()));
-    controls_.setText(controls_.Label4, "");
+void DrawingWindow::showSelectionMessage(int current, int deletedCount) {
+    controls_.setText(controls_.messageLabel, selectModeMessage(current, deletedCount, language()));
+    controls_.setText(controls_.offsetsLabel, "");
 }
 
-void TForm1::labelkakukyori(const std::string& angle, const std::string& distance,
-                            const std::string& offsets) {
-    controls_.setText(controls_.LabelKakudo, angle);
-    controls_.setText(controls_.LabelKyori, distance);
-    controls_.setText(controls_.Label4, offsets);
+void DrawingWindow::showAngleAndDistance(const std::string& angle, const std::string& distance,
+                                         const std::string& offsets) {
+    controls_.setText(controls_.angleLabel, angle);
+    controls_.setText(controls_.distanceLabel, distance);
+    controls_.setText(controls_.offsetsLabel, offsets);
 }
 
-std::string TForm1::Kyori(TPoint P1, TPoint P2) const {
-    return KyoriText(P1, P2, SEIDO, shared_.settings.GRIDLENGTH);
+std::string DrawingWindow::distanceText(Point p1, Point p2) const {
+    return formatDistance(p1, p2, unitsPerPixel, shared_.settings.gridLength);
 }
 
-double TForm1::Kyori2(TPoint P1, TPoint P2) const {
-    return ::Kyori2(P1, P2);
+double DrawingWindow::squaredDistance(Point p1, Point p2) const {
+    return ::squaredDistance(p1, p2);
 }
 
-void TForm1::setMCur(int x, int y) {
+void DrawingWindow::movePointerTo(int x, int y) {
     // The image control sits inside the scroll box's border and moves with the scroll
     // position, so mapping from it accounts for both.
-    QCursor::setPos(IMView->mapToGlobal(QPoint(x / SEIDO, y / SEIDO)));
+    QCursor::setPos(imageView->mapToGlobal(QPoint(x / unitsPerPixel, y / unitsPerPixel)));
 }
 
-void TForm1::CurPtset(const TTShape& shape) {
+void DrawingWindow::cursorToReferencePoint(const Shape& shape) {
     editor_.cursorToReferencePoint(shape);
 }

@@ -1,51 +1,52 @@
 // The drawing window's operations behind the editor core's view and frame.
 #include "window/editor_adapters.h"
 
-#include "window/tform1.h"
+#include "window/drawing_window.h"
 
 #include <algorithm>
 
-TPoint WindowEditorView::imagePixels() const {
-    return {form_.IM.width(), form_.IM.height()};
+Point WindowEditorView::imagePixels() const {
+    return {form_.image.width(), form_.image.height()};
 }
 
 void WindowEditorView::redrawFigure() {
-    form_.painter().SaiByouga();
+    form_.painter().redrawAll();
 }
 
-void WindowEditorView::clearArea(TPoint corner1, TPoint corner2) {
-    form_.painter().AreaClear(corner1, corner2);
+void WindowEditorView::clearArea(Point corner1, Point corner2) {
+    form_.painter().clearArea(corner1, corner2);
 }
 
 void WindowEditorView::redrawSelectionArea() {
-    form_.painter().selAreaSaibyouga();
+    form_.painter().redrawSelectionArea();
 }
 
-void WindowEditorView::movePointerTo(TPoint point) {
-    form_.setMCur(point.X, point.Y);
+void WindowEditorView::movePointerTo(Point point) {
+    form_.movePointerTo(point.x, point.y);
 }
 
 void WindowEditorView::toggleSelectionFrame() {
-    form_.painter().DrawFocusR();
+    form_.painter().toggleSelectionFrame();
 }
 
 void WindowEditorView::toggleCursor(int mode) {
-    form_.DrawCur(mode);
+    form_.toggleCursor(mode);
 }
 
 void WindowEditorView::toggleMovePreview() {
     const Figure& f = form_.figure;
     ShapeRenderer r = form_.renderer();
-    for (int i = 1; i <= std::min(f.SLn, TSelect::Limit); ++i)
-        if (f.ssel.contains(i)) r.DrawShapeM(*form_.figure.GSList(i), dmMove, 1.0);
+    for (int i = 1; i <= std::min(f.shapeCount, ShapeSet::Limit); ++i)
+        if (f.selection.contains(i))
+            r.drawShapeScaled(*form_.figure.shapeAt(i), DrawMode::Moving, 1.0);
 }
 
 void WindowEditorView::eraseMovePreview() {
-    form_.DelMoveBlue();
+    form_.eraseMovePreview();
 }
 
 void WindowEditorFrame::showSelectionMessage(int current, int deletedCount) {
-    form_.label3set(current, deletedCount);
+    form_.showSelectionMessage(current, deletedCount);
 }
 
 void WindowEditorFrame::transformStarted() {

@@ -5,31 +5,31 @@
 #include "editing/editor_frame.h"
 #include "editing/editor_view.h"
 
-class TForm1;
+class DrawingWindow;
 
 class WindowEditorView : public EditorView {
   public:
-    explicit WindowEditorView(TForm1& form) : form_(form) {}
-    TPoint imagePixels() const override;
+    explicit WindowEditorView(DrawingWindow& form) : form_(form) {}
+    Point imagePixels() const override;
     void redrawFigure() override;
-    void clearArea(TPoint corner1, TPoint corner2) override;
+    void clearArea(Point corner1, Point corner2) override;
     void redrawSelectionArea() override;
-    void movePointerTo(TPoint point) override;
+    void movePointerTo(Point point) override;
     void toggleSelectionFrame() override;
     void toggleCursor(int mode) override;
     void toggleMovePreview() override;
     void eraseMovePreview() override;
 
   private:
-    TForm1& form_;
+    DrawingWindow& form_;
 };
 
 class WindowEditorFrame : public EditorFrame {
   public:
-    explicit WindowEditorFrame(TForm1& form) : form_(form) {}
+    explicit WindowEditorFrame(DrawingWindow& form) : form_(form) {}
     void showSelectionMessage(int current, int deletedCount) override;
     void transformStarted() override;
 
   private:
-    TForm1& form_;
+    DrawingWindow& form_;
 };

@@ -9,9 +9,9 @@ namespace fs = std::filesystem;
 namespace {
 FileDialogRequest dialogRequest(const Settings& settings, const char* filter) {
     FileDialogRequest r;
-    r.filter = settings.Filter.empty() ? filter : settings.Filter;
-    r.defaultExt = settings.DefaultExt.empty() ? DocumentExtension : settings.DefaultExt;
-    r.initialDir = settings.InitialDir;
+    r.filter = settings.filter.empty() ? filter : settings.filter;
+    r.defaultExt = settings.defaultExt.empty() ? DocumentExtension : settings.defaultExt;
+    r.initialDir = settings.initialDir;
     return r;
 }
 } // namespace

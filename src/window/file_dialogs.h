@@ -3,8 +3,8 @@
 #pragma once
 
 #include "document/safe_file.h"
-#include "settings/settings.h"
 #include "editing/prompter.h"
+#include "settings/settings.h"
 
 #include <string>
 #include <vector>

@@ -39,7 +39,7 @@ void FrameControls::setItemChecked(Command command, bool on) const {
     if (QAction* a = item(command)) a->setChecked(on);
 }
 
-void FrameControls::menu_on_off(Menu m, bool on) const {
+void FrameControls::enableMenu(Menu m, bool on) const {
     QMenu* shown = menu(m);
     if (!shown) return;
     for (QAction* a : shown->actions())

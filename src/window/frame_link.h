@@ -19,7 +19,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QWidget;
-class TForm1;
+class DrawingWindow;
 
 // The frame's controls a window reads and switches. Any of them may be missing (a window
 // tested alone); switching a missing control does nothing.
@@ -27,21 +27,21 @@ struct FrameControls {
     std::array<QAction*, CommandCount> actions{}; // the menu bar's item of each command
     std::array<QMenu*, MenuCount> menus{};        // the menu bar's menus and submenus
 
-    QLabel* Label1 = nullptr; // "距離" / "Dist."
-    QLabel* Label2 = nullptr; // "角度" / "Angle"
-    QLabel* Label3 = nullptr; // message line
-    QLabel* Label4 = nullptr; // offsets or ratios
-    QLabel* LabelKyori = nullptr;
-    QLabel* LabelKakudo = nullptr;
-    QLabel* LabelCurX = nullptr;
-    QComboBox* ComboBox1 = nullptr; // line width
-    QComboBox* ComboBox2 = nullptr; // line type
-    QComboBox* ComboBox3 = nullptr; // paint
-    QAbstractButton* ESCButton = nullptr;
+    QLabel* distanceCaption = nullptr; // "距離" / "Dist."
+    QLabel* angleCaption = nullptr;    // "角度" / "Angle"
+    QLabel* messageLabel = nullptr;    // message line
+    QLabel* offsetsLabel = nullptr;    // offsets or ratios
+    QLabel* distanceLabel = nullptr;
+    QLabel* angleLabel = nullptr;
+    QLabel* cursorLabel = nullptr;
+    QComboBox* widthBox = nullptr;    // line width
+    QComboBox* lineTypeBox = nullptr; // line type
+    QComboBox* paintBox = nullptr;    // paint
+    QAbstractButton* escButton = nullptr;
     std::vector<QAbstractButton*> toolButtons; // the ten shape tools
-    QWidget* SpeedPanel = nullptr;
-    ColorSwatch* Shape1 = nullptr;
-    ColorSwatch* Shape2 = nullptr;
+    QWidget* toolPanel = nullptr;
+    ColorSwatch* foreSwatch = nullptr;
+    ColorSwatch* backSwatch = nullptr;
 
     QAction* item(Command command) const;
     QMenu* menu(Menu menu) const;
@@ -52,7 +52,7 @@ struct FrameControls {
     void setItemEnabled(CommandTarget target, bool on) const;
     void setItemChecked(Command command, bool on) const;
     // Every item of a menu, submenus included as items.
-    void menu_on_off(Menu menu, bool on) const;
+    void enableMenu(Menu menu, bool on) const;
 
     void setText(QLabel* label, const std::string& text) const;
     void setVisible(QWidget* control, bool on) const;
@@ -68,18 +68,18 @@ class FrameLink {
     virtual Prompter& prompter() = 0;
 
     // Puts a document at the top of the recent files and shows the list in the File menu.
-    virtual void HistoryPush(const std::string& path) = 0;
+    virtual void historyPush(const std::string& path) = 0;
     // The window changed shared().attributes: the boxes and swatches show them.
     virtual void showAttributes() = 0;
     // Enables the commands that need a drawing window exactly when one exists.
-    virtual void UpdateMenuItems() = 0;
+    virtual void updateMenuItems() = 0;
     // The window commands go to; nullptr when none is open.
-    virtual TForm1* activeForm() const = 0;
+    virtual DrawingWindow* activeDrawingWindow() const = 0;
     // A drawing window is going away; the frame stops routing commands to it and lets
     // the window that remains active set the commands again.
-    virtual void formDestroyed(TForm1& form) = 0;
+    virtual void drawingWindowDestroyed(DrawingWindow& form) = 0;
     // A new untitled window (the New command).
-    virtual void FileNewItemClick() = 0;
+    virtual void newDocument() = 0;
     // The frame's client area less its status line: the size of a new window.
     virtual QSize childArea() const = 0;
 };

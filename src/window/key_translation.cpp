@@ -1,7 +1,7 @@
 #include "window/key_translation.h"
 
+#include "window/drawing_window.h"
 #include "window/image_view.h"
-#include "window/tform1.h"
 
 #include <QKeyEvent>
 #include <QScrollArea>
@@ -17,52 +17,52 @@ std::optional<TranslatedKey> translateKey(const QKeyEvent& event) {
         switch (k) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            code = VK_RETURN;
+            code = Key::Enter;
             break;
         case Qt::Key_Escape:
-            code = VK_ESCAPE;
+            code = Key::Esc;
             break;
         case Qt::Key_Space:
-            code = VK_SPACE;
+            code = Key::Space;
             break;
         case Qt::Key_Backspace:
-            code = VK_BACK;
+            code = Key::Backspace;
             break;
         case Qt::Key_Home:
-            code = VK_HOME;
+            code = Key::Home;
             break;
         case Qt::Key_Insert:
-            code = VK_INSERT;
+            code = Key::Insert;
             break;
         case Qt::Key_Delete:
-            code = VK_DELETE;
+            code = Key::Delete;
             break;
         case Qt::Key_Left:
-            code = VK_LEFT;
+            code = Key::Left;
             break;
         case Qt::Key_Up:
-            code = VK_UP;
+            code = Key::Up;
             break;
         case Qt::Key_Right:
-            code = VK_RIGHT;
+            code = Key::Right;
             break;
         case Qt::Key_Down:
-            code = VK_DOWN;
+            code = Key::Down;
             break;
         case Qt::Key_Shift:
-            code = VK_SHIFT;
+            code = Key::Shift;
             break;
         case Qt::Key_Control:
-            code = VK_CONTROL;
+            code = Key::Ctrl;
             break;
         default:
             return std::nullopt;
         }
     const Qt::KeyboardModifiers m = event.modifiers();
-    TShiftState shift = 0;
-    if (m & Qt::ShiftModifier) shift |= ssShift;
-    if (m & Qt::ControlModifier) shift |= ssCtrl;
-    if (m & Qt::AltModifier) shift |= ssAlt;
+    Modifiers shift = 0;
+    if (m & Qt::ShiftModifier) shift |= Modifier::Shift;
+    if (m & Qt::ControlModifier) shift |= Modifier::Ctrl;
+    if (m & Qt::AltModifier) shift |= Modifier::Alt;
     return TranslatedKey{code, shift};
 }
 
@@ -70,7 +70,7 @@ namespace {
 
 class KeyForwarder : public QObject {
   public:
-    KeyForwarder(QObject* parent, std::function<TForm1*()> target)
+    KeyForwarder(QObject* parent, std::function<DrawingWindow*()> target)
         : QObject(parent), target_(std::move(target)) {}
 
   protected:
@@ -79,34 +79,35 @@ class KeyForwarder : public QObject {
         if (!press && event->type() != QEvent::ShortcutOverride)
             return QObject::eventFilter(watched, event);
         const std::optional<TranslatedKey> t = translateKey(*static_cast<QKeyEvent*>(event));
-        TForm1* form = target_();
-        if (!t || form == nullptr || !form->KeyPreview) return false;
+        DrawingWindow* form = target_();
+        if (!t || form == nullptr || !form->keysEnabled) return false;
         if (!press) {
             // Accepted, the key skips the shortcuts (a menu item's, a subwindow's Ctrl+W)
             // and comes back as a key press. Alt keys stay with the menu bar.
-            if ((t->shift & ssAlt) || !form->machineTakesKey(t->key, t->shift)) return false;
+            if ((t->shift & Modifier::Alt) || !form->machineTakesKey(t->key, t->shift))
+                return false;
             event->accept();
             return true;
         }
         uint16_t key = t->key;
-        form->FormKeyDown(key, t->shift);
+        form->formKeyDown(key, t->shift);
         return key == 0;
     }
 
   private:
-    std::function<TForm1*()> target_;
+    std::function<DrawingWindow*()> target_;
 };
 
 } // namespace
 
-void forwardKeys(QObject& watched, std::function<TForm1*()> target) {
+void forwardKeys(QObject& watched, std::function<DrawingWindow*()> target) {
     watched.installEventFilter(new KeyForwarder(&watched, std::move(target)));
 }
 
-void installKeyInput(TForm1& form) {
+void installKeyInput(DrawingWindow& form) {
     const auto self = [&form] { return &form; };
     forwardKeys(form, self);
-    forwardKeys(*form.ScrollBox1, self);
-    forwardKeys(*form.ScrollBox1->viewport(), self);
-    forwardKeys(*form.IMView, self);
+    forwardKeys(*form.scrollArea, self);
+    forwardKeys(*form.scrollArea->viewport(), self);
+    forwardKeys(*form.imageView, self);
 }

@@ -11,7 +11,7 @@ class QKeyEvent;
 
 struct TranslatedKey {
     uint16_t key = 0;
-    TShiftState shift = 0;
+    Modifiers shift = 0;
 };
 
 // The key the machine knows for a Qt key press; nothing for keys it has no code for.
@@ -19,11 +19,11 @@ struct TranslatedKey {
 std::optional<TranslatedKey> translateKey(const QKeyEvent& event);
 
 class QObject;
-class TForm1;
+class DrawingWindow;
 
 // Key presses reaching watched go to the keyboard machine of the window target names (none:
-// the key goes on as usual), while that window takes keys (KeyPreview). A key the machine
+// the key goes on as usual), while that window takes keys (keysEnabled). A key the machine
 // consumed stops there. The keys the machine takes win over shortcuts.
-void forwardKeys(QObject& watched, std::function<TForm1*()> target);
+void forwardKeys(QObject& watched, std::function<DrawingWindow*()> target);
 // A window's own widgets: the window, its scroll box with its viewport, and the image.
-void installKeyInput(TForm1& form);
+void installKeyInput(DrawingWindow& form);

@@ -1,5 +1,5 @@
 // The keyboard machine's entry: the pre-filter every key passes and the choice of state.
-#include "window/tform1.h"
+#include "window/drawing_window.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -8,62 +8,63 @@
 namespace {
 
 bool anyHasFocus(const FrameControls& c) {
-    for (QComboBox* box : {c.ComboBox1, c.ComboBox2, c.ComboBox3})
+    for (QComboBox* box : {c.widthBox, c.lineTypeBox, c.paintBox})
         if (box && box->hasFocus()) return true;
     return false;
 }
 
 } // namespace
 
-void TForm1::FormKeyDown(uint16_t& Key, TShiftState Shift) {
-    if (Key == VK_SHIFT || Key == VK_CONTROL || (Shift & ssAlt)) return;
+void DrawingWindow::formKeyDown(uint16_t& keyCode, Modifiers shift) {
+    if (keyCode == Key::Shift || keyCode == Key::Ctrl || (shift & Modifier::Alt)) return;
     if (anyHasFocus(controls_)) {
-        const bool widthShown = controls_.ComboBox1 && controls_.ComboBox1->isVisible();
-        if (Key == VK_RETURN || Key == VK_ESCAPE || Key == VK_UP || Key == VK_DOWN || !widthShown) {
+        const bool widthShown = controls_.widthBox && controls_.widthBox->isVisible();
+        if (keyCode == Key::Enter || keyCode == Key::Esc || keyCode == Key::Up ||
+            keyCode == Key::Down || !widthShown) {
             // Disabling a box takes the focus from it; the user then types to the window.
-            for (QComboBox* box : {controls_.ComboBox1, controls_.ComboBox2, controls_.ComboBox3})
+            for (QComboBox* box : {controls_.widthBox, controls_.lineTypeBox, controls_.paintBox})
                 if (box) {
                     box->setEnabled(false);
                     box->setEnabled(true);
                 }
         }
-        if (Key != VK_ESCAPE) {
-            Key = 0;
+        if (keyCode != Key::Esc) {
+            keyCode = 0;
             return;
         }
     }
-    const uint16_t key = Key;
-    Key = 0;
-    if (!machineTakesKey(key, Shift)) return;
+    const uint16_t key = keyCode;
+    keyCode = 0;
+    if (!machineTakesKey(key, shift)) return;
     switch (keyStateFor(mode())) {
     case KeyState::Transform:
-        editor_.keyTransform(key, Shift);
+        editor_.keyTransform(key, shift);
         break;
     case KeyState::Select:
-        keySelect(key, Shift);
+        keySelect(key, shift);
         break;
     case KeyState::Draw:
-        keyDraw(key, Shift);
+        keyDraw(key, shift);
         break;
     }
 }
 
-void TForm1::sendKey(uint16_t key, TShiftState shift) {
-    FormKeyDown(key, shift);
+void DrawingWindow::sendKey(uint16_t key, Modifiers shift) {
+    formKeyDown(key, shift);
 }
 
-bool TForm1::machineTakesKey(uint16_t key, TShiftState shift) const {
+bool DrawingWindow::machineTakesKey(uint16_t key, Modifiers shift) const {
     return ::machineTakesKey(mode(), key, shift);
 }
 
-bool TForm1::CursorStep(uint16_t key, TShiftState shift, bool transformBounds) {
+bool DrawingWindow::cursorStep(uint16_t key, Modifiers shift, bool transformBounds) {
     return editor_.cursorStep(key, shift, transformBounds);
 }
 
-void TForm1::SnapToGrid() {
+void DrawingWindow::snapToGrid() {
     editor_.snapCursorToGrid();
 }
 
-void TForm1::SnapToNearestPoint() {
+void DrawingWindow::snapToNearestPoint() {
     editor_.snapCursorToNearestPoint();
 }

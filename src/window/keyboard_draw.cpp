@@ -1,6 +1,6 @@
 // The keyboard machine's drawing state: tool keys, fixing and taking back points,
 // finishing a shape with Shift+Enter and dropping or keeping it with Esc.
-#include "window/tform1.h"
+#include "window/drawing_window.h"
 
 #include "graphs/function_shape.h"
 #include "window/color_swatch.h"
@@ -15,22 +15,22 @@ namespace {
 // A shape holds at most this many fixed points while it is built; Shift+Enter adds one more.
 constexpr int BuildPoints = PointsPerShape - 1;
 
-bool lineLike(TDrawingTool k) {
-    return k == dtLine || k == dtArrow || k == dtSArrow;
+bool lineLike(ShapeKind k) {
+    return k == ShapeKind::Line || k == ShapeKind::Arrow || k == ShapeKind::ArrowHead;
 }
 
 // Kinds that Shift+Enter finishes; for the others it is a plain Enter.
-bool finishable(TDrawingTool k) {
+bool finishable(ShapeKind k) {
     switch (k) {
-    case dtLine:
-    case dtDot:
-    case dtPolygon:
-    case dtArrow:
-    case dtSArrow:
-    case dtSpline:
-    case dtSpline2:
-    case dtPolyline:
-    case dtDiag:
+    case ShapeKind::Line:
+    case ShapeKind::Dot:
+    case ShapeKind::Polygon:
+    case ShapeKind::Arrow:
+    case ShapeKind::ArrowHead:
+    case ShapeKind::Spline:
+    case ShapeKind::OldSpline:
+    case ShapeKind::Polyline:
+    case ShapeKind::ShadedPolygon:
         return true;
     default:
         return false;
@@ -39,100 +39,104 @@ bool finishable(TDrawingTool k) {
 
 struct ToolKey {
     uint16_t key;
-    TDrawingTool kind;
-    int ptCount;
+    ShapeKind kind;
+    int pointCount;
     const char* button;
 };
 constexpr ToolKey ToolKeys[] = {
-    {'B', dtRectangle, 1, "RectangleButton"}, {'C', dtCircle, 1, "CircleButton"},
-    {'E', dtEllipse, 1, "EllipseButton"},     {'D', dtDot, 0, "DotButton"},
-    {'F', dtFunc, 1, "FuncButton"},           {'L', dtLine, 1, "LineButton"},
-    {'V', dtArrow, 1, "ArrowButton"},         {'P', dtDiag, 1, "PolygonButton"},
-    {'S', dtSPaint, 1, "ShasenButton"},
+    {'B', ShapeKind::Rectangle, 1, "RectangleButton"},
+    {'C', ShapeKind::Circle, 1, "CircleButton"},
+    {'E', ShapeKind::Ellipse, 1, "EllipseButton"},
+    {'D', ShapeKind::Dot, 0, "DotButton"},
+    {'F', ShapeKind::Function, 1, "FuncButton"},
+    {'L', ShapeKind::Line, 1, "LineButton"},
+    {'V', ShapeKind::Arrow, 1, "ArrowButton"},
+    {'P', ShapeKind::ShadedPolygon, 1, "PolygonButton"},
+    {'S', ShapeKind::Stripes, 1, "ShasenButton"},
 };
 
 } // namespace
 
-void TForm1::previewToggle() {
-    if (figure.CShape.PtCount > 0) renderer().DrawShape(figure.CShape, dmDraw);
+void DrawingWindow::previewToggle() {
+    if (figure.draft.pointCount > 0) renderer().drawShape(figure.draft, DrawMode::RubberBand);
 }
 
-void TForm1::clearLabel3() {
-    controls_.setText(controls_.Label3, "");
+void DrawingWindow::clearMessage() {
+    controls_.setText(controls_.messageLabel, "");
 }
 
-void TForm1::enterShape() {
-    keymodeflg = MouseModeflg = false;
-    const bool func = figure.CShape.Kind == dtFunc;
-    const Figure::Entered how = figure.insCS2(figure.SLn + 1, figure.CShape);
-    figure.CShape.Next = nullptr; // the list owns the chain now
+void DrawingWindow::enterShape() {
+    keyboardMode = mouseMode = false;
+    const bool func = figure.draft.kind == ShapeKind::Function;
+    const Figure::Entered how = figure.enterDraft(figure.shapeCount + 1, figure.draft);
+    figure.draft.next = nullptr; // the list owns the chain now
     if (how == Figure::Entered::ReEdited) {
         changeMode(ModeEvent::Select); // the figure selected the re-edited shape
-        if (!func) BackupFree();
-        controls_.setVisible(controls_.Label1, false);
-        controls_.setVisible(controls_.Label2, false);
-        controls_.setVisible(controls_.Label3, true);
-        selectset(figure.ssel);
-        label3set(figure.DelP, figure.DelNum);
+        if (!func) backupFree();
+        controls_.setVisible(controls_.distanceCaption, false);
+        controls_.setVisible(controls_.angleCaption, false);
+        controls_.setVisible(controls_.messageLabel, true);
+        select(figure.selection);
+        showSelectionMessage(figure.current, figure.deletedCount);
     }
-    painter().SaiByouga();
-    TpicModified = true;
+    painter().redrawAll();
+    modified = true;
 }
 
-void TForm1::keyDraw(uint16_t key, TShiftState shift) {
-    TTShape& cs = figure.CShape;
-    cs.Fcolor = shared_.attributes.foreground.color;
-    cs.Fcolorname = shared_.attributes.foreground.name;
-    cs.Bcolor = shared_.attributes.background.color;
-    cs.Bcolorname = shared_.attributes.background.name;
-    DrawCur(0);
-    if (cs.PtCount == 0) cs.Pts[0] = CurPt;
-    cs.Next = nullptr;
+void DrawingWindow::keyDraw(uint16_t key, Modifiers shift) {
+    Shape& cs = figure.draft;
+    cs.foreColor = shared_.attributes.foreground.color;
+    cs.foreColorName = shared_.attributes.foreground.name;
+    cs.backColor = shared_.attributes.background.color;
+    cs.backColorName = shared_.attributes.background.name;
+    toggleCursor(0);
+    if (cs.pointCount == 0) cs.points[0] = cursorPoint;
+    cs.next = nullptr;
 
     bool stop = false;
     switch (key) {
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
+    case Key::Left:
+    case Key::Up:
+    case Key::Right:
+    case Key::Down:
         previewToggle();
-        CursorStep(key, shift, false);
-        keymodeflg = true;
-        MouseModeflg = false;
+        cursorStep(key, shift, false);
+        keyboardMode = true;
+        mouseMode = false;
         previewToggle();
         break;
-    case VK_SPACE:
-        if (exactly(shift, ssShift) || exactly(shift, ssCtrl)) {
+    case Key::Space:
+        if (exactly(shift, Modifier::Shift) || exactly(shift, Modifier::Ctrl)) {
             previewToggle();
-            if (exactly(shift, ssShift))
-                SnapToGrid();
+            if (exactly(shift, Modifier::Shift))
+                snapToGrid();
             else
-                SnapToNearestPoint();
-            keymodeflg = true;
-            MouseModeflg = false;
+                snapToNearestPoint();
+            keyboardMode = true;
+            mouseMode = false;
             previewToggle();
-        } else if (cs.PtCount == 0) {
+        } else if (cs.pointCount == 0) {
             stringStart();
         }
         break;
-    case VK_RETURN:
+    case Key::Enter:
         stop = drawEnter(shift);
         break;
-    case VK_BACK:
+    case Key::Backspace:
         stop = drawBackspace();
         break;
-    case VK_HOME:
-        if (cs.PtCount == 0) painter().SaiByouga();
+    case Key::Home:
+        if (cs.pointCount == 0) painter().redrawAll();
         break;
-    case VK_ESCAPE:
+    case Key::Esc:
         stop = drawEsc(shift);
         break;
     default:
-        if (exactly(shift, ssCtrl) && key == 'F') {
-            cycleBox(AttributeBox::Paint);
-        } else if (exactly(shift, ssCtrl) && key == 'T') {
+        if (exactly(shift, Modifier::Ctrl) && key == 'F') {
+            cycleBox(AttributeBox::paint);
+        } else if (exactly(shift, Modifier::Ctrl) && key == 'T') {
             cycleBox(AttributeBox::LineType);
-        } else if (exactly(shift, ssCtrl) && key == 'W') {
+        } else if (exactly(shift, Modifier::Ctrl) && key == 'W') {
             cycleBox(AttributeBox::Width);
         } else {
             stop = toolKey(key, shift);
@@ -141,272 +145,275 @@ void TForm1::keyDraw(uint16_t key, TShiftState shift) {
     }
     if (stop) return;
     if (showsSelection(mode())) {
-        painter().Saibyouga3(figure.ssel);
-        painter().DrawFocusR();
+        painter().redrawOverlapping(figure.selection);
+        painter().toggleSelectionFrame();
     } else {
-        DrawCur(0);
+        toggleCursor(0);
     }
 }
 
-bool TForm1::toolKey(uint16_t key, TShiftState shift) {
-    TTShape& cs = figure.CShape;
-    if (cs.PtCount != 0) return false;
+bool DrawingWindow::toolKey(uint16_t key, Modifiers shift) {
+    Shape& cs = figure.draft;
+    if (cs.pointCount != 0) return false;
     const ToolKey* tool = nullptr;
     for (const ToolKey& t : ToolKeys)
         if (t.key == key) tool = &t;
     if (tool == nullptr) return false;
-    if ((key == 'F' || key == 'S') && exactly(shift, ssCtrl)) return false;
-    keymodeflg = true;
-    MouseModeflg = false;
-    cs.Str.clear();
+    if ((key == 'F' || key == 'S') && exactly(shift, Modifier::Ctrl)) return false;
+    keyboardMode = true;
+    mouseMode = false;
+    cs.text.clear();
     for (QAbstractButton* b : controls_.toolButtons)
         if (b->objectName() == tool->button) b->setChecked(true);
-    cs.Kind = tool->kind;
-    cs.PtCount = tool->ptCount;
-    if (tool->kind == dtDiag)
+    cs.kind = tool->kind;
+    cs.pointCount = tool->pointCount;
+    if (tool->kind == ShapeKind::ShadedPolygon)
         for (int i = 1; i < PointsPerShape; ++i)
-            cs.Pts[i] = cs.Pts[0];
-    if (tool->kind == dtSPaint) {
-        DrawCur(0);
-        if (controls_.ESCButton) controls_.ESCButton->setChecked(false);
-        sendKey(VK_RETURN);
+            cs.points[i] = cs.points[0];
+    if (tool->kind == ShapeKind::Stripes) {
+        toggleCursor(0);
+        if (controls_.escButton) controls_.escButton->setChecked(false);
+        sendKey(Key::Enter);
         return true;
     }
     return false;
 }
 
-bool TForm1::drawEnter(TShiftState shift) {
-    TTShape& cs = figure.CShape;
-    if (withShift(shift) && finishable(cs.Kind)) {
+bool DrawingWindow::drawEnter(Modifiers shift) {
+    Shape& cs = figure.draft;
+    if (withShift(shift) && finishable(cs.kind)) {
         drawFinish(shift);
-        if (cs.Kind == dtNon) return false;
+        if (cs.kind == ShapeKind::None) return false;
     }
-    if (cs.Kind == dtNon) return false;
+    if (cs.kind == ShapeKind::None) return false;
     previewToggle();
-    cs.PtCount = std::min(cs.PtCount + 1, BuildPoints);
-    const int n = cs.PtCount;
-    if (cs.Kind == dtSpline2)
-        cs.Pts[n - 1] = {CurPt.X * 10 / SEIDO, CurPt.Y * 10 / SEIDO};
+    cs.pointCount = std::min(cs.pointCount + 1, BuildPoints);
+    const int n = cs.pointCount;
+    if (cs.kind == ShapeKind::OldSpline)
+        cs.points[n - 1] = {cursorPoint.x * 10 / unitsPerPixel, cursorPoint.y * 10 / unitsPerPixel};
     else
-        cs.Pts[n - 1] = CurPt;
+        cs.points[n - 1] = cursorPoint;
 
-    switch (cs.Kind) {
-    case dtLine:
-    case dtArrow:
-    case dtSArrow:
-    case dtSpline:
-    case dtSpline2:
+    switch (cs.kind) {
+    case ShapeKind::Line:
+    case ShapeKind::Arrow:
+    case ShapeKind::ArrowHead:
+    case ShapeKind::Spline:
+    case ShapeKind::OldSpline:
         previewToggle();
         break;
-    case dtRectangle:
+    case ShapeKind::Rectangle:
         if (n < 2) {
             previewToggle();
             break;
         }
-        clearLabel3();
-        if (cs.Pts[0] != cs.Pts[1]) enterShape();
+        clearMessage();
+        if (cs.points[0] != cs.points[1]) enterShape();
         initShape(cs);
         break;
-    case dtCircle:
-    case dtEllipse:
+    case ShapeKind::Circle:
+    case ShapeKind::Ellipse:
         if (n < 4) {
             previewToggle();
             break;
         }
         enterShape();
-        CurPt = cs.Pts[0];
+        cursorPoint = cs.points[0];
         initShape(cs);
-        clearLabel3();
+        clearMessage();
         break;
-    case dtDot:
+    case ShapeKind::Dot:
         previewToggle();
         if (n >= BuildPoints) {
-            clearLabel3();
+            clearMessage();
             enterShape();
             initShape(cs);
         }
         break;
-    case dtPolygon:
-    case dtDiag:
+    case ShapeKind::Polygon:
+    case ShapeKind::ShadedPolygon:
         if (n == 1)
             for (int i = 1; i < PointsPerShape; ++i)
-                cs.Pts[i] = cs.Pts[0];
+                cs.points[i] = cs.points[0];
         previewToggle();
         break;
-    case dtPolyline:
+    case ShapeKind::Polyline:
         for (int i = n; i < PointsPerShape; ++i)
-            cs.Pts[i] = cs.Pts[n - 1];
+            cs.points[i] = cs.points[n - 1];
         previewToggle();
         break;
-    case dtStr:
-        cs.PtCount = 0;
-        DrawCur(0);
-        sendKey(VK_SPACE);
+    case ShapeKind::Text:
+        cs.pointCount = 0;
+        toggleCursor(0);
+        sendKey(Key::Space);
         return true;
-    case dtFunc:
+    case ShapeKind::Function:
         if (functionSequence(shift)) return true;
         break;
-    case dtPolyn:
+    case ShapeKind::RegularPolygon:
         regularPolygonStep();
         break;
-    case dtSPaint:
-    case dtVAngle:
-    case dtAngle:
+    case ShapeKind::Stripes:
+    case ShapeKind::RightAngleMark:
+    case ShapeKind::AngleMark:
         // Their dialogs and builders are commands of their own, not yet in this editor: the
         // tool ends as Esc ends it.
-        sendKey(VK_ESCAPE);
+        sendKey(Key::Esc);
         break;
     default:
         break;
     }
-    EnableSet();
+    updateCommands();
     return false;
 }
 
-void TForm1::drawFinish(TShiftState) {
-    TTShape& cs = figure.CShape;
+void DrawingWindow::drawFinish(Modifiers) {
+    Shape& cs = figure.draft;
     previewToggle();
-    if (cs.PtCount < PointsPerShape) {
-        cs.PtCount += 1;
-        const int n = cs.PtCount;
-        if (cs.Kind == dtSpline2)
-            cs.Pts[n - 1] = {CurPt.X * 10 / SEIDO, CurPt.Y * 10 / SEIDO};
+    if (cs.pointCount < PointsPerShape) {
+        cs.pointCount += 1;
+        const int n = cs.pointCount;
+        if (cs.kind == ShapeKind::OldSpline)
+            cs.points[n - 1] = {cursorPoint.x * 10 / unitsPerPixel,
+                                cursorPoint.y * 10 / unitsPerPixel};
         else
-            cs.Pts[n - 1] = CurPt;
-        if (cs.Kind == dtPolyline)
+            cs.points[n - 1] = cursorPoint;
+        if (cs.kind == ShapeKind::Polyline)
             for (int i = n; i < PointsPerShape; ++i)
-                cs.Pts[i] = cs.Pts[n - 1];
+                cs.points[i] = cs.points[n - 1];
     }
-    switch (cs.Kind) {
-    case dtDot:
+    switch (cs.kind) {
+    case ShapeKind::Dot:
         enterShape();
-        clearLabel3();
+        clearMessage();
         break;
-    case dtLine:
-    case dtArrow:
-    case dtSArrow:
-        if (cs.PtCount % 2 == 1) cs.PtCount -= 1; // an unpaired start
+    case ShapeKind::Line:
+    case ShapeKind::Arrow:
+    case ShapeKind::ArrowHead:
+        if (cs.pointCount % 2 == 1) cs.pointCount -= 1; // an unpaired start
         enterShape();
-        clearLabel3();
+        clearMessage();
         break;
-    case dtPolygon:
-    case dtPolyline:
-        if (cs.PtCount < PointsPerShape) {
-            cs.PtCount += 1;
+    case ShapeKind::Polygon:
+    case ShapeKind::Polyline:
+        if (cs.pointCount < PointsPerShape) {
+            cs.pointCount += 1;
             // A polygon closes on its first vertex; a polyline repeats its last point.
-            cs.Pts[cs.PtCount - 1] = cs.Kind == dtPolygon ? cs.Pts[0] : cs.Pts[cs.PtCount - 2];
+            cs.points[cs.pointCount - 1] =
+                cs.kind == ShapeKind::Polygon ? cs.points[0] : cs.points[cs.pointCount - 2];
         }
         enterShape();
-        clearLabel3();
+        clearMessage();
         break;
-    case dtSpline:
-    case dtSpline2:
-        cs.PtCount = std::min(cs.PtCount, PointsPerShape);
-        figure.RecomputeExtents(-1);
+    case ShapeKind::Spline:
+    case ShapeKind::OldSpline:
+        cs.pointCount = std::min(cs.pointCount, PointsPerShape);
+        figure.recomputeExtents(-1);
         enterShape();
-        clearLabel3();
+        clearMessage();
         break;
-    case dtDiag:
+    case ShapeKind::ShadedPolygon:
         // The shading dialog is a command of its own, not yet in this editor: the polygon
         // ends as Esc ends it.
-        sendKey(VK_ESCAPE);
+        sendKey(Key::Esc);
         break;
     default:
         break;
     }
     initShape(cs);
-    cs.Paint = NoPaint;
+    cs.paint = Paint::None;
 }
 
-bool TForm1::drawBackspace() {
-    TTShape& cs = figure.CShape;
-    if (cs.PtCount < 1) return false;
+bool DrawingWindow::drawBackspace() {
+    Shape& cs = figure.draft;
+    if (cs.pointCount < 1) return false;
     previewToggle();
-    const TPoint last = cs.Pts[cs.PtCount - 1];
-    if (cs.Kind == dtSpline2)
-        CurPt = {RoundEven(last.X * double(SEIDO) / 10), RoundEven(last.Y * double(SEIDO) / 10)};
+    const Point last = cs.points[cs.pointCount - 1];
+    if (cs.kind == ShapeKind::OldSpline)
+        cursorPoint = {roundEven(last.x * double(unitsPerPixel) / 10),
+                       roundEven(last.y * double(unitsPerPixel) / 10)};
     else
-        CurPt = last;
-    cs.PtCount -= 1;
-    if (cs.PtCount == 0) {
-        if (figure.REditNum > 0) {
-            sendKey(VK_ESCAPE);
+        cursorPoint = last;
+    cs.pointCount -= 1;
+    if (cs.pointCount == 0) {
+        if (figure.reEdited > 0) {
+            sendKey(Key::Esc);
             return true;
         }
         initShape(cs);
         return false;
     }
-    if (cs.Kind == dtPolygon || cs.Kind == dtDiag)
-        for (int i = cs.PtCount; i < PointsPerShape; ++i)
-            cs.Pts[i] = cs.Pts[0];
-    if (cs.Kind == dtPolyline)
-        for (int i = cs.PtCount; i < PointsPerShape; ++i)
-            cs.Pts[i] = cs.Pts[cs.PtCount - 1];
+    if (cs.kind == ShapeKind::Polygon || cs.kind == ShapeKind::ShadedPolygon)
+        for (int i = cs.pointCount; i < PointsPerShape; ++i)
+            cs.points[i] = cs.points[0];
+    if (cs.kind == ShapeKind::Polyline)
+        for (int i = cs.pointCount; i < PointsPerShape; ++i)
+            cs.points[i] = cs.points[cs.pointCount - 1];
     previewToggle();
     return false;
 }
 
-bool TForm1::drawEsc(TShiftState) {
+bool DrawingWindow::drawEsc(Modifiers) {
     Figure& f = figure;
-    TTShape& cs = f.CShape;
-    MouseModeflg = keymodeflg = false;
-    if (f.REditNum > 0 && f.GSList(f.REditNum) == nullptr) {
+    Shape& cs = f.draft;
+    mouseMode = keyboardMode = false;
+    if (f.reEdited > 0 && f.shapeAt(f.reEdited) == nullptr) {
         // The shape under re-edit went away with the list: nothing to put back.
-        f.REditNum = 0;
-        BackupFree();
+        f.reEdited = 0;
+        backupFree();
     }
-    if (f.REditNum > 0) {
-        const int w = f.REditNum;
-        TSelect one;
+    if (f.reEdited > 0) {
+        const int w = f.reEdited;
+        ShapeSet one;
         one.insert(w);
-        BackupRestore(one);
-        f.ssel = one;
-        const TTShape& restored = *f.GSList(w);
-        CopyShape(cs, restored);
-        if (restored.Kind == dtFunc && restored.Pts[9].X != 0) {
-            const AxisColors colors{restored.Fcolor, restored.Bcolor, restored.Fcolorname,
-                                    restored.Bcolorname};
-            const int moved = JIKUwrite(f, w, colors);
+        backupRestore(one);
+        f.selection = one;
+        const Shape& restored = *f.shapeAt(w);
+        copyShape(cs, restored);
+        if (restored.kind == ShapeKind::Function && restored.points[9].x != 0) {
+            const AxisColors colors{restored.foreColor, restored.backColor, restored.foreColorName,
+                                    restored.backColorName};
+            const int moved = addGraphAxes(f, w, colors);
             if (moved > 0 && moved != w) {
-                f.ssel.clear();
-                f.ssel.insert(moved);
+                f.selection.clear();
+                f.selection.insert(moved);
             }
         }
-        cs.PtCount = 0;
-        cs.Next = nullptr; // the copy's chain is the list's
-        cs.Kind = dtNon;
-        BackupFree();
-        f.REditNum = 0;
+        cs.pointCount = 0;
+        cs.next = nullptr; // the copy's chain is the list's
+        cs.kind = ShapeKind::None;
+        backupFree();
+        f.reEdited = 0;
         changeMode(ModeEvent::Select);
-        selectset(f.ssel);
-        EnableSet();
-        painter().SaiByouga();
+        select(f.selection);
+        updateCommands();
+        painter().redrawAll();
         return false;
     }
-    OnSelectflg = false;
-    if (cs.PtCount > 0 && (lineLike(cs.Kind) || cs.Kind == dtDot)) {
+    areaSelecting = false;
+    if (cs.pointCount > 0 && (lineLike(cs.kind) || cs.kind == ShapeKind::Dot)) {
         bool keep = true;
-        if (!(lineLike(cs.Kind) && cs.PtCount == 1))
-            keep = prompter_.askYesNo(Msg(27, language())) == Answer::Yes;
+        if (!(lineLike(cs.kind) && cs.pointCount == 1))
+            keep = prompter_.askYesNo(msg(27, language())) == Answer::Yes;
         if (keep) {
-            DrawCur(0);
-            if (lineLike(cs.Kind)) {
-                sendKey(VK_BACK);
+            toggleCursor(0);
+            if (lineLike(cs.kind)) {
+                sendKey(Key::Backspace);
             } else {
-                CurPt = cs.Pts[cs.PtCount - 1];
-                cs.PtCount -= 1;
-                sendKey(VK_RETURN, ssShift);
+                cursorPoint = cs.points[cs.pointCount - 1];
+                cs.pointCount -= 1;
+                sendKey(Key::Enter, Modifier::Shift);
             }
-            sendKey(VK_RETURN, ssShift);
+            sendKey(Key::Enter, Modifier::Shift);
             return true;
         }
     }
-    if (cs.Kind != dtNon && cs.PtCount > 0) {
-        CurPt = cs.Pts[0];
-        painter().SaiByouga();
+    if (cs.kind != ShapeKind::None && cs.pointCount > 0) {
+        cursorPoint = cs.points[0];
+        painter().redrawAll();
     }
     initShape(cs);
-    EnableSet();
-    clearLabel3();
+    updateCommands();
+    clearMessage();
     return false;
 }

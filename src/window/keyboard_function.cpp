@@ -1,6 +1,6 @@
 // A function graph from the keyboard: five points fix its frame, origin and units, then
 // the function dialog defines it, with "OK?" and "another graph?" questions after each.
-#include "window/tform1.h"
+#include "window/drawing_window.h"
 
 #include "dialogs/function_input_dialog.h"
 #include "graphs/graph_definition.h"
@@ -15,7 +15,7 @@ namespace {
 
 constexpr int GridPixels = 20;
 // A new graph samples its variable in 50 steps, dashed and straight outside its domain.
-constexpr TPoint NewGraphSteps{50, 2};
+constexpr Point NewGraphSteps{50, 2};
 // The graph, and the "O", "$y$", "$x$" labels and the two axes in front of it.
 constexpr int AxisShapes = 5;
 // How long the new graph stays on screen before "OK?" is asked.
@@ -30,35 +30,35 @@ void letScreenUpdate() {
 
 } // namespace
 
-bool TForm1::functionSequence(TShiftState shift) {
-    TTShape& cs = figure.CShape;
-    const int s = SEIDO;
-    switch (cs.PtCount) {
+bool DrawingWindow::functionSequence(Modifiers shift) {
+    Shape& cs = figure.draft;
+    const int s = unitsPerPixel;
+    switch (cs.pointCount) {
     case 2: {
-        cs.Str.clear();
+        cs.text.clear();
         const auto snap = [s](int mid, int offset) {
             return s * GridPixels * ((mid - offset * s + GridPixels / 2 * s) / (GridPixels * s)) +
                    offset * s;
         };
-        CurPt = {snap((cs.Pts[0].X + cs.Pts[1].X) / 2, Offset.X),
-                 snap((cs.Pts[0].Y + cs.Pts[1].Y) / 2, Offset.Y)};
-        setMCur(CurPt.X, CurPt.Y);
+        cursorPoint = {snap((cs.points[0].x + cs.points[1].x) / 2, offset.x),
+                       snap((cs.points[0].y + cs.points[1].y) / 2, offset.y)};
+        movePointerTo(cursorPoint.x, cursorPoint.y);
         previewToggle();
         return false;
     }
     case 3:
-        CurPt.X += GridPixels * s;
-        setMCur(CurPt.X, CurPt.Y);
+        cursorPoint.x += GridPixels * s;
+        movePointerTo(cursorPoint.x, cursorPoint.y);
         previewToggle();
         return false;
     case 4:
-        PixFlg = exactly(shift, ssShift);
-        CurPt = {cs.Pts[2].X, cs.Pts[2].Y - GridPixels * s};
-        setMCur(CurPt.X, CurPt.Y);
+        xUnitIsPi = exactly(shift, Modifier::Shift);
+        cursorPoint = {cs.points[2].x, cs.points[2].y - GridPixels * s};
+        movePointerTo(cursorPoint.x, cursorPoint.y);
         previewToggle();
         return false;
     case 5:
-        PiyFlg = exactly(shift, ssShift);
+        yUnitIsPi = exactly(shift, Modifier::Shift);
         break;
     default:
         previewToggle();
@@ -67,124 +67,124 @@ bool TForm1::functionSequence(TShiftState shift) {
 
     // The dialog phase.
     previewToggle();
-    clearLabel3();
-    if (cs.Pts[0].X > cs.Pts[1].X) std::swap(cs.Pts[0].X, cs.Pts[1].X);
-    if (cs.Pts[0].Y > cs.Pts[1].Y) std::swap(cs.Pts[0].Y, cs.Pts[1].Y);
-    CurPt = cs.Pts[2];
-    cs.PtCount = 9;
-    DrawCur(0);
-    if (figure.REditNum == 0) {
-        cs.Pts[5] = cs.Pts[0];
-        cs.Pts[6] = cs.Pts[1];
-        cs.Pts[8] = {(PixFlg ? 1 : 0) + (PiyFlg ? 2 : 0), 0};
-        cs.Pts[9] = {0, 0};
-        cs.Pts[7] = NewGraphSteps;
+    clearMessage();
+    if (cs.points[0].x > cs.points[1].x) std::swap(cs.points[0].x, cs.points[1].x);
+    if (cs.points[0].y > cs.points[1].y) std::swap(cs.points[0].y, cs.points[1].y);
+    cursorPoint = cs.points[2];
+    cs.pointCount = 9;
+    toggleCursor(0);
+    if (figure.reEdited == 0) {
+        cs.points[5] = cs.points[0];
+        cs.points[6] = cs.points[1];
+        cs.points[8] = {(xUnitIsPi ? 1 : 0) + (yUnitIsPi ? 2 : 0), 0};
+        cs.points[9] = {0, 0};
+        cs.points[7] = NewGraphSteps;
     }
     for (;;) {
         AxisColors colors;
-        colors.Fcolor = shared_.attributes.foreground.color;
-        colors.Fcolorname = shared_.attributes.foreground.name;
-        colors.Bcolor = shared_.attributes.background.color;
-        colors.Bcolorname = shared_.attributes.background.name;
+        colors.foreColor = shared_.attributes.foreground.color;
+        colors.foreColorName = shared_.attributes.foreground.name;
+        colors.backColor = shared_.attributes.background.color;
+        colors.backColorName = shared_.attributes.background.name;
         const std::optional<GraphDefinition> edited =
-            funcInputForm().edit(graphDefinitionOf(cs), figure.REditNum > 0, colors);
+            functionDialog().edit(graphDefinitionOf(cs), figure.reEdited > 0, colors);
         if (edited) {
             applyGraphDefinition(cs, *edited);
-            ShapeExtents(cs, figure.extents);
+            shapeExtents(cs, figure.extents);
         } else {
-            cs.Str.clear();
+            cs.text.clear();
         }
-        clearLabel3();
-        if (cs.Str.empty()) {
-            if (figure.REditNum > 0) {
-                sendKey(VK_ESCAPE, shift);
+        clearMessage();
+        if (cs.text.empty()) {
+            if (figure.reEdited > 0) {
+                sendKey(Key::Esc, shift);
                 return true;
             }
-            cs.Kind = dtNon;
-            cs.PtCount = 0;
-            painter().SaiByouga();
+            cs.kind = ShapeKind::None;
+            cs.pointCount = 0;
+            painter().redrawAll();
             break;
         }
         // A re-edited graph takes its place at once; the re-edit lasts until the questions
         // are answered, so the list's own re-edit ending is not used here.
         int at;
-        if (figure.REditNum > 0) {
-            at = figure.REditNum;
-            TTShape& target = *figure.GSList(at);
-            CopyShape(target, cs);
-            target.Next = nullptr;
-            figure.RecomputeExtents(at);
+        if (figure.reEdited > 0) {
+            at = figure.reEdited;
+            Shape& target = *figure.shapeAt(at);
+            copyShape(target, cs);
+            target.next = nullptr;
+            figure.recomputeExtents(at);
         } else {
-            figure.insCS(figure.SLn + 1, cs);
-            at = figure.SLn;
+            figure.insertCopy(figure.shapeCount + 1, cs);
+            at = figure.shapeCount;
         }
-        const bool axes = AxesWanted(cs);
+        const bool axes = axesWanted(cs);
         if (axes) {
-            const int moved = JIKUwrite(figure, at, colors);
-            if (moved > 0 && figure.REditNum > 0) figure.REditNum = moved;
+            const int moved = addGraphAxes(figure, at, colors);
+            if (moved > 0 && figure.reEdited > 0) figure.reEdited = moved;
         }
-        cs.PtCount = 4;
-        const std::string definition = cs.Str;
-        cs.Str.clear();
-        painter().SaiByouga();
+        cs.pointCount = 4;
+        const std::string definition = cs.text;
+        cs.text.clear();
+        painter().redrawAll();
         previewToggle();
-        DrawCur(0);
+        toggleCursor(0);
         letScreenUpdate();
-        clearLabel3();
+        clearMessage();
         const Answer ok = prompter_.askYesNo("OK?");
         if (ok == Answer::Yes) {
-            TpicModified = true;
-            painter().SaiByouga();
-            cs.Str.clear();
+            modified = true;
+            painter().redrawAll();
+            cs.text.clear();
             previewToggle();
-            CurPt = cs.Pts[2];
-            DrawCur(0);
-            clearLabel3();
-            if (figure.REditNum == 0 && prompter_.askYesNo(Msg(26, language())) == Answer::Yes) {
-                cs.Pts[5] = cs.Pts[0];
-                cs.Pts[6] = cs.Pts[1];
-                cs.PtCount = 10;
-                cs.Pts[9].X = 0;
+            cursorPoint = cs.points[2];
+            toggleCursor(0);
+            clearMessage();
+            if (figure.reEdited == 0 && prompter_.askYesNo(msg(26, language())) == Answer::Yes) {
+                cs.points[5] = cs.points[0];
+                cs.points[6] = cs.points[1];
+                cs.pointCount = 10;
+                cs.points[9].x = 0;
                 continue;
             }
-            painter().SaiByouga();
+            painter().redrawAll();
             break;
         }
-        if (figure.REditNum > 0) {
-            figure.GSList(figure.REditNum)->Kind = dtNon;
-            painter().SaiByouga();
-            cs.Str = definition;
-            cs.PtCount = 5;
+        if (figure.reEdited > 0) {
+            figure.shapeAt(figure.reEdited)->kind = ShapeKind::None;
+            painter().redrawAll();
+            cs.text = definition;
+            cs.pointCount = 5;
             previewToggle();
         } else {
-            CopyShape(cs, *figure.GSList(figure.SLn));
-            cs.Next = nullptr;
+            copyShape(cs, *figure.shapeAt(figure.shapeCount));
+            cs.next = nullptr;
             const int drop = axes ? 1 + AxisShapes : 1;
             for (int i = 0; i < drop; ++i)
-                figure.Del_SListN(figure.SLn);
-            cs.PtCount = 4;
-            painter().SaiByouga();
+                figure.discardShape(figure.shapeCount);
+            cs.pointCount = 4;
+            painter().redrawAll();
             previewToggle();
         }
-        CurPt = cs.Pts[2];
-        cs.PtCount = 10;
-        DrawCur(0);
+        cursorPoint = cs.points[2];
+        cs.pointCount = 10;
+        toggleCursor(0);
     }
-    CurPt = cs.Pts[0];
+    cursorPoint = cs.points[0];
     initShape(cs);
-    clearLabel3();
-    if (figure.REditNum > 0) {
-        figure.ssel.clear();
-        figure.ssel.insert(figure.REditNum);
-        cs.PtCount = 0;
-        cs.Next = nullptr;
-        cs.Kind = dtNon;
-        BackupFree();
-        figure.REditNum = 0;
+    clearMessage();
+    if (figure.reEdited > 0) {
+        figure.selection.clear();
+        figure.selection.insert(figure.reEdited);
+        cs.pointCount = 0;
+        cs.next = nullptr;
+        cs.kind = ShapeKind::None;
+        backupFree();
+        figure.reEdited = 0;
         changeMode(ModeEvent::Select);
-        selectset(figure.ssel);
-        painter().SaiByouga();
-        painter().DrawFocusR();
+        select(figure.selection);
+        painter().redrawAll();
+        painter().toggleSelectionFrame();
         return true;
     }
     return false;

@@ -1,6 +1,6 @@
 // The keyboard machine's selection state: walking the list, deleting and reviving,
 // the attribute cycles, and starting a move, a copy (the core's) or a re-edit.
-#include "window/tform1.h"
+#include "window/drawing_window.h"
 
 #include "window/msg_table.h"
 
@@ -10,32 +10,33 @@
 
 namespace {
 
-TSelect unite(const TSelect& a, const TSelect& b) {
-    TSelect u = a;
-    for (int i = 0; i <= TSelect::Limit; ++i)
+ShapeSet unite(const ShapeSet& a, const ShapeSet& b) {
+    ShapeSet u = a;
+    for (int i = 0; i <= ShapeSet::Limit; ++i)
         if (b.contains(i)) u.insert(i);
     return u;
 }
 
-TSelect only(int n) {
-    TSelect s;
+ShapeSet only(int n) {
+    ShapeSet s;
     s.insert(n);
     return s;
 }
 
 // Members of the selection; shape numbers start at 1.
-bool someSelected(const TSelect& s) {
+bool someSelected(const ShapeSet& s) {
     return !s.empty() && !(s.size() == 1 && s.contains(0));
 }
 
 // A copy or a move takes the selected shapes as they are; a re-edit refuses these kinds.
-bool reEditable(TDrawingTool kind) {
-    return kind != dtMLine && kind != dtSPaint && kind != dtDiag;
+bool reEditable(ShapeKind kind) {
+    return kind != ShapeKind::OldLine && kind != ShapeKind::Stripes &&
+           kind != ShapeKind::ShadedPolygon;
 }
 
 } // namespace
 
-void TForm1::cycleBox(AttributeBox box) {
+void DrawingWindow::cycleBox(AttributeBox box) {
     // The named items; the empty last one is only ever shown, never cycled to.
     const int item = (attributeItem(shared_.attributes, box) + 1) % CycledItems;
     setAttributeFromItem(shared_.attributes, box, item);
@@ -43,93 +44,93 @@ void TForm1::cycleBox(AttributeBox box) {
     applyAttribute(box);
 }
 
-void TForm1::keySelect(uint16_t key, TShiftState shift) {
+void DrawingWindow::keySelect(uint16_t key, Modifiers shift) {
     Figure& f = figure;
     switch (key) {
-    case VK_ESCAPE:
-        painter().DrawFocusR();
+    case Key::Esc:
+        painter().toggleSelectionFrame();
         changeMode(ModeEvent::LeaveSelection);
-        f.ssel.clear();
-        f.DelP = 0;
-        painter().SaiByouga();
-        DrawCur(0);
-        clearLabel3();
-        EnableSet();
-        initShape(f.CShape);
+        f.selection.clear();
+        f.current = 0;
+        painter().redrawAll();
+        toggleCursor(0);
+        clearMessage();
+        updateCommands();
+        initShape(f.draft);
         return;
-    case VK_UP:
-    case VK_DOWN:
-        if (f.SLn >= 1) {
-            painter().DrawFocusR();
-            sselc = f.ssel;
-            if (key == VK_UP)
-                f.DelP = f.DelP < 2 ? f.SLn : f.DelP - 1;
+    case Key::Up:
+    case Key::Down:
+        if (f.shapeCount >= 1) {
+            painter().toggleSelectionFrame();
+            previousSelection = f.selection;
+            if (key == Key::Up)
+                f.current = f.current < 2 ? f.shapeCount : f.current - 1;
             else
-                f.DelP = f.DelP < f.SLn ? f.DelP + 1 : 1;
-            f.ssel = only(f.DelP);
-            f.UpdateSelArea();
-            painter().Saibyouga3(unite(sselc, f.ssel));
-            painter().DrawFocusR();
-            CurPtset(*f.GSList(f.DelP));
-            selectset(f.ssel);
+                f.current = f.current < f.shapeCount ? f.current + 1 : 1;
+            f.selection = only(f.current);
+            f.updateSelectionArea();
+            painter().redrawOverlapping(unite(previousSelection, f.selection));
+            painter().toggleSelectionFrame();
+            cursorToReferencePoint(*f.shapeAt(f.current));
+            select(f.selection);
         }
         break;
-    case VK_INSERT:
-        if (f.DelNum >= 1) {
-            painter().DrawFocusR();
-            if (f.DelP == 0) f.DelP = 1;
-            const TSelect before = f.ssel;
+    case Key::Insert:
+        if (f.deletedCount >= 1) {
+            painter().toggleSelectionFrame();
+            if (f.current == 0) f.current = 1;
+            const ShapeSet before = f.selection;
             if (f.reviveLast()) {
-                // The revived shape pushes every number from DelP on one up.
-                sselc.clear();
-                for (int i = 1; i <= TSelect::Limit; ++i)
-                    if (before.contains(i)) sselc.insert(i >= f.DelP ? i + 1 : i);
-                TpicModified = true;
+                // The revived shape pushes every number from current on one up.
+                previousSelection.clear();
+                for (int i = 1; i <= ShapeSet::Limit; ++i)
+                    if (before.contains(i)) previousSelection.insert(i >= f.current ? i + 1 : i);
+                modified = true;
             }
-            f.CShape.PtCount = 0;
-            f.CShape.Kind = dtNon;
-            f.CShape.Next = nullptr;
-            f.ssel = only(f.DelP);
-            f.UpdateSelArea();
-            painter().Saibyouga3(unite(f.ssel, sselc));
-            painter().DrawFocusR();
+            f.draft.pointCount = 0;
+            f.draft.kind = ShapeKind::None;
+            f.draft.next = nullptr;
+            f.selection = only(f.current);
+            f.updateSelectionArea();
+            painter().redrawOverlapping(unite(f.selection, previousSelection));
+            painter().toggleSelectionFrame();
         }
         break;
-    case VK_DELETE:
-        if (f.SLn >= 1) {
-            painter().DrawFocusR();
+    case Key::Delete:
+        if (f.shapeCount >= 1) {
+            painter().toggleSelectionFrame();
             f.deleteSelected();
-            f.ssel = only(f.DelP);
-            f.UpdateSelArea();
-            painter().SaiByouga();
-            painter().DrawFocusR();
-            TpicModified = true;
-            f.CShape.PtCount = 0;
-            f.CShape.Kind = dtNon;
-            f.CShape.Next = nullptr;
+            f.selection = only(f.current);
+            f.updateSelectionArea();
+            painter().redrawAll();
+            painter().toggleSelectionFrame();
+            modified = true;
+            f.draft.pointCount = 0;
+            f.draft.kind = ShapeKind::None;
+            f.draft.next = nullptr;
         }
         break;
     case 'C':
     case 'M':
-        if (someSelected(f.ssel) && f.DelP >= 1) {
+        if (someSelected(f.selection) && f.current >= 1) {
             editor_.startMoveOrCopy(key == 'C');
             return;
         }
         break;
     case 'E':
-        if (someSelected(f.ssel)) {
+        if (someSelected(f.selection)) {
             reEdit();
-            if (f.REditNum > 0 || !showsSelection(mode())) return;
+            if (f.reEdited > 0 || !showsSelection(mode())) return;
         }
         break;
     case 'P':
-        if (exactly(shift, ssCtrl)) cycleBox(AttributeBox::Paint);
+        if (exactly(shift, Modifier::Ctrl)) cycleBox(AttributeBox::paint);
         break;
     case 'T':
-        if (exactly(shift, ssCtrl)) cycleBox(AttributeBox::LineType);
+        if (exactly(shift, Modifier::Ctrl)) cycleBox(AttributeBox::LineType);
         break;
     case 'W':
-        if (exactly(shift, ssCtrl)) cycleBox(AttributeBox::Width);
+        if (exactly(shift, Modifier::Ctrl)) cycleBox(AttributeBox::Width);
         break;
     case 'R':
     case 'Z':
@@ -138,108 +139,108 @@ void TForm1::keySelect(uint16_t key, TShiftState shift) {
     default:
         break;
     }
-    label3set(f.DelP, f.DelNum);
+    showSelectionMessage(f.current, f.deletedCount);
 }
 
-void TForm1::showTransformHelp() {
-    if (controls_.ESCButton) controls_.ESCButton->setChecked(true);
-    for (QLabel* l :
-         {controls_.Label1, controls_.Label2, controls_.LabelKyori, controls_.LabelKakudo})
+void DrawingWindow::showTransformHelp() {
+    if (controls_.escButton) controls_.escButton->setChecked(true);
+    for (QLabel* l : {controls_.distanceCaption, controls_.angleCaption, controls_.distanceLabel,
+                      controls_.angleLabel})
         controls_.setVisible(l, false);
-    controls_.setVisible(controls_.Label3, true);
-    controls_.setText(controls_.Label3, Msg(MsgMoveHelp, language()));
-    controls_.menu_on_off(Menu::File, false);
+    controls_.setVisible(controls_.messageLabel, true);
+    controls_.setText(controls_.messageLabel, msg(MsgMoveHelp, language()));
+    controls_.enableMenu(Menu::File, false);
 }
 
-void TForm1::reEdit() {
+void DrawingWindow::reEdit() {
     Figure& f = figure;
-    DrawCur(0);
-    cmcount = 0;
+    toggleCursor(0);
+    movedCount = 0;
     int w = 0;
-    for (int i = 1; i <= std::min(f.SLn, TSelect::Limit); ++i)
-        if (f.ssel.contains(i)) {
-            ++cmcount;
+    for (int i = 1; i <= std::min(f.shapeCount, ShapeSet::Limit); ++i)
+        if (f.selection.contains(i)) {
+            ++movedCount;
             if (w == 0) w = i;
         }
-    if (cmcount != 1 || f.GSList(w)->Next != nullptr || !reEditable(f.GSList(w)->Kind)) {
-        f.REditNum = 0;
+    if (movedCount != 1 || f.shapeAt(w)->next != nullptr || !reEditable(f.shapeAt(w)->kind)) {
+        f.reEdited = 0;
         return;
     }
-    f.REditNum = w;
-    if (!BackupStart()) {
-        f.REditNum = 0;
+    f.reEdited = w;
+    if (!backupStart()) {
+        f.reEdited = 0;
         return;
     }
-    BackupSave(f.ssel);
-    sendKey(VK_ESCAPE); // leaves the selection state; REditNum stays
-    TTShape& target = *f.GSList(w);
-    TTShape& cs = f.CShape;
-    CopyShape(cs, target);
-    cs.Next = nullptr;
-    target.Kind = dtNon; // stays in the list, unseen, while its copy is edited
-    switch (cs.Kind) {
-    case dtLine:
-    case dtRectangle:
-    case dtCircle:
-    case dtEllipse:
-    case dtDot:
-    case dtArrow:
-    case dtSArrow:
-    case dtSpline:
-    case dtSpline2:
-    case dtPolyline:
-        cs.PtCount -= 1;
-        painter().SaiByouga();
+    backupSave(f.selection);
+    sendKey(Key::Esc); // leaves the selection state; reEdited stays
+    Shape& target = *f.shapeAt(w);
+    Shape& cs = f.draft;
+    copyShape(cs, target);
+    cs.next = nullptr;
+    target.kind = ShapeKind::None; // stays in the list, unseen, while its copy is edited
+    switch (cs.kind) {
+    case ShapeKind::Line:
+    case ShapeKind::Rectangle:
+    case ShapeKind::Circle:
+    case ShapeKind::Ellipse:
+    case ShapeKind::Dot:
+    case ShapeKind::Arrow:
+    case ShapeKind::ArrowHead:
+    case ShapeKind::Spline:
+    case ShapeKind::OldSpline:
+    case ShapeKind::Polyline:
+        cs.pointCount -= 1;
+        painter().redrawAll();
         break;
-    case dtPolygon:
+    case ShapeKind::Polygon:
         // Drops the closing copy of the first vertex and the last vertex, which follows the
         // cursor; the polygon goes on as a shaded one.
-        cs.PtCount -= 2;
-        cs.Kind = dtDiag;
-        painter().SaiByouga();
+        cs.pointCount -= 2;
+        cs.kind = ShapeKind::ShadedPolygon;
+        painter().redrawAll();
         break;
-    case dtPolyn:
-    case dtPoly5:
-        cs.PtCount -= 2;
-        PolyHen = cs.Pts[3].X;
-        painter().SaiByouga();
+    case ShapeKind::RegularPolygon:
+    case ShapeKind::OldPentagon:
+        cs.pointCount -= 2;
+        polygonSides = cs.points[3].x;
+        painter().redrawAll();
         break;
-    case dtStr:
-        DrawCur(0);
-        CurPt = cs.Pts[1];
-        DrawCur(0);
-        StrInput();
+    case ShapeKind::Text:
+        toggleCursor(0);
+        cursorPoint = cs.points[1];
+        toggleCursor(0);
+        openTextDialog();
         return;
-    case dtFunc: {
-        cs.PtCount = 4;
-        CurPt = cs.Pts[4];
-        target.Kind = dtFunc;
-        painter().SaiByouga();
-        IM.setPenStyle(psDot);
-        IM.setPenWidth(1);
-        IM.setPenColor(0);
-        IM.setBrushClear();
-        const TPoint a = UnitToPixel(cs.Pts[0], SEIDO);
-        const TPoint b = UnitToPixel(cs.Pts[1], SEIDO);
-        IM.moveTo(a.X, a.Y);
-        IM.lineTo(b.X, a.Y);
-        IM.lineTo(b.X, b.Y);
-        IM.lineTo(a.X, b.Y);
-        IM.lineTo(a.X, a.Y);
-        IM.setPenStyle(psSolid);
-        target.Kind = dtNon;
-        DrawCur(0);
+    case ShapeKind::Function: {
+        cs.pointCount = 4;
+        cursorPoint = cs.points[4];
+        target.kind = ShapeKind::Function;
+        painter().redrawAll();
+        image.setPenStyle(PenType::Dotted);
+        image.setPenWidth(1);
+        image.setPenColor(0);
+        image.setBrushClear();
+        const Point a = unitToPixel(cs.points[0], unitsPerPixel);
+        const Point b = unitToPixel(cs.points[1], unitsPerPixel);
+        image.moveTo(a.x, a.y);
+        image.lineTo(b.x, a.y);
+        image.lineTo(b.x, b.y);
+        image.lineTo(a.x, b.y);
+        image.lineTo(a.x, a.y);
+        image.setPenStyle(PenType::Solid);
+        target.kind = ShapeKind::None;
+        toggleCursor(0);
         // y counted in units of pi is what Shift at the (0,1) point means.
-        const bool piY = cs.Pts[8].X == 2 || cs.Pts[8].X == 3;
-        sendKey(VK_RETURN, piY ? ssShift : 0);
+        const bool piY = cs.points[8].x == 2 || cs.points[8].x == 3;
+        sendKey(Key::Enter, piY ? Modifier::Shift : 0);
         return;
     }
     default:
         break;
     }
-    cs.PtCount = std::clamp(cs.PtCount, 0, PointsPerShape - 1);
-    CurPt = cs.Pts[cs.PtCount];
-    DrawCur(0);
+    cs.pointCount = std::clamp(cs.pointCount, 0, PointsPerShape - 1);
+    cursorPoint = cs.points[cs.pointCount];
+    toggleCursor(0);
     previewToggle();
-    setMCur(CurPt.X, CurPt.Y);
+    movePointerTo(cursorPoint.x, cursorPoint.y);
 }

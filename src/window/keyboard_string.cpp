@@ -1,6 +1,6 @@
 // Strings from the keyboard: Space starts one at the cursor and the string dialog asks for
 // its text; the window's modal dialogs are shown here.
-#include "window/tform1.h"
+#include "window/drawing_window.h"
 
 #include "dialogs/function_input_dialog.h"
 #include "dialogs/string_input_dialog.h"
@@ -11,7 +11,7 @@
 namespace {
 
 // The placement code a new string takes from the StrAlign setting; 9 is "as last chosen".
-int alignmentCode(int strAlign, const TStrInputForm& dialog) {
+int alignmentCode(int strAlign, const TextDialog& dialog) {
     switch (strAlign) {
     case 0:
         return AlignUpperLeft;
@@ -32,8 +32,8 @@ int alignmentCode(int strAlign, const TStrInputForm& dialog) {
 
 } // namespace
 
-int TForm1::runDialog(QDialog& dialog) {
-    KeyCtrlGuard<TForm1> keys(*this);
+int DrawingWindow::runDialog(QDialog& dialog) {
+    KeySuspendGuard<DrawingWindow> keys(*this);
     if (showModal) {
         showModal(dialog);
         return dialog.result();
@@ -41,73 +41,73 @@ int TForm1::runDialog(QDialog& dialog) {
     return dialog.exec();
 }
 
-TStrInputForm& TForm1::strInputForm() {
-    if (!strInputForm_) {
-        strInputForm_ = new TStrInputForm(language(), this);
-        strInputForm_->setModalRunner([this](QDialog& dialog) { runDialog(dialog); });
+TextDialog& DrawingWindow::textDialog() {
+    if (!textDialog_) {
+        textDialog_ = new TextDialog(language(), this);
+        textDialog_->setModalRunner([this](QDialog& dialog) { runDialog(dialog); });
     }
-    return *strInputForm_;
+    return *textDialog_;
 }
 
-TFuncinput& TForm1::funcInputForm() {
-    if (!funcInputForm_) {
-        funcInputForm_ = new TFuncinput(language(), this);
-        funcInputForm_->setModalRunner([this](QDialog& dialog) { runDialog(dialog); });
+FunctionDialog& DrawingWindow::functionDialog() {
+    if (!functionDialog_) {
+        functionDialog_ = new FunctionDialog(language(), this);
+        functionDialog_->setModalRunner([this](QDialog& dialog) { runDialog(dialog); });
     }
-    return *funcInputForm_;
+    return *functionDialog_;
 }
 
-void TForm1::stringStart() {
-    TTShape& cs = figure.CShape;
-    keymodeflg = true;
-    MouseModeflg = false;
-    DrawCur(0);
-    cs.Kind = dtStr;
-    cs.PtCount = 4;
-    cs.Str.clear();
-    cs.Pts[0] = {CurPt.X, CurPt.Y - 10 * SEIDO};
-    cs.Pts[1] = CurPt;
-    cs.Pts[2] = {alignmentCode(shared_.settings.StrAlign, strInputForm()), 0};
-    cs.Pts[3] = {0, 0};
-    cs.Next = nullptr;
-    cs.Fcolor = shared_.attributes.foreground.color;
-    cs.Fcolorname = shared_.attributes.foreground.name;
-    cs.Bcolor = shared_.attributes.background.color;
-    cs.Bcolorname = shared_.attributes.background.name;
-    StrInput();
+void DrawingWindow::stringStart() {
+    Shape& cs = figure.draft;
+    keyboardMode = true;
+    mouseMode = false;
+    toggleCursor(0);
+    cs.kind = ShapeKind::Text;
+    cs.pointCount = 4;
+    cs.text.clear();
+    cs.points[0] = {cursorPoint.x, cursorPoint.y - 10 * unitsPerPixel};
+    cs.points[1] = cursorPoint;
+    cs.points[2] = {alignmentCode(shared_.settings.textAlignment, textDialog()), 0};
+    cs.points[3] = {0, 0};
+    cs.next = nullptr;
+    cs.foreColor = shared_.attributes.foreground.color;
+    cs.foreColorName = shared_.attributes.foreground.name;
+    cs.backColor = shared_.attributes.background.color;
+    cs.backColorName = shared_.attributes.background.name;
+    openTextDialog();
 }
 
-void TForm1::StrInput() {
-    TTShape& cs = figure.CShape;
+void DrawingWindow::openTextDialog() {
+    Shape& cs = figure.draft;
     for (QAbstractButton* b : controls_.toolButtons)
         if (b->objectName() == "StrButton") b->setChecked(true);
     const std::optional<TextInput> typed =
-        strInputForm().edit(TextInput{cs.Str, cs.Pts[2].X, cs.Pts[3].X >= 1});
+        textDialog().edit(TextInput{cs.text, cs.points[2].x, cs.points[3].x >= 1});
     if (typed) {
-        cs.Str = typed->text;
-        cs.Pts[2] = {typed->alignment, 0};
-        cs.Pts[3] = {typed->backgroundBox ? 1 : 0, 0};
-        TpicModified = true;
-        cs.PenWidth = pwHOSO;
-        cs.PenType = psSolid;
-        cs.Paint = NoPaint;
-        cs.PtCount = 4;
-        cs.Fcolor = shared_.attributes.foreground.color;
-        cs.Fcolorname = shared_.attributes.foreground.name;
-        cs.Bcolor = shared_.attributes.background.color;
-        cs.Bcolorname = shared_.attributes.background.name;
+        cs.text = typed->text;
+        cs.points[2] = {typed->alignment, 0};
+        cs.points[3] = {typed->backgroundBox ? 1 : 0, 0};
+        modified = true;
+        cs.penWidth = PenWidth::Thin;
+        cs.penType = PenType::Solid;
+        cs.paint = Paint::None;
+        cs.pointCount = 4;
+        cs.foreColor = shared_.attributes.foreground.color;
+        cs.foreColorName = shared_.attributes.foreground.name;
+        cs.backColor = shared_.attributes.background.color;
+        cs.backColorName = shared_.attributes.background.name;
         enterShape();
-    } else if (figure.REditNum > 0) {
-        sendKey(VK_ESCAPE);
+    } else if (figure.reEdited > 0) {
+        sendKey(Key::Esc);
         return;
     }
-    if (controls_.ESCButton) controls_.ESCButton->setChecked(true);
+    if (controls_.escButton) controls_.escButton->setChecked(true);
     if (showsSelection(mode())) {
-        painter().SaiByouga();
-        painter().DrawFocusR();
+        painter().redrawAll();
+        painter().toggleSelectionFrame();
     } else {
         initShape(cs);
-        painter().SaiByouga();
-        ESCDrawClick(); // the string tool ends after one string
+        painter().redrawAll();
+        pressEsc(); // the string tool ends after one string
     }
 }

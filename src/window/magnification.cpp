@@ -1,6 +1,6 @@
 // Display magnification x1, x2, x5, x10 and bringing a figure point into view. The
 // picture always spans 10000 figure units, so its image grows with the magnification.
-#include "window/tform1.h"
+#include "window/drawing_window.h"
 
 #include "render/text_metrics.h"
 #include "window/image_view.h"
@@ -20,42 +20,42 @@ constexpr DisplayItem DisplayItems[] = {{1, Command::Magnify1},
                                         {10, Command::Magnify10}};
 
 // Wider steps at higher magnification keep the scroll bars' arrows useful.
-int scrollStepFor(int N) {
-    return N <= 2 ? 10 : (N == 5 ? 50 : 100);
+int scrollStepFor(int magnification) {
+    return magnification <= 2 ? 10 : (magnification == 5 ? 50 : 100);
 }
 } // namespace
 
-void TForm1::chooseMagnification(int n) {
-    Disp12510Click(n);
+void DrawingWindow::chooseMagnification(int n) {
+    setMagnification(n);
 }
 
-void TForm1::Disp12510Click(int N) {
+void DrawingWindow::setMagnification(int magnification) {
     for (const DisplayItem& d : DisplayItems)
-        controls_.setItemChecked(d.item, d.magnification == N);
+        controls_.setItemChecked(d.item, d.magnification == magnification);
 
-    ScrollBox1->horizontalScrollBar()->setSingleStep(scrollStepFor(N));
-    ScrollBox1->verticalScrollBar()->setSingleStep(scrollStepFor(N));
+    scrollArea->horizontalScrollBar()->setSingleStep(scrollStepFor(magnification));
+    scrollArea->verticalScrollBar()->setSingleStep(scrollStepFor(magnification));
 
-    const int oldSeido = SEIDO;
-    IMHC = IMHC / (10 / N) * oldSeido;
-    IMWC = IMWC / (10 / N) * oldSeido;
-    SEIDO = 10 / N;
+    const int oldUnitsPerPixel = unitsPerPixel;
+    imageHeight = imageHeight / (10 / magnification) * oldUnitsPerPixel;
+    imageWidth = imageWidth / (10 / magnification) * oldUnitsPerPixel;
+    unitsPerPixel = 10 / magnification;
     // String extents are measured at the window's text size, which follows the scale.
-    figure.extents = {SEIDO, canvasTextMeasure(SEIDO)};
-    figure.RecomputeExtents(0);
+    figure.extents = {unitsPerPixel, canvasTextMeasure(unitsPerPixel)};
+    figure.recomputeExtents(0);
 
-    MakeGridImage(shared_.IM0, IMWC, IMHC);
-    IM.resize(IMWC, IMHC);
-    IMView->followImageSize();
+    makeGridImage(shared_.gridImage, imageWidth, imageHeight);
+    image.resize(imageWidth, imageHeight);
+    imageView->followImageSize();
 
-    SCrBarSet(CurPt);
-    FormPaint2();
+    scrollToShow(cursorPoint);
+    repaintFigureInPlace();
 }
 
-void TForm1::SCrBarSet(TPoint p) {
-    QScrollBar* h = ScrollBox1->horizontalScrollBar();
-    QScrollBar* v = ScrollBox1->verticalScrollBar();
-    const QSize box = ScrollBox1->viewport()->size();
-    h->setValue(scrollPositionToShow(p.X, SEIDO, h->value(), box.width()));
-    v->setValue(scrollPositionToShow(p.Y, SEIDO, v->value(), box.height()));
+void DrawingWindow::scrollToShow(Point p) {
+    QScrollBar* h = scrollArea->horizontalScrollBar();
+    QScrollBar* v = scrollArea->verticalScrollBar();
+    const QSize box = scrollArea->viewport()->size();
+    h->setValue(scrollPositionToShow(p.x, unitsPerPixel, h->value(), box.width()));
+    v->setValue(scrollPositionToShow(p.y, unitsPerPixel, v->value(), box.height()));
 }

@@ -1,6 +1,6 @@
 // The image's mouse handlers: presses fix points and open the popups, moves steer the
 // cursor or the rubber band, releases end an area selection; and the wheel.
-#include "window/tform1.h"
+#include "window/drawing_window.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -10,172 +10,174 @@
 
 namespace {
 
-bool transformRunning(const TForm1& f) {
+bool transformRunning(const DrawingWindow& f) {
     return transformRuns(f.mode());
 }
 
-TPoint scaled(TPoint p, int seido) {
-    return {p.X * seido, p.Y * seido};
+Point scaled(Point p, int unitsPerPixel) {
+    return {p.x * unitsPerPixel, p.y * unitsPerPixel};
 }
 
 } // namespace
 
-void TForm1::FormMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    const bool right = Button == TMouseButton::mbRight || (Shift & ssRight);
-    TTShape& cs = figure.CShape;
-    if (Popupflg && !right) {
-        Popupflg = false;
+void DrawingWindow::formMouseDown(MouseButton button, Modifiers shift, int x, int y) {
+    const bool right = button == MouseButton::Right || (shift & Modifier::RightButton);
+    Shape& cs = figure.draft;
+    if (popupOpen && !right) {
+        popupOpen = false;
         // This press only took the popup away.
-        if (cs.Kind != dtNon || movesShapes(mode())) return;
+        if (cs.kind != ShapeKind::None || movesShapes(mode())) return;
     }
-    CurMPt = {X, Y};
-    KeyPreview = true;
+    mousePixel = {x, y};
+    keysEnabled = true;
 
     if (right) {
         if (transformRunning(*this)) {
-            Popupflg = true;
-            PopupMenu2->popup(QCursor::pos());
+            popupOpen = true;
+            transformPopup->popup(QCursor::pos());
         } else if (showsSelection(mode())) {
-            Popupflg = true;
-            if (QAction* redit = popupItem(Menu::SelectionPopup, Command::ReEdit))
-                redit->setEnabled(singleSelection());
-            PopupMenu1->popup(QCursor::pos());
-        } else if (cs.PtCount == 0) {
-            CurPt = scaled(CurMPt, SEIDO);
-            painter().SaiByouga();
-            DrawCur(1);
-            toGridClick();
-        } else if (MouseModeflg) {
-            Popupflg = true;
-            PopupMenu3->popup(QCursor::pos());
+            popupOpen = true;
+            if (QAction* reEditItem = popupItem(Menu::SelectionPopup, Command::ReEdit))
+                reEditItem->setEnabled(singleSelection());
+            selectionPopup->popup(QCursor::pos());
+        } else if (cs.pointCount == 0) {
+            cursorPoint = scaled(mousePixel, unitsPerPixel);
+            painter().redrawAll();
+            toggleCursor(1);
+            cursorToGrid();
+        } else if (mouseMode) {
+            popupOpen = true;
+            drawingPopup->popup(QCursor::pos());
         } else {
-            MouseModeflg = true;
-            keymodeflg = false;
+            mouseMode = true;
+            keyboardMode = false;
         }
         return;
     }
 
-    if (controls_.ComboBox2 && controls_.ComboBox2->hasFocus()) {
-        controls_.ComboBox2->setEnabled(false);
-        controls_.ComboBox2->setEnabled(true);
+    if (controls_.lineTypeBox && controls_.lineTypeBox->hasFocus()) {
+        controls_.lineTypeBox->setEnabled(false);
+        controls_.lineTypeBox->setEnabled(true);
     }
     if (!showsSelection(mode())) {
-        if (Button != TMouseButton::mbLeft) return;
-        if (cs.Kind == dtNon) {
-            if (!OnSelectflg) {
-                oldCurMPt = CurMPt;
-                OnSelectflg = true;
+        if (button != MouseButton::Left) return;
+        if (cs.kind == ShapeKind::None) {
+            if (!areaSelecting) {
+                bandStart = mousePixel;
+                areaSelecting = true;
             }
-        } else if (MouseModeflg) {
+        } else if (mouseMode) {
             // A click is Enter; Shift+click finishes the shape as Shift+Enter does.
-            uint16_t key = VK_RETURN;
-            FormKeyDown(key, static_cast<TShiftState>(Shift & ~ssLeft));
+            uint16_t key = Key::Enter;
+            formKeyDown(key, static_cast<Modifiers>(shift & ~Modifier::LeftButton));
         }
-    } else if (!transformRunning(*this) || figure.DelP == 0) {
-        if (!OnSelectflg) {
-            oldCurMPt = CurMPt;
-            OnSelectflg = true;
+    } else if (!transformRunning(*this) || figure.current == 0) {
+        if (!areaSelecting) {
+            bandStart = mousePixel;
+            areaSelecting = true;
         }
-        label3set(figure.DelP, figure.DelNum);
-    } else if (MouseModeflg) {
-        uint16_t key = VK_RETURN;
-        FormKeyDown(key, 0);
+        showSelectionMessage(figure.current, figure.deletedCount);
+    } else if (mouseMode) {
+        uint16_t key = Key::Enter;
+        formKeyDown(key, 0);
     } else {
-        MouseModeflg = true;
-        keymodeflg = false;
+        mouseMode = true;
+        keyboardMode = false;
     }
 }
 
-void TForm1::toGridClick() {
-    uint16_t key = VK_SPACE;
-    FormKeyDown(key, ssShift);
-    setMCur(CurPt.X, CurPt.Y);
-    Popupflg = false;
+void DrawingWindow::cursorToGrid() {
+    uint16_t key = Key::Space;
+    formKeyDown(key, Modifier::Shift);
+    movePointerTo(cursorPoint.x, cursorPoint.y);
+    popupOpen = false;
 }
 
-void TForm1::FormMouseMove(TShiftState Shift, int X, int Y) {
-    TTShape& cs = figure.CShape;
+void DrawingWindow::formMouseMove(Modifiers shift, int x, int y) {
+    Shape& cs = figure.draft;
     if (transformRunning(*this)) {
-        if (keymodeflg) return;
-        DrawCur(2);
-        oldCurPt = CurPt;
-        painter().DrawFocusR();
-        DelMoveBlue();
-        MouseToCursor(Shift, X, Y);
+        if (keyboardMode) return;
+        toggleCursor(2);
+        previousCursorPoint = cursorPoint;
+        painter().toggleSelectionFrame();
+        eraseMovePreview();
+        mouseToCursor(shift, x, y);
         // Zoom and rotation steps come with the transforms; until then only a move follows.
-        if (movesShapes(mode())) Movesub(true);
+        if (movesShapes(mode())) moveStep(true);
         return;
     }
-    if (cs.Kind != dtNon) {
-        if (!MouseModeflg || Drawingflg) return;
-        DrawCur(2);
-        if (cs.PtCount > 0) renderer().DrawShape(cs, dmDraw);
-        MouseToCursor(Shift, X, Y);
-        if (cs.PtCount > 0) renderer().DrawShape(cs, dmDraw);
-        DrawCur(1);
+    if (cs.kind != ShapeKind::None) {
+        if (!mouseMode || drawingCurve) return;
+        toggleCursor(2);
+        if (cs.pointCount > 0) renderer().drawShape(cs, DrawMode::RubberBand);
+        mouseToCursor(shift, x, y);
+        if (cs.pointCount > 0) renderer().drawShape(cs, DrawMode::RubberBand);
+        toggleCursor(1);
         return;
     }
-    if (OnSelectflg) {
-        DrawRect(oldCurMPt, CurMPt);
-        CurMPt = {X, Y};
-        DrawRect(oldCurMPt, CurMPt);
+    if (areaSelecting) {
+        toggleAreaBand(bandStart, mousePixel);
+        mousePixel = {x, y};
+        toggleAreaBand(bandStart, mousePixel);
     }
 }
 
-void TForm1::FormMouseUp(TMouseButton /*Button*/, TShiftState Shift, int X, int Y) {
-    if (!OnSelectflg) {
-        MouseModeflg = true;
-        keymodeflg = false;
+void DrawingWindow::formMouseUp(MouseButton /*Button*/, Modifiers shift, int x, int y) {
+    if (!areaSelecting) {
+        mouseMode = true;
+        keyboardMode = false;
         return;
     }
-    // The band on the image is the one last drawn, so it goes before CurMPt moves.
-    DrawRect(oldCurMPt, CurMPt);
-    CurMPt = {X, Y};
-    if (oldCurMPt.X > CurMPt.X) std::swap(oldCurMPt.X, CurMPt.X);
-    if (oldCurMPt.Y > CurMPt.Y) std::swap(oldCurMPt.Y, CurMPt.Y);
-    const TSelect hit = figure.SimpleAreaSerch(scaled(oldCurMPt, SEIDO), scaled(CurMPt, SEIDO));
+    // The band on the image is the one last drawn, so it goes before mousePixel moves.
+    toggleAreaBand(bandStart, mousePixel);
+    mousePixel = {x, y};
+    if (bandStart.x > mousePixel.x) std::swap(bandStart.x, mousePixel.x);
+    if (bandStart.y > mousePixel.y) std::swap(bandStart.y, mousePixel.y);
+    const ShapeSet hit =
+        figure.shapesMeeting(scaled(bandStart, unitsPerPixel), scaled(mousePixel, unitsPerPixel));
 
-    TSelect chosen = hit;
-    const TPoint p = scaled({X, Y}, SEIDO);
-    if (!figure.ssel.empty() && figure.selA1.X <= p.X && p.X <= figure.selA2.X &&
-        figure.selA1.Y <= p.Y && p.Y <= figure.selA2.Y && figure.SLn > 0) {
+    ShapeSet chosen = hit;
+    const Point p = scaled({x, y}, unitsPerPixel);
+    if (!figure.selection.empty() && figure.selectionMin.x <= p.x && p.x <= figure.selectionMax.x &&
+        figure.selectionMin.y <= p.y && p.y <= figure.selectionMax.y && figure.shapeCount > 0) {
         // Clicking again where shapes overlap steps to the next one hit, in list order.
-        const int start = figure.DelP;
+        const int start = figure.current;
         int next = start;
-        for (int step = 0; step < figure.SLn; ++step) {
-            next = next >= figure.SLn ? 1 : next + 1;
+        for (int step = 0; step < figure.shapeCount; ++step) {
+            next = next >= figure.shapeCount ? 1 : next + 1;
             if (hit.contains(next) || next == start) break;
         }
-        figure.DelP = next;
+        figure.current = next;
         chosen.clear();
         chosen.insert(next);
     }
-    selectset(chosen, withShift(Shift));
-    figure.UpdateSelArea();
+    select(chosen, withShift(shift));
+    figure.updateSelectionArea();
 }
 
-void TForm1::ScrollBox1MouseWheel(TShiftState Shift, int WheelDelta) {
+void DrawingWindow::mouseWheel(Modifiers shift, int wheelDelta) {
     QScrollBar* bar =
-        withShift(Shift) ? ScrollBox1->horizontalScrollBar() : ScrollBox1->verticalScrollBar();
-    bar->setValue(bar->value() - WheelDelta / SEIDO);
+        withShift(shift) ? scrollArea->horizontalScrollBar() : scrollArea->verticalScrollBar();
+    bar->setValue(bar->value() - wheelDelta / unitsPerPixel);
 }
 
-void TForm1::MouseToCursor(TShiftState Shift, int X, int Y) {
-    const TPoint m = scaled({X, Y}, SEIDO);
-    if (!(Shift & ssCtrl)) {
-        CurPt = m;
+void DrawingWindow::mouseToCursor(Modifiers shift, int x, int y) {
+    const Point m = scaled({x, y}, unitsPerPixel);
+    if (!(shift & Modifier::Ctrl)) {
+        cursorPoint = m;
         return;
     }
-    CurPt = SnapMouseToNearest(figure, m, seigyo, seigyon, NearestGridPoint(m, Offset, SEIDO));
+    cursorPoint = snapMouseToNearest(figure, m, controlPoints, controlPointCount,
+                                     nearestGridPoint(m, offset, unitsPerPixel));
 }
 
-void TForm1::DrawRect(TPoint A1, TPoint A2) {
-    IM.setPenStyle(psDot);
-    IM.setPenColor(0);
-    IM.setPenMode(PenMode::NotXor);
-    IM.setPenWidth(1);
-    IM.setBrushClear();
-    IM.rectangle(A1.X, A1.Y, A2.X, A2.Y);
-    IM.setPenStyle(psSolid);
-    IM.setPenMode(PenMode::Copy);
+void DrawingWindow::toggleAreaBand(Point a1, Point a2) {
+    image.setPenStyle(PenType::Dotted);
+    image.setPenColor(0);
+    image.setPenMode(PenMode::NotXor);
+    image.setPenWidth(1);
+    image.setBrushClear();
+    image.rectangle(a1.x, a1.y, a2.x, a2.y);
+    image.setPenStyle(PenType::Solid);
+    image.setPenMode(PenMode::Copy);
 }

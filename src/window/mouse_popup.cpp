@@ -1,6 +1,6 @@
 // Where the mouse reaches the window: the image's mouse and wheel events go to the
 // handlers; the popups' keys and attribute entries.
-#include "window/tform1.h"
+#include "window/drawing_window.h"
 
 #include "window/image_view.h"
 
@@ -15,7 +15,7 @@ namespace {
 // this filter hands both to the window's handlers.
 class MouseRelay : public QObject {
   public:
-    MouseRelay(TForm1& form) : QObject(&form), form_(form) {}
+    MouseRelay(DrawingWindow& form) : QObject(&form), form_(form) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -24,15 +24,15 @@ class MouseRelay : public QObject {
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
-            if (watched == form_.IMView) return mouse(static_cast<QMouseEvent*>(event));
+            if (watched == form_.imageView) return mouse(static_cast<QMouseEvent*>(event));
             break;
         case QEvent::Wheel: {
             auto* wheel = static_cast<QWheelEvent*>(event);
             const QPoint delta = wheel->angleDelta();
             // A sideways wheel (or Qt turning Alt+wheel sideways) scrolls across.
-            TShiftState shift = mouseShiftState(wheel->modifiers(), wheel->buttons());
-            if (delta.y() == 0 && delta.x() != 0) shift |= ssShift;
-            form_.ScrollBox1MouseWheel(shift, delta.y() != 0 ? delta.y() : delta.x());
+            Modifiers shift = mouseModifiers(wheel->modifiers(), wheel->buttons());
+            if (delta.y() == 0 && delta.x() != 0) shift |= Modifier::Shift;
+            form_.mouseWheel(shift, delta.y() != 0 ? delta.y() : delta.x());
             return true;
         }
         default:
@@ -48,44 +48,44 @@ class MouseRelay : public QObject {
         // A release no longer holds its button; the handlers want it as the press had it.
         Qt::MouseButtons buttons = e->buttons();
         if (e->type() != QEvent::MouseMove) buttons |= e->button();
-        const TShiftState shift = mouseShiftState(e->modifiers(), buttons, dbl);
+        const Modifiers shift = mouseModifiers(e->modifiers(), buttons, dbl);
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            form_.FormMouseDown(mouseButton(e->button()), shift, p.x(), p.y());
+            form_.formMouseDown(mouseButton(e->button()), shift, p.x(), p.y());
             break;
         case QEvent::MouseMove:
-            form_.FormMouseMove(shift, p.x(), p.y());
+            form_.formMouseMove(shift, p.x(), p.y());
             break;
         default:
-            form_.FormMouseUp(mouseButton(e->button()), shift, p.x(), p.y());
+            form_.formMouseUp(mouseButton(e->button()), shift, p.x(), p.y());
             break;
         }
         return true;
     }
 
-    TForm1& form_;
+    DrawingWindow& form_;
 };
 
 } // namespace
 
-void TForm1::installMouseInput() {
-    IMView->setMouseTracking(true);
+void DrawingWindow::installMouseInput() {
+    imageView->setMouseTracking(true);
     auto* relay = new MouseRelay(*this);
-    IMView->installEventFilter(relay);
-    ScrollBox1->viewport()->installEventFilter(relay);
+    imageView->installEventFilter(relay);
+    scrollArea->viewport()->installEventFilter(relay);
 }
 
-void TForm1::popupKey(uint16_t key, TShiftState shift, bool pointerToCursor) {
+void DrawingWindow::popupKey(uint16_t key, Modifiers shift, bool pointerToCursor) {
     sendKey(key, shift);
-    if (pointerToCursor) setMCur(CurPt.X, CurPt.Y);
-    Popupflg = false;
+    if (pointerToCursor) movePointerTo(cursorPoint.x, cursorPoint.y);
+    popupOpen = false;
 }
 
-void TForm1::popupAttribute(AttributeBox box, int item) {
+void DrawingWindow::popupAttribute(AttributeBox box, int item) {
     setAttributeFromItem(shared_.attributes, box, item);
     frame_.showAttributes();
     applyAttribute(box);
-    setMCur(CurPt.X, CurPt.Y);
-    Popupflg = false;
+    movePointerTo(cursorPoint.x, cursorPoint.y);
+    popupOpen = false;
 }

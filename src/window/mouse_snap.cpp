@@ -13,38 +13,42 @@ constexpr int GridPitch = 20;
 
 } // namespace
 
-TShiftState mouseShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons,
-                            bool doubleClick) {
-    TShiftState s = 0;
-    if (modifiers & Qt::ShiftModifier) s |= ssShift;
-    if (modifiers & Qt::AltModifier) s |= ssAlt;
-    if (modifiers & Qt::ControlModifier) s |= ssCtrl;
-    if (buttons & Qt::LeftButton) s |= ssLeft;
-    if (buttons & Qt::RightButton) s |= ssRight;
-    if (buttons & Qt::MiddleButton) s |= ssMiddle;
-    if (doubleClick) s |= ssDouble;
+Modifiers mouseModifiers(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons,
+                         bool doubleClick) {
+    Modifiers s = 0;
+    if (modifiers & Qt::ShiftModifier) s |= Modifier::Shift;
+    if (modifiers & Qt::AltModifier) s |= Modifier::Alt;
+    if (modifiers & Qt::ControlModifier) s |= Modifier::Ctrl;
+    if (buttons & Qt::LeftButton) s |= Modifier::LeftButton;
+    if (buttons & Qt::RightButton) s |= Modifier::RightButton;
+    if (buttons & Qt::MiddleButton) s |= Modifier::MiddleButton;
+    if (doubleClick) s |= Modifier::DoubleClick;
     return s;
 }
 
-TMouseButton mouseButton(Qt::MouseButton button) {
+MouseButton mouseButton(Qt::MouseButton button) {
     switch (button) {
-    case Qt::LeftButton: return TMouseButton::mbLeft;
-    case Qt::RightButton: return TMouseButton::mbRight;
-    default: return TMouseButton::mbMiddle;
+    case Qt::LeftButton:
+        return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    default:
+        return MouseButton::Middle;
     }
 }
 
-TPoint NearestGridPoint(TPoint m, TPoint offset, int seido) {
-    const int s = seido;
+Point nearestGridPoint(Point m, Point offset, int unitsPerPixel) {
+    const int s = unitsPerPixel;
     const auto axis = [s](int v, int off) {
         return s * GridPitch * ((v - off * s + GridPitch / 2 * s) / (GridPitch * s)) + off * s;
     };
-    return {axis(m.X, offset.X), axis(m.Y, offset.Y)};
+    return {axis(m.x, offset.x), axis(m.y, offset.y)};
 }
 
-TPoint SnapMouseToNearest(Figure& figure, TPoint m, TPtList& seigyo, int seigyon, TPoint grid) {
+Point snapMouseToNearest(Figure& figure, Point m, ShapePoints& controlPoints, int controlPointCount,
+                         Point grid) {
     // The grid point is the last candidate, stored after the control points.
-    const int stored = std::clamp(seigyon, 0, PointsPerShape - 1);
-    seigyo[stored] = grid;
-    return NearestSnapPoint(figure, m, seigyo.data(), stored + 1);
+    const int stored = std::clamp(controlPointCount, 0, PointsPerShape - 1);
+    controlPoints[stored] = grid;
+    return nearestSnapPoint(figure, m, controlPoints.data(), stored + 1);
 }

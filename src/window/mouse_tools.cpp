@@ -1,6 +1,6 @@
 // Arming a drawing tool from the frame's tool buttons and shape menu, the spline and
 // polyline tools, the regular polygon with its side-count dialog and the angle marks.
-#include "window/tform1.h"
+#include "window/drawing_window.h"
 
 #include "dialogs/polygon_sides_dialog.h"
 #include "window/msg_table.h"
@@ -24,7 +24,7 @@ void whiteLabel(QLabel* label) {
 // Pressing the ESC button and letting it up again leaves every tool button up, which an
 // exclusive group only allows while it is not exclusive.
 void releaseAllToolButtons(const FrameControls& c) {
-    QAbstractButton* esc = c.ESCButton;
+    QAbstractButton* esc = c.escButton;
     if (!esc) return;
     esc->setChecked(true);
     QButtonGroup* group = esc->group();
@@ -39,74 +39,74 @@ constexpr int PolygonPrompt = 16;
 
 } // namespace
 
-void TForm1::ToolButtonClick(TDrawingTool kind) {
-    TTShape& cs = figure.CShape;
-    if (cs.Kind != dtNon) {
+void DrawingWindow::armTool(ShapeKind kind) {
+    Shape& cs = figure.draft;
+    if (cs.kind != ShapeKind::None) {
         initShape(cs);
-        painter().SaiByouga();
-        DrawCur(1);
+        painter().redrawAll();
+        toggleCursor(1);
     }
-    MouseModeflg = !keymodeflg;
-    cs.Next = nullptr;
-    cs.Str.clear();
-    whiteLabel(controls_.Label3);
-    cs.Kind = kind;
-    if (cs.PtCount > 0) {
-        cs.PtCount = 0;
-        painter().SaiByouga();
-        DrawCur(1);
+    mouseMode = !keyboardMode;
+    cs.next = nullptr;
+    cs.text.clear();
+    whiteLabel(controls_.messageLabel);
+    cs.kind = kind;
+    if (cs.pointCount > 0) {
+        cs.pointCount = 0;
+        painter().redrawAll();
+        toggleCursor(1);
     }
-    setMCur(CurPt.X, CurPt.Y);
+    movePointerTo(cursorPoint.x, cursorPoint.y);
     // After the redraws above, whose status text would take its place.
-    controls_.setText(controls_.Label3, Msg(ArmingPrompt(kind), language()));
+    controls_.setText(controls_.messageLabel, msg(ArmingPrompt(kind), language()));
 }
 
-void TForm1::AngleClick(int size) {
+void DrawingWindow::armAngleMark(int size) {
     // The mark builders read the size from this slot; initShape keeps the points.
-    figure.CShape.Pts[4].X = size;
-    initShape(figure.CShape);
-    painter().SaiByouga();
-    DrawCur(1);
-    ToolButtonClick(dtAngle);
+    figure.draft.points[4].x = size;
+    initShape(figure.draft);
+    painter().redrawAll();
+    toggleCursor(1);
+    armTool(ShapeKind::AngleMark);
 }
 
-void TForm1::VAngleClick(int size) {
-    figure.CShape.Pts[4].X = size;
-    initShape(figure.CShape);
-    painter().SaiByouga();
-    DrawCur(1);
-    ToolButtonClick(dtVAngle);
+void DrawingWindow::armRightAngleMark(int size) {
+    figure.draft.points[4].x = size;
+    initShape(figure.draft);
+    painter().redrawAll();
+    toggleCursor(1);
+    armTool(ShapeKind::RightAngleMark);
 }
 
 namespace {
 // The spline, polyline and regular polygon tools keep the points already fixed and
 // always go on with the mouse.
-void armPointTool(TForm1& form, FrameControls& controls, TDrawingTool kind, int prompt) {
+void armPointTool(DrawingWindow& form, FrameControls& controls, ShapeKind kind, int prompt) {
     releaseAllToolButtons(controls);
-    form.figure.CShape.Kind = kind;
-    form.figure.CShape.Next = nullptr;
-    whiteLabel(controls.Label3);
-    controls.setText(controls.Label3, Msg(prompt, form.language()));
-    form.setMCur(form.CurPt.X, form.CurPt.Y);
-    form.MouseModeflg = true;
-    form.keymodeflg = false;
+    form.figure.draft.kind = kind;
+    form.figure.draft.next = nullptr;
+    whiteLabel(controls.messageLabel);
+    controls.setText(controls.messageLabel, msg(prompt, form.language()));
+    form.movePointerTo(form.cursorPoint.x, form.cursorPoint.y);
+    form.mouseMode = true;
+    form.keyboardMode = false;
 }
 } // namespace
 
-void TForm1::SplineClick() {
-    armPointTool(*this, controls_, dtSpline, PassingPointsPrompt);
+void DrawingWindow::armSpline() {
+    armPointTool(*this, controls_, ShapeKind::Spline, PassingPointsPrompt);
 }
 
-void TForm1::PolylineClick() {
-    armPointTool(*this, controls_, dtPolyline, PassingPointsPrompt);
+void DrawingWindow::armPolyline() {
+    armPointTool(*this, controls_, ShapeKind::Polyline, PassingPointsPrompt);
 }
 
-void TForm1::polynClick() {
-    TSeiPoly dialog(language(), this);
+void DrawingWindow::armRegularPolygon() {
+    PolygonSidesDialog dialog(language(), this);
     dialog.setModalRunner([this](QDialog& shown) { runDialog(shown); });
     const std::optional<int> sides = dialog.edit();
     if (!sides) return;
-    PolyHen = *sides;
-    figure.CShape.Pts[3] = {PolyHen, 0};
-    armPointTool(*this, controls_, dtPolyn, PolygonPrompt);
+    polygonSides = *sides;
+    figure.draft.points[3] = {polygonSides, 0};
+    armPointTool(*this, controls_, ShapeKind::RegularPolygon, PolygonPrompt);
 }

@@ -41,7 +41,7 @@ const char* const MsgTable[MsgCount][2] = {
      "TeX|*.tex|図形ファイル(*.fig;*.tpc)|*.fig;*.tpc|すべてのファイル|*.*"},
 };
 
-std::string Msg(int n, int language) {
+std::string msg(int n, int language) {
     if (n < 0 || n >= MsgCount) return {};
     return MsgTable[n][language == 0 ? 0 : 1];
 }

@@ -8,7 +8,7 @@ inline constexpr int MsgCount = 33;
 extern const char* const MsgTable[MsgCount][2];
 
 // Entry n in the language (0 English, anything else Japanese); empty outside the table.
-std::string Msg(int n, int language);
+std::string msg(int n, int language);
 
 // Entries the window and the frame name by their meaning.
 inline constexpr int MsgAngle = 1;

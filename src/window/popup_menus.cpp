@@ -1,6 +1,6 @@
-// The window's three context menus and their captions in both languages: PopupMenu1 in
-// select mode, PopupMenu2 while a transform runs, PopupMenu3 while a shape is drawn.
-#include "window/tform1.h"
+// The window's three context menus and their captions in both languages: selectionPopup in
+// select mode, transformPopup while a transform runs, drawingPopup while a shape is drawn.
+#include "window/drawing_window.h"
 
 #include "window/menu_entry.h"
 
@@ -18,7 +18,7 @@ struct PopupEntry {
     MenuEntry entry;
 };
 
-// Width, line type and paint entries of PopupMenu1 (prefix p1) and PopupMenu3 (p3).
+// Width, line type and paint entries of selectionPopup (prefix p1) and drawingPopup (p3).
 constexpr PopupEntry PopupEntries[] = {
     {Menu::SelectionPopup, item(Command::ClipboardCopy, "p1clipcopy", Menu::SelectionPopup,
                                 "Copy to Clipboard", nullptr, nullptr)},
@@ -157,14 +157,14 @@ constexpr PopupEntry PopupEntries[] = {
 
 } // namespace
 
-void TForm1::createPopupMenus() {
+void DrawingWindow::createPopupMenus() {
     std::map<std::pair<Menu, Menu>, QMenu*> menus; // (popup, submenu)
-    PopupMenu1 = new QMenu(this);
-    PopupMenu2 = new QMenu(this);
-    PopupMenu3 = new QMenu(this);
-    for (auto [popup, menu, name] : {std::tuple{Menu::SelectionPopup, PopupMenu1, "PopupMenu1"},
-                                     {Menu::TransformPopup, PopupMenu2, "PopupMenu2"},
-                                     {Menu::DrawingPopup, PopupMenu3, "PopupMenu3"}}) {
+    selectionPopup = new QMenu(this);
+    transformPopup = new QMenu(this);
+    drawingPopup = new QMenu(this);
+    for (auto [popup, menu, name] : {std::tuple{Menu::SelectionPopup, selectionPopup, "PopupMenu1"},
+                                     {Menu::TransformPopup, transformPopup, "PopupMenu2"},
+                                     {Menu::DrawingPopup, drawingPopup, "PopupMenu3"}}) {
         menu->setObjectName(name);
         menus[{popup, popup}] = menu;
     }
@@ -188,7 +188,7 @@ void TForm1::createPopupMenus() {
     }
 }
 
-void TForm1::englishPopupCaptions() {
+void DrawingWindow::englishPopupCaptions() {
     for (const auto& [popup, e] : PopupEntries) {
         if (!e.english) continue;
         const CommandTarget target =
@@ -197,12 +197,12 @@ void TForm1::englishPopupCaptions() {
     }
 }
 
-QAction* TForm1::popupItem(Menu popup, CommandTarget target) const {
+QAction* DrawingWindow::popupItem(Menu popup, CommandTarget target) const {
     const auto it = popupItems_.find({popup, target});
     return it == popupItems_.end() ? nullptr : it->second;
 }
 
-void TForm1::runPopupCommand(Menu popup, Command command) {
+void DrawingWindow::runPopupCommand(Menu popup, Command command) {
     // Attribute entries set the frame's boxes; Draw! and Cancel are the keys of the machine,
     // the confirming ones putting the pointer back on the cursor.
     const struct {
@@ -218,21 +218,21 @@ void TForm1::runPopupCommand(Menu popup, Command command) {
         {Command::LineDotted, AttributeBox::LineType, 2},
         {Command::LineDashed, AttributeBox::LineType, 1},
         {Command::LineInvisible, AttributeBox::LineType, 3},
-        {Command::PaintNone, AttributeBox::Paint, 3},
-        {Command::PaintLight, AttributeBox::Paint, 1},
-        {Command::PaintDark, AttributeBox::Paint, 0},
-        {Command::PaintWhite, AttributeBox::Paint, 2},
+        {Command::PaintNone, AttributeBox::paint, 3},
+        {Command::PaintLight, AttributeBox::paint, 1},
+        {Command::PaintDark, AttributeBox::paint, 0},
+        {Command::PaintWhite, AttributeBox::paint, 2},
     };
     for (const auto& a : attributes)
         if (a.command == command) return popupAttribute(a.box, a.item);
     switch (command) {
     case Command::Confirm: {
         // Drawing, Shift+Enter fixes the shape; a transform takes Enter.
-        const TShiftState shift = popup == Menu::DrawingPopup ? TShiftState{ssShift} : 0;
-        return popupKey(VK_RETURN, shift, true);
+        const Modifiers shift = popup == Menu::DrawingPopup ? Modifiers{Modifier::Shift} : 0;
+        return popupKey(Key::Enter, shift, true);
     }
     case Command::Cancel:
-        return popupKey(VK_ESCAPE, 0, false);
+        return popupKey(Key::Esc, 0, false);
     default:
         break;
     }
@@ -240,5 +240,5 @@ void TForm1::runPopupCommand(Menu popup, Command command) {
     // The commands that end the popup's use of the mouse; reordering keeps it.
     for (Command ending : {Command::Move, Command::Duplicate, Command::ReEdit,
                            Command::DeleteSelection, Command::EndEditing})
-        if (command == ending) Popupflg = false;
+        if (command == ending) popupOpen = false;
 }

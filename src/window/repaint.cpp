@@ -1,6 +1,6 @@
 // Whole-picture repaints of a window: the figure from the grid image, then the selection
 // frame in select mode, or the rubber band of the shape being drawn and the cross-hair.
-#include "window/tform1.h"
+#include "window/drawing_window.h"
 
 #include <QEvent>
 #include <QScrollArea>
@@ -8,35 +8,36 @@
 namespace {
 enum CursorMode { CursorMayScroll = 0, CursorAfterPaint = 1, CursorNoScroll = 2 };
 
-void repaintWhole(TForm1& form, int cursorMode) {
+void repaintWhole(DrawingWindow& form, int cursorMode) {
     FigurePainter painter = form.painter();
     if (showsSelection(form.mode())) {
-        painter.SaiByouga();
-        painter.DrawFocusR();
+        painter.redrawAll();
+        painter.toggleSelectionFrame();
     } else {
-        painter.SaiByouga();
-        if (form.figure.CShape.Kind != dtNon) form.renderer().DrawShape(form.figure.CShape, dmDraw);
-        form.DrawCur(cursorMode);
+        painter.redrawAll();
+        if (form.figure.draft.kind != ShapeKind::None)
+            form.renderer().drawShape(form.figure.draft, DrawMode::RubberBand);
+        form.toggleCursor(cursorMode);
     }
-    form.EnableSet();
+    form.updateCommands();
 }
 
 } // namespace
 
-void TForm1::FormPaint() {
+void DrawingWindow::repaintFigure() {
     repaintWhole(*this, CursorAfterPaint);
 }
 
-void TForm1::FormPaint2() {
+void DrawingWindow::repaintFigureInPlace() {
     repaintWhole(*this, CursorNoScroll);
 }
 
-void TForm1::SBResize() {
-    FormPaint();
-    DrawCur(CursorMayScroll);
+void DrawingWindow::repaintWithoutCursor() {
+    repaintFigure();
+    toggleCursor(CursorMayScroll);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ScrollBox1 && event->type() == QEvent::Resize) FormPaint2();
+bool DrawingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scrollArea && event->type() == QEvent::Resize) repaintFigureInPlace();
     return QWidget::eventFilter(watched, event);
 }

@@ -3,11 +3,12 @@
 
 #include <algorithm>
 
-int scrollPositionToShow(int coordinate, int seido, int position, int extent) {
-    const long long low = static_cast<long long>(position) * seido;
-    const long long high = static_cast<long long>(position + extent) * seido;
+int scrollPositionToShow(int coordinate, int unitsPerPixel, int position, int extent) {
+    const long long low = static_cast<long long>(position) * unitsPerPixel;
+    const long long high = static_cast<long long>(position + extent) * unitsPerPixel;
     if (coordinate >= low && coordinate <= high) return position;
-    return std::max((coordinate / seido - ScrollIntoViewMargin) / ScrollGrain * ScrollGrain, 0);
+    return std::max((coordinate / unitsPerPixel - ScrollIntoViewMargin) / ScrollGrain * ScrollGrain,
+                    0);
 }
 
 int scrollPositionAwayFromEdge(int px, int position, int extent) {

@@ -8,10 +8,10 @@ inline constexpr int ScrollGrain = 20;
 // How near the cross-hair may come to an edge before the box scrolls, and by how much.
 inline constexpr int CursorEdgeMargin = 40;
 
-// The scroll position that shows coordinate (figure units) at seido units per pixel:
+// The scroll position that shows coordinate (figure units) at unitsPerPixel units per pixel:
 // unchanged when it is inside [position, position + extent] pixels, else about 120
 // pixels from the edge on a multiple of 20, never below 0.
-int scrollPositionToShow(int coordinate, int seido, int position, int extent);
+int scrollPositionToShow(int coordinate, int unitsPerPixel, int position, int extent);
 
 // The scroll position after the cross-hair moved to pixel px: 40 further when px came
 // within 40 pixels of the far edge, 40 back (not below 0) near the near edge; unchanged

@@ -1,6 +1,6 @@
 // The selection and the edit commands: selecting and showing a selection's attributes,
 // z-order, deleting the last shape, clearing, the menu and popup wrappers, and the move step.
-#include "window/tform1.h"
+#include "window/drawing_window.h"
 
 #include "window/color_swatch.h"
 
@@ -12,248 +12,248 @@ namespace {
 // Line types past these are not in the attribute box, which then keeps what it showed.
 constexpr uint8_t ListedLineTypes = 6;
 
-TSelect unite(const TSelect& a, const TSelect& b) {
-    TSelect u = a;
-    for (int i = 0; i <= TSelect::Limit; ++i)
+ShapeSet unite(const ShapeSet& a, const ShapeSet& b) {
+    ShapeSet u = a;
+    for (int i = 0; i <= ShapeSet::Limit; ++i)
         if (b.contains(i)) u.insert(i);
     return u;
 }
 
-bool overlaps(TPoint a1, TPoint a2, TPoint b1, TPoint b2) {
-    return a1.X <= b2.X && b1.X <= a2.X && a1.Y <= b2.Y && b1.Y <= a2.Y;
+bool overlaps(Point a1, Point a2, Point b1, Point b2) {
+    return a1.x <= b2.x && b1.x <= a2.x && a1.y <= b2.y && b1.y <= a2.y;
 }
 
 } // namespace
 
-void TForm1::selectset(const TSelect& set, bool plusflg) {
+void DrawingWindow::select(const ShapeSet& set, bool add) {
     Figure& f = figure;
     if (set.empty()) {
-        OnSelectflg = false;
-        ESCDrawClick();
+        areaSelecting = false;
+        pressEsc();
         return;
     }
     int first = 1;
-    while (!set.contains(first) && first < f.SLn)
+    while (!set.contains(first) && first < f.shapeCount)
         ++first;
-    if (!showsSelection(mode())) seleditClick();
-    const TTShape* shown = f.GSList(first);
+    if (!showsSelection(mode())) startSelectMode();
+    const Shape* shown = f.shapeAt(first);
     if (shown) {
         ShapeAttributes& a = shared_.attributes;
-        a.width = shown->PenWidth;
-        a.paint = shown->Paint;
-        a.foreground = {shown->Fcolor, shown->Fcolorname};
-        a.background = {shown->Bcolor, shown->Bcolorname};
-        if (shown->PenType < ListedLineTypes) a.lineType = shown->PenType;
+        a.width = shown->penWidth;
+        a.paint = shown->paint;
+        a.foreground = {shown->foreColor, shown->foreColorName};
+        a.background = {shown->backColor, shown->backColorName};
+        if (shown->penType < ListedLineTypes) a.lineType = shown->penType;
         frame_.showAttributes();
     }
-    painter().DrawFocusR();
-    if (plusflg) {
-        f.ssel = unite(f.ssel, set);
-        sselc.clear();
+    painter().toggleSelectionFrame();
+    if (add) {
+        f.selection = unite(f.selection, set);
+        previousSelection.clear();
     } else {
-        sselc = f.ssel;
-        f.ssel = set;
+        previousSelection = f.selection;
+        f.selection = set;
     }
-    f.DelP = first;
-    label3set(f.DelP, f.DelNum);
+    f.current = first;
+    showSelectionMessage(f.current, f.deletedCount);
     if (shown) {
         // Values the selected shapes do not share show as mixed.
-        const NamedColor none{shared_.colors.Colorname2Tcolor("None"), "None"};
+        const NamedColor none{shared_.colors.screenColorOf("None"), "None"};
         ShapeAttributes& a = shared_.attributes;
-        for (int i = 1; i <= std::min(f.SLn, TSelect::Limit); ++i) {
-            if (!f.ssel.contains(i)) continue;
-            for (const TTShape* s = f.GSList(i); s != nullptr; s = s->Next) {
-                if (s->Fcolorname != shown->Fcolorname) a.foreground = none;
-                if (s->Bcolorname != shown->Bcolorname) a.background = none;
-                if (s->PenWidth != shown->PenWidth) a.width.reset();
-                if (s->PenType != shown->PenType) a.lineType.reset();
-                if (s->Paint != shown->Paint) a.paint.reset();
+        for (int i = 1; i <= std::min(f.shapeCount, ShapeSet::Limit); ++i) {
+            if (!f.selection.contains(i)) continue;
+            for (const Shape* s = f.shapeAt(i); s != nullptr; s = s->next) {
+                if (s->foreColorName != shown->foreColorName) a.foreground = none;
+                if (s->backColorName != shown->backColorName) a.background = none;
+                if (s->penWidth != shown->penWidth) a.width.reset();
+                if (s->penType != shown->penType) a.lineType.reset();
+                if (s->paint != shown->paint) a.paint.reset();
             }
         }
         frame_.showAttributes();
     }
-    f.UpdateSelArea();
-    painter().Saibyouga3(unite(sselc, f.ssel));
-    painter().DrawFocusR();
-    OnSelectflg = false;
+    f.updateSelectionArea();
+    painter().redrawOverlapping(unite(previousSelection, f.selection));
+    painter().toggleSelectionFrame();
+    areaSelecting = false;
 }
 
-void TForm1::selShapeSet(const TSelect& set) {
+void DrawingWindow::enterSelectMode(const ShapeSet& set) {
     Figure& f = figure;
     endReEdit();
-    DrawCur(0);
-    initShape(f.CShape);
-    f.RecomputeExtents(0);
+    toggleCursor(0);
+    initShape(f.draft);
+    f.recomputeExtents(0);
     changeMode(ModeEvent::Select);
-    if (f.SLn <= 0) {
-        f.DelP = 0;
-        f.ssel.clear();
+    if (f.shapeCount <= 0) {
+        f.current = 0;
+        f.selection.clear();
     } else {
-        for (int i = std::min(f.SLn, TSelect::Limit); i >= 1; --i)
+        for (int i = std::min(f.shapeCount, ShapeSet::Limit); i >= 1; --i)
             if (set.contains(i)) {
-                f.DelP = i;
+                f.current = i;
                 break;
             }
-        f.ssel = set;
+        f.selection = set;
     }
-    f.UpdateSelArea();
-    if (f.DelP > 0) {
-        painter().selAreaSaibyouga();
-        painter().DrawFocusR();
-        selectset(f.ssel, false);
+    f.updateSelectionArea();
+    if (f.current > 0) {
+        painter().redrawSelectionArea();
+        painter().toggleSelectionFrame();
+        select(f.selection, false);
     }
-    EnableSet();
-    if (controls_.ESCButton) controls_.ESCButton->setChecked(false);
+    updateCommands();
+    if (controls_.escButton) controls_.escButton->setChecked(false);
 }
 
-void TForm1::seleditClick() {
-    TSelect first;
+void DrawingWindow::startSelectMode() {
+    ShapeSet first;
     first.insert(1);
-    selShapeSet(first);
+    enterSelectMode(first);
 }
 
 // A command that changes the list or the selection first puts a re-edited shape back,
-// as Esc does: the backup and REditNum only hold for the list they were taken from.
-void TForm1::endReEdit() {
-    if (figure.REditNum > 0 && !showsSelection(mode())) ESCDrawClick();
+// as Esc does: the backup and reEdited only hold for the list they were taken from.
+void DrawingWindow::endReEdit() {
+    if (figure.reEdited > 0 && !showsSelection(mode())) pressEsc();
 }
 
-void TForm1::reordered() {
+void DrawingWindow::reordered() {
     Figure& f = figure;
-    TpicModified = true;
-    f.UpdateSelArea();
-    painter().selAreaSaibyouga();
-    painter().DrawFocusR();
-    label3set(f.DelP, f.DelNum);
-    Popupflg = false;
+    modified = true;
+    f.updateSelectionArea();
+    painter().redrawSelectionArea();
+    painter().toggleSelectionFrame();
+    showSelectionMessage(f.current, f.deletedCount);
+    popupOpen = false;
 }
 
-void TForm1::upClick() {
+void DrawingWindow::raiseSelection() {
     Figure& f = figure;
-    painter().DrawFocusR();
-    const int last = f.SLn;
+    painter().toggleSelectionFrame();
+    const int last = f.shapeCount;
     int moved = 0;
-    for (int j = 1; j <= std::min(last, TSelect::Limit); ++j)
-        if (f.ssel.contains(j) && f.SList->MoveItem(j - moved, last)) ++moved;
-    f.DelP = f.SLn;
-    f.ssel.clear();
-    for (int i = f.SLn - moved + 1; i <= f.SLn; ++i)
-        f.ssel.insert(i);
+    for (int j = 1; j <= std::min(last, ShapeSet::Limit); ++j)
+        if (f.selection.contains(j) && f.shapes->moveItem(j - moved, last)) ++moved;
+    f.current = f.shapeCount;
+    f.selection.clear();
+    for (int i = f.shapeCount - moved + 1; i <= f.shapeCount; ++i)
+        f.selection.insert(i);
     reordered();
 }
 
-void TForm1::downClick() {
+void DrawingWindow::lowerSelection() {
     Figure& f = figure;
-    painter().DrawFocusR();
+    painter().toggleSelectionFrame();
     int moved = 0;
-    for (int n = std::min(f.SLn, TSelect::Limit); n >= 1; --n)
+    for (int n = std::min(f.shapeCount, ShapeSet::Limit); n >= 1; --n)
         // The shapes already moved to the front push this one up by their number.
-        if (f.ssel.contains(n) && f.SList->MoveItem(n + moved, 1)) ++moved;
-    f.DelP = std::min(f.SLn, 1); // no current shape in an empty list
-    f.ssel.clear();
+        if (f.selection.contains(n) && f.shapes->moveItem(n + moved, 1)) ++moved;
+    f.current = std::min(f.shapeCount, 1); // no current shape in an empty list
+    f.selection.clear();
     for (int i = 1; i <= moved; ++i)
-        f.ssel.insert(i);
+        f.selection.insert(i);
     reordered();
 }
 
-void TForm1::DelLast1Click() {
+void DrawingWindow::deleteLastShape() {
     endReEdit();
-    initShape(figure.CShape);
-    if (figure.HitotsuModoru()) {
+    initShape(figure.draft);
+    if (figure.deleteLastShape()) {
         // The shape taken away can no longer be selected or current.
-        figure.ssel.erase(figure.SLn + 1);
-        figure.DelP = std::min(figure.DelP, figure.SLn);
-        EnableSet();
-        TpicModified = true;
+        figure.selection.erase(figure.shapeCount + 1);
+        figure.current = std::min(figure.current, figure.shapeCount);
+        updateCommands();
+        modified = true;
     }
-    painter().SaiByouga();
-    DrawCur(0);
+    painter().redrawAll();
+    toggleCursor(0);
 }
 
-void TForm1::Clear1Click() {
+void DrawingWindow::clearAllShapes() {
     Figure& f = figure;
     endReEdit();
-    const bool hadShapes = f.SLn > 0;
+    const bool hadShapes = f.shapeCount > 0;
     f.clearAll();
-    f.DelP = 0;
-    f.ssel.clear(); // nothing is left to be selected
-    sselc.clear();
-    TTShape& cs = f.CShape;
-    cs.PtCount = 0;
-    cs.Kind = dtNon;
-    cs.PenType = psSolid;
-    cs.PenWidth = pwHOSO;
-    cs.Paint = NoPaint;
-    if (controls_.ESCButton) controls_.ESCButton->setChecked(true);
-    shared_.attributes.lineType = psSolid;
-    shared_.attributes.width = pwHOSO;
-    shared_.attributes.paint = NoPaint;
+    f.current = 0;
+    f.selection.clear(); // nothing is left to be selected
+    previousSelection.clear();
+    Shape& cs = f.draft;
+    cs.pointCount = 0;
+    cs.kind = ShapeKind::None;
+    cs.penType = PenType::Solid;
+    cs.penWidth = PenWidth::Thin;
+    cs.paint = Paint::None;
+    if (controls_.escButton) controls_.escButton->setChecked(true);
+    shared_.attributes.lineType = PenType::Solid;
+    shared_.attributes.width = PenWidth::Thin;
+    shared_.attributes.paint = Paint::None;
     frame_.showAttributes();
-    if (hadShapes) TpicModified = true;
-    painter().SaiByouga();
-    DrawCur(0);
+    if (hadShapes) modified = true;
+    painter().redrawAll();
+    toggleCursor(0);
 }
 
-void TForm1::delselClick() {
-    sendKey(VK_DELETE);
+void DrawingWindow::deleteSelection() {
+    sendKey(Key::Delete);
 }
 
-void TForm1::reviveClick() {
-    sendKey(VK_INSERT);
+void DrawingWindow::revive() {
+    sendKey(Key::Insert);
 }
 
-void TForm1::reditmainClick() {
+void DrawingWindow::reEditSelection() {
     sendKey('E');
 }
 
-void TForm1::moveClick() {
+void DrawingWindow::startMove() {
     sendKey('M');
-    setMCur(CurPt.X, CurPt.Y);
-    Popupflg = false;
+    movePointerTo(cursorPoint.x, cursorPoint.y);
+    popupOpen = false;
 }
 
-void TForm1::ScopyClick() {
+void DrawingWindow::startCopy() {
     sendKey('C');
-    Popupflg = false;
+    popupOpen = false;
 }
 
-void TForm1::ESCDrawClick() {
-    sendKey(VK_ESCAPE);
+void DrawingWindow::pressEsc() {
+    sendKey(Key::Esc);
 }
 
-void TForm1::Movesub(bool iflg) {
-    editor_.moveStep(iflg);
+void DrawingWindow::moveStep(bool cursorMode) {
+    editor_.moveStep(cursorMode);
 }
 
-void TForm1::DelMoveBlue() {
+void DrawingWindow::eraseMovePreview() {
     Figure& f = figure;
-    const int last = std::min(f.SLn, TSelect::Limit);
+    const int last = std::min(f.shapeCount, ShapeSet::Limit);
     ShapeRenderer r = renderer();
     for (int i = 1; i <= last; ++i) {
-        if (!f.ssel.contains(i)) continue;
-        for (TTShape* s = f.GSList(i); s != nullptr; s = s->Next)
-            if (s->Kind != dtStr) r.DrawShapeMM(*s, dmMove, false, 1.0);
+        if (!f.selection.contains(i)) continue;
+        for (Shape* s = f.shapeAt(i); s != nullptr; s = s->next)
+            if (s->kind != ShapeKind::Text) r.drawHeadOrChain(*s, DrawMode::Moving, false, 1.0);
     }
     // Text does not undo under exclusive-or: its area is cleared and what lay under it drawn.
-    TSelect under;
+    ShapeSet under;
     for (int i = 1; i <= last; ++i) {
-        if (!f.ssel.contains(i)) continue;
+        if (!f.selection.contains(i)) continue;
         bool hasText = false;
-        for (const TTShape* s = f.GSList(i); s != nullptr; s = s->Next)
-            hasText |= s->Kind == dtStr;
+        for (const Shape* s = f.shapeAt(i); s != nullptr; s = s->next)
+            hasText |= s->kind == ShapeKind::Text;
         if (!hasText) continue;
-        f.RecomputeExtents(i);
-        for (const TTShape* s = f.GSList(i); s != nullptr; s = s->Next) {
-            if (s->Kind != dtStr) continue;
-            painter().AreaClear(s->AreaMin, s->AreaMax);
+        f.recomputeExtents(i);
+        for (const Shape* s = f.shapeAt(i); s != nullptr; s = s->next) {
+            if (s->kind != ShapeKind::Text) continue;
+            painter().clearArea(s->areaMin, s->areaMax);
             for (int j = 1; j <= last; ++j) {
-                if (f.ssel.contains(j)) continue;
-                TPoint lo, hi;
-                f.EntryArea(j, lo, hi);
-                if (overlaps(lo, hi, s->AreaMin, s->AreaMax)) under.insert(j);
+                if (f.selection.contains(j)) continue;
+                Point lo, hi;
+                f.entryArea(j, lo, hi);
+                if (overlaps(lo, hi, s->areaMin, s->areaMax)) under.insert(j);
             }
         }
     }
-    for (int j = 1; j <= std::min(f.SLn, TSelect::Limit); ++j)
-        if (under.contains(j)) r.DrawShapeM(*f.GSList(j), dmNormal, 1.0);
+    for (int j = 1; j <= std::min(f.shapeCount, ShapeSet::Limit); ++j)
+        if (under.contains(j)) r.drawShapeScaled(*f.shapeAt(j), DrawMode::Normal, 1.0);
 }

@@ -1,26 +1,26 @@
 // The current attributes applied to the shape being drawn or to the selection, and the
 // reset of a shape record for a new shape.
-#include "window/tform1.h"
+#include "window/drawing_window.h"
 
 #include <QAbstractButton>
 
 namespace {
 
-constexpr TColor Black = 0x000000;
-constexpr TColor White = 0xFFFFFF;
+constexpr ScreenColor Black = 0x000000;
+constexpr ScreenColor White = 0xFFFFFF;
 
 // Kinds that can be painted: rectangle, circle, ellipse, polygon, splines, polyline and
 // regular polygon.
-bool paintable(TDrawingTool k) {
+bool paintable(ShapeKind k) {
     switch (k) {
-    case dtRectangle:
-    case dtCircle:
-    case dtEllipse:
-    case dtPolygon:
-    case dtSpline:
-    case dtSpline2:
-    case dtPolyline:
-    case dtPolyn:
+    case ShapeKind::Rectangle:
+    case ShapeKind::Circle:
+    case ShapeKind::Ellipse:
+    case ShapeKind::Polygon:
+    case ShapeKind::Spline:
+    case ShapeKind::OldSpline:
+    case ShapeKind::Polyline:
+    case ShapeKind::RegularPolygon:
         return true;
     default:
         return false;
@@ -29,9 +29,9 @@ bool paintable(TDrawingTool k) {
 
 // Every member of every selected entry's chain.
 template <class Apply> void forSelectedShapes(Figure& figure, Apply apply) {
-    for (int j = 1; j <= std::min(figure.SLn, TSelect::Limit); ++j)
-        if (figure.ssel.contains(j))
-            for (TTShape* s = figure.GSList(j); s != nullptr; s = s->Next)
+    for (int j = 1; j <= std::min(figure.shapeCount, ShapeSet::Limit); ++j)
+        if (figure.selection.contains(j))
+            for (Shape* s = figure.shapeAt(j); s != nullptr; s = s->next)
                 apply(*s);
 }
 
@@ -39,7 +39,7 @@ template <class Apply> void forSelectedShapes(Figure& figure, Apply apply) {
 
 // The preview is taken off while an attribute changes; a mixed value (the box's empty
 // item) becomes the default, which the boxes then show.
-template <class T> T TForm1::chosenValue(std::optional<T>& value, T fallback) {
+template <class T> T DrawingWindow::chosenValue(std::optional<T>& value, T fallback) {
     previewToggle();
     if (!value) {
         value = fallback;
@@ -48,133 +48,133 @@ template <class T> T TForm1::chosenValue(std::optional<T>& value, T fallback) {
     return *value;
 }
 
-void TForm1::redrawSelection() {
-    painter().DrawFocusR();
-    painter().Saibyouga3(figure.ssel);
-    painter().DrawFocusR();
+void DrawingWindow::redrawSelection() {
+    painter().toggleSelectionFrame();
+    painter().redrawOverlapping(figure.selection);
+    painter().toggleSelectionFrame();
 }
 
-void TForm1::ComboBox1Change() {
-    const TPenWidth width = chosenValue(shared_.attributes.width, pwHOSO);
-    TTShape& cs = figure.CShape;
-    cs.PenWidth = width;
-    if (!figure.ssel.empty()) {
-        forSelectedShapes(figure, [&](TTShape& s) {
-            if (s.Kind != dtStr && s.PenWidth != width) {
-                s.PenWidth = width;
-                TpicModified = true;
+void DrawingWindow::applyWidthBox() {
+    const PenWidth width = chosenValue(shared_.attributes.width, PenWidth::Thin);
+    Shape& cs = figure.draft;
+    cs.penWidth = width;
+    if (!figure.selection.empty()) {
+        forSelectedShapes(figure, [&](Shape& s) {
+            if (s.kind != ShapeKind::Text && s.penWidth != width) {
+                s.penWidth = width;
+                modified = true;
             }
         });
         redrawSelection();
-    } else if (cs.PtCount > 0) {
-        for (TTShape* s = &cs; s != nullptr; s = s->Next)
-            if (s->Kind != dtStr) s->PenWidth = width;
+    } else if (cs.pointCount > 0) {
+        for (Shape* s = &cs; s != nullptr; s = s->next)
+            if (s->kind != ShapeKind::Text) s->penWidth = width;
         previewToggle();
     }
 }
 
-void TForm1::ComboBox2Change() {
-    const uint8_t index = chosenValue(shared_.attributes.lineType, uint8_t{psSolid});
-    TTShape& cs = figure.CShape;
-    cs.PenType = static_cast<uint8_t>(index);
-    if (!figure.ssel.empty()) {
-        forSelectedShapes(figure, [&](TTShape& s) {
-            if (s.Kind != dtStr && s.PenType != index) {
-                s.PenType = static_cast<uint8_t>(index);
-                TpicModified = true;
+void DrawingWindow::applyLineTypeBox() {
+    const uint8_t index = chosenValue(shared_.attributes.lineType, uint8_t{PenType::Solid});
+    Shape& cs = figure.draft;
+    cs.penType = static_cast<uint8_t>(index);
+    if (!figure.selection.empty()) {
+        forSelectedShapes(figure, [&](Shape& s) {
+            if (s.kind != ShapeKind::Text && s.penType != index) {
+                s.penType = static_cast<uint8_t>(index);
+                modified = true;
             }
         });
         redrawSelection();
-    } else if (cs.PtCount > 0) {
+    } else if (cs.pointCount > 0) {
         previewToggle();
     }
 }
 
-void TForm1::ComboBox3Change() {
-    const uint8_t index = chosenValue(shared_.attributes.paint, uint8_t{NoPaint});
-    TTShape& cs = figure.CShape;
-    cs.Paint = static_cast<uint8_t>(index);
-    if (!figure.ssel.empty()) {
-        for (int j = 1; j <= std::min(figure.SLn, TSelect::Limit); ++j) {
-            if (!figure.ssel.contains(j)) continue;
-            for (TTShape* s = figure.GSList(j); s != nullptr; s = s->Next) {
-                if (!paintable(s->Kind)) continue;
-                s->Paint = static_cast<uint8_t>(index);
+void DrawingWindow::applyPaintBox() {
+    const uint8_t index = chosenValue(shared_.attributes.paint, uint8_t{Paint::None});
+    Shape& cs = figure.draft;
+    cs.paint = static_cast<uint8_t>(index);
+    if (!figure.selection.empty()) {
+        for (int j = 1; j <= std::min(figure.shapeCount, ShapeSet::Limit); ++j) {
+            if (!figure.selection.contains(j)) continue;
+            for (Shape* s = figure.shapeAt(j); s != nullptr; s = s->next) {
+                if (!paintable(s->kind)) continue;
+                s->paint = static_cast<uint8_t>(index);
                 // White paint needs a white background; dark and light ones print as grey
                 // levels of black without colour output.
-                if (index == PaintWhite) {
-                    s->Bcolor = White;
-                    s->Bcolorname = "White";
-                } else if ((index == PaintDark || index == PaintLight) &&
-                           !shared_.settings.COLORFLG) {
-                    s->Bcolor = Black;
-                    s->Bcolorname = "Black";
+                if (index == Paint::White) {
+                    s->backColor = White;
+                    s->backColorName = "White";
+                } else if ((index == Paint::Dark || index == Paint::Light) &&
+                           !shared_.settings.colorOutput) {
+                    s->backColor = Black;
+                    s->backColorName = "Black";
                 }
             }
-            TpicModified = true;
+            modified = true;
         }
         redrawSelection();
-    } else if (cs.PtCount > 0) {
+    } else if (cs.pointCount > 0) {
         previewToggle();
     }
 }
 
-void TForm1::applyAttribute(AttributeBox box) {
+void DrawingWindow::applyAttribute(AttributeBox box) {
     if (box == AttributeBox::Width)
-        ComboBox1Change();
+        applyWidthBox();
     else if (box == AttributeBox::LineType)
-        ComboBox2Change();
+        applyLineTypeBox();
     else
-        ComboBox3Change();
+        applyPaintBox();
 }
 
-void TForm1::initShape(TTShape& shape) {
+void DrawingWindow::initShape(Shape& shape) {
     ShapeAttributes& a = shared_.attributes;
-    shape.PtCount = 0;
-    shape.Fcolor = a.foreground.color;
-    shape.Fcolorname = a.foreground.name;
-    shape.Bcolor = a.background.color;
-    shape.Bcolorname = a.background.name;
-    shape.Paint = NoPaint;
-    shape.PenWidth = a.width.value_or(pwHOSO);
-    shape.PenType = a.lineType.value_or(psSolid);
-    shape.Kind = dtNon;
-    RotAngle = 0;
-    shape.Str.clear();
-    shape.Next = nullptr;
-    shape.AreaMin = shape.AreaMax = {0, 0};
-    if (!figure.ssel.empty()) return;
-    ComboBox1Change();
-    ComboBox2Change();
+    shape.pointCount = 0;
+    shape.foreColor = a.foreground.color;
+    shape.foreColorName = a.foreground.name;
+    shape.backColor = a.background.color;
+    shape.backColorName = a.background.name;
+    shape.paint = Paint::None;
+    shape.penWidth = a.width.value_or(PenWidth::Thin);
+    shape.penType = a.lineType.value_or(PenType::Solid);
+    shape.kind = ShapeKind::None;
+    rotationAngle = 0;
+    shape.text.clear();
+    shape.next = nullptr;
+    shape.areaMin = shape.areaMax = {0, 0};
+    if (!figure.selection.empty()) return;
+    applyWidthBox();
+    applyLineTypeBox();
     // The colours of a mixed selection do not carry over to drawing.
     if (a.foreground.name == "None")
-        a.foreground = {shared_.colors.Colorname2Tcolor("Black"), "Black"};
+        a.foreground = {shared_.colors.screenColorOf("Black"), "Black"};
     if (a.background.name == "None")
-        a.background = {shared_.colors.Colorname2Tcolor("White"), "White"};
-    if (controls_.ESCButton) controls_.ESCButton->setChecked(true);
-    a.paint = NoPaint;
+        a.background = {shared_.colors.screenColorOf("White"), "White"};
+    if (controls_.escButton) controls_.escButton->setChecked(true);
+    a.paint = Paint::None;
     frame_.showAttributes();
-    ComboBox3Change();
+    applyPaintBox();
 }
 
-void TForm1::TSInit(TTShape& shape, TDrawingTool kind) {
+void DrawingWindow::initShapeOfKind(Shape& shape, ShapeKind kind) {
     ShapeAttributes& a = shared_.attributes;
-    shape.Kind = kind;
-    shape.PtCount = 0;
-    shape.Paint = NoPaint;
-    shape.PenWidth = a.width.value_or(pwHOSO);
-    shape.PenType = a.lineType.value_or(psSolid);
-    shape.Fcolor = a.foreground.color;
-    shape.Fcolorname = a.foreground.name;
-    shape.Bcolor = a.background.color;
-    shape.Bcolorname = a.background.name;
-    RotAngle = 0;
-    shape.Str.clear();
-    shape.Next = nullptr;
-    shape.AreaMin = shape.AreaMax = {0, 0};
-    if (!figure.ssel.empty()) return;
-    ESCDrawClick();
-    if (controls_.ESCButton) controls_.ESCButton->setChecked(true);
-    a.paint = NoPaint;
+    shape.kind = kind;
+    shape.pointCount = 0;
+    shape.paint = Paint::None;
+    shape.penWidth = a.width.value_or(PenWidth::Thin);
+    shape.penType = a.lineType.value_or(PenType::Solid);
+    shape.foreColor = a.foreground.color;
+    shape.foreColorName = a.foreground.name;
+    shape.backColor = a.background.color;
+    shape.backColorName = a.background.name;
+    rotationAngle = 0;
+    shape.text.clear();
+    shape.next = nullptr;
+    shape.areaMin = shape.areaMax = {0, 0};
+    if (!figure.selection.empty()) return;
+    pressEsc();
+    if (controls_.escButton) controls_.escButton->setChecked(true);
+    a.paint = Paint::None;
     frame_.showAttributes();
 }

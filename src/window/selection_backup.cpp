@@ -1,18 +1,18 @@
 // The window's side of the shape backup: the core's backup taken of the window's figure.
-#include "window/tform1.h"
+#include "window/drawing_window.h"
 
-bool TForm1::BackupStart() {
+bool DrawingWindow::backupStart() {
     return editor_.backup.start(figure);
 }
 
-void TForm1::BackupSave(const TSelect& set) {
+void DrawingWindow::backupSave(const ShapeSet& set) {
     editor_.backup.save(figure, set);
 }
 
-void TForm1::BackupRestore(const TSelect& set) {
+void DrawingWindow::backupRestore(const ShapeSet& set) {
     editor_.backup.restore(figure, set);
 }
 
-void TForm1::BackupFree() {
+void DrawingWindow::backupFree() {
     editor_.backup.free();
 }

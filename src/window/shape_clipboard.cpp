@@ -1,9 +1,9 @@
 // Emptying the shape clipboard.
 #include "window/shape_clipboard.h"
 
-void ShapeClipboard::ClearClipB() {
-    while (list_.Count() > 0) {
-        DisposeChain(list_.GetItem(list_.Count()));
-        list_.Delete(list_.Count());
+void ShapeClipboard::clear() {
+    while (list_.count() > 0) {
+        disposeChain(list_.item(list_.count()));
+        list_.remove(list_.count());
     }
 }

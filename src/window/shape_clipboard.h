@@ -7,16 +7,16 @@
 class ShapeClipboard {
   public:
     ShapeClipboard() = default;
-    ~ShapeClipboard() { ClearClipB(); }
+    ~ShapeClipboard() { clear(); }
     ShapeClipboard(const ShapeClipboard&) = delete;
     ShapeClipboard& operator=(const ShapeClipboard&) = delete;
 
-    TList& list() { return list_; }
-    int count() const { return list_.Count(); }
-    bool empty() const { return list_.Count() == 0; }
+    ShapeList& list() { return list_; }
+    int count() const { return list_.count(); }
+    bool empty() const { return list_.count() == 0; }
     // Releases every entry with its chain.
-    void ClearClipB();
+    void clear();
 
   private:
-    TList list_;
+    ShapeList list_;
 };

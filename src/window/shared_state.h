@@ -13,20 +13,20 @@
 
 // Closing the program closes the windows one by one; these tell the frame how each went.
 struct CloseFlags {
-    bool AppClosing = false;     // the frame is closing
-    bool ChildDestroyed = false; // a drawing window has been destroyed
-    bool CloseAborted = false;   // the user cancelled a close
-    bool ChildClosing = false;   // a window accepted to close
+    bool appClosing = false;      // the frame is closing
+    bool windowDestroyed = false; // a drawing window has been destroyed
+    bool closeAborted = false;    // the user cancelled a close
+    bool windowClosing = false;   // a window accepted to close
 };
 
 struct SharedState {
     Settings settings;
     TexColorTable colors;
-    Canvas IM0; // white with the grid, the size of the window drawn last
+    Canvas gridImage; // white with the grid, the size of the window drawn last
     ShapeClipboard clipboard;
     // Written by the attribute boxes and by the active window; the boxes show it.
     ShapeAttributes attributes;
     CloseFlags closeFlags;
-    std::string ExeDir;       // folder of the program file
-    std::string settingsPath; // the settings file read at start and written at exit
+    std::string executableDir; // folder of the program file
+    std::string settingsPath;  // the settings file read at start and written at exit
 };

@@ -29,16 +29,16 @@ std::string fixedWithPrecision(double v, int decimals, int significant) {
     return s;
 }
 
-bool measuresSegment(TDrawingTool kind) {
+bool measuresSegment(ShapeKind kind) {
     switch (kind) {
-    case dtLine:
-    case dtRectangle:
-    case dtPolygon:
-    case dtArrow:
-    case dtSArrow:
-    case dtPolyline:
-    case dtPolyn:
-    case dtDiag:
+    case ShapeKind::Line:
+    case ShapeKind::Rectangle:
+    case ShapeKind::Polygon:
+    case ShapeKind::Arrow:
+    case ShapeKind::ArrowHead:
+    case ShapeKind::Polyline:
+    case ShapeKind::RegularPolygon:
+    case ShapeKind::ShadedPolygon:
         return true;
     default:
         return false;
@@ -46,71 +46,71 @@ bool measuresSegment(TDrawingTool kind) {
 }
 
 // Degrees with one decimal, as the angle label shows the direction from a to b.
-std::string angleText(TPoint a, TPoint b) {
-    return Deg(std::trunc(Angle(a, b) * 1800 / std::numbers::pi + 0.5) / 10);
+std::string angleText(Point a, Point b) {
+    return formatDegrees(std::trunc(angle(a, b) * 1800 / std::numbers::pi + 0.5) / 10);
 }
 
-std::string offsetsText(TPoint from, TPoint to, int seido) {
-    return "dx=" + Fix1(double(to.X - from.X) / seido) +
-           "dy=" + Fix1(double(to.Y - from.Y) / seido);
+std::string offsetsText(Point from, Point to, int unitsPerPixel) {
+    return "dx=" + formatOneDecimal(double(to.x - from.x) / unitsPerPixel) +
+           "dy=" + formatOneDecimal(double(to.y - from.y) / unitsPerPixel);
 }
 
 } // namespace
 
-std::string Fix1(double v) {
+std::string formatOneDecimal(double v) {
     return fixedWithPrecision(v, 1, 7);
 }
-std::string Fix3(double v) {
+std::string formatThreeDecimals(double v) {
     return fixedWithPrecision(v, 3, 6);
 }
 
-std::string Deg(double v) {
+std::string formatDegrees(double v) {
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general);
     return std::string(buffer, result.ptr);
 }
 
-std::string F52(double v) {
+std::string formatTwoDecimals(double v) {
     std::string s = toChars(v, std::chars_format::fixed, 2);
     if (s.size() < 5) s.insert(0, 5 - s.size(), ' ');
     return s;
 }
 
-double Kyori2(TPoint p1, TPoint p2) {
-    const double dx = double(p2.X) - p1.X;
-    const double dy = double(p1.Y) - p2.Y;
+double squaredDistance(Point p1, Point p2) {
+    const double dx = double(p2.x) - p1.x;
+    const double dy = double(p1.y) - p2.y;
     return dx * dx + dy * dy;
 }
 
-std::string KyoriText(TPoint p1, TPoint p2, int seido, int gridLength) {
+std::string formatDistance(Point p1, Point p2, int unitsPerPixel, int gridLength) {
     // 40 screen pixels are two grid steps; at x1 that is 0.4 inch, 1 cm or 2 cm.
-    const double h = std::sqrt(Kyori2(p1, p2)) / 40 / seido;
+    const double h = std::sqrt(squaredDistance(p1, p2)) / 40 / unitsPerPixel;
     switch (gridLength) {
     case 0:
-        return Fix3(h * 0.4) + "inch";
+        return formatThreeDecimals(h * 0.4) + "inch";
     case 2:
-        return Fix3(h * 2) + "cm";
+        return formatThreeDecimals(h * 2) + "cm";
     default:
-        return Fix3(h) + "cm";
+        return formatThreeDecimals(h) + "cm";
     }
 }
 
-int PromptFor(TDrawingTool kind, int count) {
+int promptFor(ShapeKind kind, int count) {
     switch (kind) {
-    case dtLine:
-    case dtArrow:
-    case dtSArrow:
+    case ShapeKind::Line:
+    case ShapeKind::Arrow:
+    case ShapeKind::ArrowHead:
         return count % 2 == 0 ? 5 : 6;
-    case dtRectangle:
+    case ShapeKind::Rectangle:
         return count == 0 ? 11 : 12;
-    case dtCircle:
-    case dtEllipse:
+    case ShapeKind::Circle:
+    case ShapeKind::Ellipse:
         switch (count) {
         case 0:
             return 28; // the centre
         case 1:
-            return kind == dtCircle ? 7 : 8;
+            return kind == ShapeKind::Circle ? 7 : 8;
         case 2:
             return 9;
         case 3:
@@ -118,51 +118,51 @@ int PromptFor(TDrawingTool kind, int count) {
         default:
             return 0;
         }
-    case dtDot:
+    case ShapeKind::Dot:
         return 19;
-    case dtPolygon:
-    case dtPolyline:
+    case ShapeKind::Polygon:
+    case ShapeKind::Polyline:
         return 16;
-    case dtStr:
+    case ShapeKind::Text:
         return count == 0 ? 4 : 0;
-    case dtFunc:
+    case ShapeKind::Function:
         if (count == 0) return 29; // the upper-left corner of the graph area
         return count <= 4 ? 19 + count : 0;
-    case dtSpline:
-    case dtSpline2:
+    case ShapeKind::Spline:
+    case ShapeKind::OldSpline:
         return 17;
-    case dtPolyn:
+    case ShapeKind::RegularPolygon:
         return count == 0 ? 11 : (count == 1 ? 14 : 15);
-    case dtSPaint:
+    case ShapeKind::Stripes:
         return count == 0 ? 13 : 0;
-    case dtDiag:
+    case ShapeKind::ShadedPolygon:
         return 18;
-    case dtVAngle:
-    case dtAngle:
+    case ShapeKind::RightAngleMark:
+    case ShapeKind::AngleMark:
         return count == 0 ? 4 : 0; // the point near the two lines
     default:
         return 0;
     }
 }
 
-int ArmingPrompt(TDrawingTool kind) {
+int ArmingPrompt(ShapeKind kind) {
     // The stripes and polygon buttons say what their Shift+Enter does; the cursor's prompt
     // takes over once it moves.
-    if (kind == dtSPaint) return 18;
-    if (kind == dtDiag) return 16;
-    return PromptFor(kind, 0);
+    if (kind == ShapeKind::Stripes) return 18;
+    if (kind == ShapeKind::ShadedPolygon) return 16;
+    return promptFor(kind, 0);
 }
 
 CursorStatus cursorStatus(const CursorStatusInput& in) {
     CursorStatus out;
-    const int s = in.SEIDO;
-    out.LabelCurX = "(" + Fix1(double(in.CurPt.X - in.Offset.X * s) / 10) + "," +
-                    Fix1(double(in.CurPt.Y - in.Offset.Y * s) / 10) + ")";
+    const int s = in.unitsPerPixel;
+    out.cursorText = "(" + formatOneDecimal(double(in.cursorPoint.x - in.offset.x * s) / 10) + "," +
+                     formatOneDecimal(double(in.cursorPoint.y - in.offset.y * s) / 10) + ")";
 
-    if (in.DelFlg && in.MoveFlg) {
-        out.Label4 = offsetsText(in.oldoldCurPt, in.CurPt, s);
-    } else if (in.Rotflg) {
-        double a = in.RotAngle;
+    if (in.selectMode && in.moving) {
+        out.offsets = offsetsText(in.moveStart, in.cursorPoint, s);
+    } else if (in.rotating) {
+        double a = in.rotationAngle;
         if (in.singleStringSelected) {
             // A string's turn is shown as its direction on paper.
             if (a < 0)
@@ -170,50 +170,51 @@ CursorStatus cursorStatus(const CursorStatusInput& in) {
             else if (a > 2 * std::numbers::pi)
                 a -= 2 * std::numbers::pi;
         }
-        out.Label3 = Msg(MsgAngle, in.language) + F52(a * 180 / std::numbers::pi);
-        out.Label4 = "";
+        out.message = msg(MsgAngle, in.language) + formatTwoDecimals(a * 180 / std::numbers::pi);
+        out.offsets = "";
         return out;
-    } else if (in.ZoomMflg) {
-        out.Label4 =
-            Msg(MsgZoomRatio, in.language) + F52(in.ZoomRatioX) + ":y" + F52(in.ZoomRatioY);
-        out.Label3 = Msg(MsgZoomHelp, in.language);
+    } else if (in.zooming) {
+        out.offsets = msg(MsgZoomRatio, in.language) + formatTwoDecimals(in.zoomRatioX) + ":y" +
+                      formatTwoDecimals(in.zoomRatioY);
+        out.message = msg(MsgZoomHelp, in.language);
         return out;
-    } else if (in.CShape) {
-        const TTShape& cs = *in.CShape;
-        if (cs.PtCount < 1) {
-            out.LabelKakudo = out.LabelKyori = out.Label4 = "";
+    } else if (in.draft) {
+        const Shape& cs = *in.draft;
+        if (cs.pointCount < 1) {
+            out.angle = out.distance = out.offsets = "";
         } else {
-            const TPoint last = cs.Pts[std::min(cs.PtCount, PointsPerShape) - 1];
-            out.Label4 = offsetsText(last, in.CurPt, s);
-            if (measuresSegment(cs.Kind)) {
-                out.LabelKakudo = angleText(last, in.CurPt);
-                out.LabelKyori = KyoriText(last, in.CurPt, s, in.GRIDLENGTH);
-            } else if (cs.Kind == dtCircle || cs.Kind == dtEllipse) {
-                out.LabelKakudo = cs.PtCount < 2 ? "" : angleText(cs.Pts[0], in.CurPt);
-                out.LabelKyori =
-                    cs.PtCount == 1 ? KyoriText(cs.Pts[0], in.CurPt, s, in.GRIDLENGTH) : "";
+            const Point last = cs.points[std::min(cs.pointCount, PointsPerShape) - 1];
+            out.offsets = offsetsText(last, in.cursorPoint, s);
+            if (measuresSegment(cs.kind)) {
+                out.angle = angleText(last, in.cursorPoint);
+                out.distance = formatDistance(last, in.cursorPoint, s, in.gridLength);
+            } else if (cs.kind == ShapeKind::Circle || cs.kind == ShapeKind::Ellipse) {
+                out.angle = cs.pointCount < 2 ? "" : angleText(cs.points[0], in.cursorPoint);
+                out.distance = cs.pointCount == 1
+                                   ? formatDistance(cs.points[0], in.cursorPoint, s, in.gridLength)
+                                   : "";
             } else {
-                out.LabelKakudo = out.LabelKyori = out.Label4 = "";
+                out.angle = out.distance = out.offsets = "";
             }
         }
     }
 
     // A move or copy keeps its help (the arrow keys, Enter and Esc) in the message line.
-    out.Label3 = in.DelFlg && in.MoveFlg ? Msg(MsgMoveHelp, in.language) : "";
-    const bool drawingState = !in.DelFlg && !in.MoveFlg && !in.ZoomMflg && !in.Rotflg;
+    out.message = in.selectMode && in.moving ? msg(MsgMoveHelp, in.language) : "";
+    const bool drawingState = !in.selectMode && !in.moving && !in.zooming && !in.rotating;
     if (drawingState) {
-        const TDrawingTool kind = in.CShape ? in.CShape->Kind : dtNon;
-        if (kind == dtNon) {
-            out.look = Label3Look::ButtonFace;
+        const ShapeKind kind = in.draft ? in.draft->kind : ShapeKind::None;
+        if (kind == ShapeKind::None) {
+            out.look = MessageLook::ButtonFace;
         } else {
-            out.look = Label3Look::White;
-            out.Label3 = Msg(PromptFor(kind, in.CShape->PtCount), in.language);
+            out.look = MessageLook::White;
+            out.message = msg(promptFor(kind, in.draft->pointCount), in.language);
         }
     }
     return out;
 }
 
-std::string Label3SelectText(int DelP, int DelNum, int language) {
-    return Msg(MsgSelectHelp, language) + std::to_string(DelP) + ")(CutB" + std::to_string(DelNum) +
-           ")";
+std::string selectModeMessage(int current, int deletedCount, int language) {
+    return msg(MsgSelectHelp, language) + std::to_string(current) + ")(CutB" +
+           std::to_string(deletedCount) + ")";
 }

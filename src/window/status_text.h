@@ -8,60 +8,60 @@
 #include <string>
 
 // One decimal, up to 7 significant digits; "." whatever the locale.
-std::string Fix1(double v);
+std::string formatOneDecimal(double v);
 // Three decimals, up to 6 significant digits.
-std::string Fix3(double v);
+std::string formatThreeDecimals(double v);
 // The shortest general notation: no trailing zeros, no needless decimal point.
-std::string Deg(double v);
+std::string formatDegrees(double v);
 // Two decimals, right-aligned in at least 5 characters.
-std::string F52(double v);
+std::string formatTwoDecimals(double v);
 
-// The distance of two figure points as LabelKyori shows it: in pairs of screen grid steps,
+// The distance of two figure points as distance shows it: in pairs of screen grid steps,
 // scaled to inch or cm by the grid length setting.
-std::string KyoriText(TPoint p1, TPoint p2, int seido, int gridLength);
+std::string formatDistance(Point p1, Point p2, int unitsPerPixel, int gridLength);
 // Squared distance, for the nearest-point searches.
-double Kyori2(TPoint p1, TPoint p2);
+double squaredDistance(Point p1, Point p2);
 
 // The message number of the prompt for the tool kind with count points fixed;
 // 0 (the empty entry) where the tool has nothing to ask (a dialog is up). An armed tool
 // (no point yet) always asks for its first point.
-int PromptFor(TDrawingTool kind, int count);
+int promptFor(ShapeKind kind, int count);
 // The prompt a tool shows as soon as a tool button or the Shapes menu arms it, before any
 // point is fixed: what the next Enter fixes.
-int ArmingPrompt(TDrawingTool kind);
+int ArmingPrompt(ShapeKind kind);
 
 // What the cursor display reads of the window.
 struct CursorStatusInput {
-    TPoint CurPt;
-    TPoint Offset;
-    TPoint oldoldCurPt; // where a move started
-    int SEIDO = 10;
-    int GRIDLENGTH = 0;
+    Point cursorPoint;
+    Point offset;
+    Point moveStart; // where a move started
+    int unitsPerPixel = 10;
+    int gridLength = 0;
     int language = 1;
-    bool DelFlg = false;
-    bool MoveFlg = false;
-    bool Rotflg = false;
-    bool ZoomMflg = false;
-    double RotAngle = 0;
-    bool singleStringSelected = false; // the selection is exactly {DelP}, a string
-    double ZoomRatioX = 1;
-    double ZoomRatioY = 1;
-    const TTShape* CShape = nullptr;
+    bool selectMode = false;
+    bool moving = false;
+    bool rotating = false;
+    bool zooming = false;
+    double rotationAngle = 0;
+    bool singleStringSelected = false; // the selection is exactly {current}, a string
+    double zoomRatioX = 1;
+    double zoomRatioY = 1;
+    const Shape* draft = nullptr;
 };
 
-enum class Label3Look { Unchanged, White, ButtonFace };
+enum class MessageLook { Unchanged, White, ButtonFace };
 
 // New label texts; an empty optional leaves the label as it is.
 struct CursorStatus {
-    std::string LabelCurX;
-    std::optional<std::string> Label3;
-    std::optional<std::string> Label4;
-    std::optional<std::string> LabelKakudo;
-    std::optional<std::string> LabelKyori;
-    Label3Look look = Label3Look::Unchanged;
+    std::string cursorText;
+    std::optional<std::string> message;
+    std::optional<std::string> offsets;
+    std::optional<std::string> angle;
+    std::optional<std::string> distance;
+    MessageLook look = MessageLook::Unchanged;
 };
 
 CursorStatus cursorStatus(const CursorStatusInput& in);
 
 // The select-mode line: help text, current shape number and deleted-shape count.
-std::string Label3SelectText(int DelP, int DelNum, int language);
+std::string selectModeMessage(int current, int deletedCount, int language);

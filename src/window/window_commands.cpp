@@ -1,59 +1,59 @@
 // The drawing window's one entry for commands: the frame's menus, its tool buttons and the
 // window's popups all end here with a command ID.
-#include "window/tform1.h"
+#include "window/drawing_window.h"
 
 namespace {
 
 struct ToolCommand {
     Command command;
-    TDrawingTool kind;
+    ShapeKind kind;
 };
 
 // The Shapes menu's polygon is a plain polygon; the tool button's goes on to shading.
 constexpr ToolCommand ToolCommands[] = {
-    {Command::LineTool, dtLine},
-    {Command::ArrowTool, dtArrow},
-    {Command::RectangleTool, dtRectangle},
-    {Command::CircleTool, dtCircle},
-    {Command::EllipseTool, dtEllipse},
-    {Command::PolygonTool, dtPolygon},
-    {Command::ShadedPolygonTool, dtDiag},
-    {Command::DotTool, dtDot},
-    {Command::TextTool, dtStr},
-    {Command::FunctionTool, dtFunc},
-    {Command::StripesTool, dtSPaint},
+    {Command::LineTool, ShapeKind::Line},
+    {Command::ArrowTool, ShapeKind::Arrow},
+    {Command::RectangleTool, ShapeKind::Rectangle},
+    {Command::CircleTool, ShapeKind::Circle},
+    {Command::EllipseTool, ShapeKind::Ellipse},
+    {Command::PolygonTool, ShapeKind::Polygon},
+    {Command::ShadedPolygonTool, ShapeKind::ShadedPolygon},
+    {Command::DotTool, ShapeKind::Dot},
+    {Command::TextTool, ShapeKind::Text},
+    {Command::FunctionTool, ShapeKind::Function},
+    {Command::StripesTool, ShapeKind::Stripes},
 };
 
 } // namespace
 
-void TForm1::runCommand(Command command) {
+void DrawingWindow::runCommand(Command command) {
     for (const ToolCommand& t : ToolCommands)
-        if (t.command == command) return ToolButtonClick(t.kind);
+        if (t.command == command) return armTool(t.kind);
     const DrawingSettings& s = shared_.settings;
     switch (command) {
     case Command::DeleteLast:
-        return DelLast1Click();
+        return deleteLastShape();
     case Command::SelectEdit:
-        return seleditClick();
+        return startSelectMode();
     case Command::DeleteSelection:
-        return delselClick();
+        return deleteSelection();
     case Command::Revive:
-        return reviveClick();
+        return revive();
     case Command::ClearAll:
-        return Clear1Click();
+        return clearAllShapes();
     case Command::Move:
-        return moveClick();
+        return startMove();
     case Command::Duplicate:
-        return ScopyClick();
+        return startCopy();
     case Command::ReEdit:
-        return reditmainClick();
+        return reEditSelection();
     case Command::Raise:
-        return upClick();
+        return raiseSelection();
     case Command::Lower:
-        return downClick();
+        return lowerSelection();
     case Command::EndEditing:
     case Command::Escape:
-        return ESCDrawClick();
+        return pressEsc();
     case Command::Magnify1:
         return chooseMagnification(1);
     case Command::Magnify2:
@@ -63,23 +63,23 @@ void TForm1::runCommand(Command command) {
     case Command::Magnify10:
         return chooseMagnification(10);
     case Command::SplineTool:
-        return SplineClick();
+        return armSpline();
     case Command::PolylineTool:
-        return PolylineClick();
+        return armPolyline();
     case Command::RegularPolygonTool:
-        return polynClick();
+        return armRegularPolygon();
     case Command::RightAngleMarkLarge:
-        return VAngleClick(s.ANGLELARGE);
+        return armRightAngleMark(s.markSizeLarge);
     case Command::RightAngleMarkMiddle:
-        return VAngleClick(s.ANGLEMIDDLE);
+        return armRightAngleMark(s.markSizeMiddle);
     case Command::RightAngleMarkSmall:
-        return VAngleClick(s.ANGLESMALL);
+        return armRightAngleMark(s.markSizeSmall);
     case Command::AngleMarkLarge:
-        return AngleClick(s.ANGLELARGE);
+        return armAngleMark(s.markSizeLarge);
     case Command::AngleMarkMiddle:
-        return AngleClick(s.ANGLEMIDDLE);
+        return armAngleMark(s.markSizeMiddle);
     case Command::AngleMarkSmall:
-        return AngleClick(s.ANGLESMALL);
+        return armAngleMark(s.markSizeSmall);
     default:
         // Clipboard, zoom, mirror, rotation, arrow heads, segments, packs and crossing
         // points come with their own work; the frame runs its own commands.

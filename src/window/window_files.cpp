@@ -1,7 +1,7 @@
 // The window side of the file commands: open, insert, save with a backup, save under
 // another name. Read and write errors are shown with the file name; the window keeps
 // what it had.
-#include "window/tform1.h"
+#include "window/drawing_window.h"
 
 #include "document/document_error.h"
 #include "document/reader.h"
@@ -52,15 +52,15 @@ std::string colorProblemsText(const ColorProblems& problems, int language) {
 
 } // namespace
 
-FileDialogRequest TForm1::openRequest() const {
+FileDialogRequest DrawingWindow::openRequest() const {
     return openDialogRequest(shared_.settings);
 }
 
-FileDialogRequest TForm1::saveRequest() const {
+FileDialogRequest DrawingWindow::saveRequest() const {
     return saveDialogRequest(shared_.settings);
 }
 
-bool TForm1::readDocumentInto(const std::string& path, bool replace) {
+bool DrawingWindow::readDocumentInto(const std::string& path, bool replace) {
     // A replacing read goes into a figure of its own, so that a file that cannot be read
     // leaves the window's figure as it was.
     Figure fresh;
@@ -69,8 +69,8 @@ bool TForm1::readDocumentInto(const std::string& path, bool replace) {
     ColorProblems problems;
     ReadOutcome outcome;
     try {
-        outcome = ReadDocument(path, target, shared_.colors, problems,
-                               {shared_.settings.UTF8FLG, SEIDO, figure.extents.measureText});
+        outcome = readDocument(path, target, shared_.colors, problems,
+                               {shared_.settings.utf8, unitsPerPixel, figure.extents.measureText});
     } catch (const DocumentError& e) {
         prompter_.inform(errorText(path, e, language()), MessageKind::Error);
         return false;
@@ -81,11 +81,11 @@ bool TForm1::readDocumentInto(const std::string& path, bool replace) {
         return false;
     }
     if (replace) {
-        figure.clear_slist_dellist();
-        std::swap(figure.SList, fresh.SList);
-        std::swap(figure.DelList, fresh.DelList);
-        figure.SLn = fresh.SLn;
-        figure.DelNum = fresh.DelNum;
+        figure.freeAllShapes();
+        std::swap(figure.shapes, fresh.shapes);
+        std::swap(figure.deleted, fresh.deleted);
+        figure.shapeCount = fresh.shapeCount;
+        figure.deletedCount = fresh.deletedCount;
         partialRead.reset();
         savesInUtf8 = false;
     }
@@ -99,8 +99,8 @@ bool TForm1::readDocumentInto(const std::string& path, bool replace) {
     return true;
 }
 
-std::optional<bool> TForm1::saveInUtf8() {
-    if (shared_.settings.UTF8FLG || savesInUtf8) return true;
+std::optional<bool> DrawingWindow::saveInUtf8() {
+    if (shared_.settings.utf8 || savesInUtf8) return true;
     const auto outside = charactersShiftJisCannotHold(figure);
     if (outside.empty()) return false;
     // Never a replacement character: the user takes UTF-8 or keeps the file as it is.
@@ -111,15 +111,15 @@ std::optional<bool> TForm1::saveInUtf8() {
     return true;
 }
 
-bool TForm1::writeDocumentTo(const std::string& path) {
+bool DrawingWindow::writeDocumentTo(const std::string& path) {
     const std::optional<bool> utf8 = saveInUtf8();
     if (!utf8) return false;
     try {
         std::string bytes;
         try {
             WriterContext context = documentWriterContext(shared_.settings, shared_.colors);
-            context.Offset = Offset;
-            bytes = encodeDocumentText(DocumentText(figure, context), *utf8);
+            context.offset = offset;
+            bytes = encodeDocumentText(documentText(figure, context), *utf8);
         } catch (const DocumentError&) {
             throw;
         } catch (const std::bad_alloc&) {
@@ -142,27 +142,27 @@ bool TForm1::writeDocumentTo(const std::string& path) {
     return true;
 }
 
-void TForm1::New1Click() {
-    frame_.FileNewItemClick();
+void DrawingWindow::newDocument() {
+    frame_.newDocument();
 }
 
-void TForm1::Open1Click() {
-    OpenSub(std::nullopt);
+void DrawingWindow::openDocument() {
+    loadDocument(std::nullopt);
 }
 
-void TForm1::OpenF1Click(const std::string& historyCaption) {
+void DrawingWindow::openRecentFile(const std::string& historyCaption) {
     // A history caption is "&k:" followed by the path.
-    OpenSub(historyCaption.starts_with('&')
-                ? historyCaption.substr(std::min<size_t>(3, historyCaption.size()))
-                : historyCaption);
+    loadDocument(historyCaption.starts_with('&')
+                     ? historyCaption.substr(std::min<size_t>(3, historyCaption.size()))
+                     : historyCaption);
 }
 
-bool TForm1::OpenSub(std::optional<std::string> name) {
-    if (TpicModified) {
-        switch (prompter_.askYesNoCancel(Msg(MsgAskSave, language()))) {
+bool DrawingWindow::loadDocument(std::optional<std::string> name) {
+    if (modified) {
+        switch (prompter_.askYesNoCancel(msg(MsgAskSave, language()))) {
         case Answer::Yes:
             // An unsaved figure is never dropped for another document.
-            if (!Save1Click()) return false;
+            if (!save()) return false;
             break;
         case Answer::No:
             break; // the figure is replaced once the new one has been read
@@ -170,7 +170,7 @@ bool TForm1::OpenSub(std::optional<std::string> name) {
             return false;
         }
     }
-    figure.ssel.clear();
+    figure.selection.clear();
 
     bool opened = false;
     while (true) {
@@ -181,79 +181,79 @@ bool TForm1::OpenSub(std::optional<std::string> name) {
         if (fileExists(*name)) {
             if (readDocumentInto(*name, true)) {
                 if (QMdiSubWindow* sub = subWindow()) sub->showMaximized();
-                TpicFName = *name;
-                TpicBmpFName = withExtension(*name, ".bmp");
+                fileName = *name;
+                bitmapFileName = withExtension(*name, ".bmp");
                 setCaption(*name);
-                TpicModified = false;
-                figure.DelNum = 0;
-                frame_.HistoryPush(*name);
+                modified = false;
+                figure.deletedCount = 0;
+                frame_.historyPush(*name);
                 opened = true;
             }
             break;
         }
-        prompter_.inform(Msg(MsgFileMissing, language()));
+        prompter_.inform(msg(MsgFileMissing, language()));
         name.reset();
     }
 
-    keyctrl_on();
-    EnableSet();
-    FormPaint();
+    resumeKeys();
+    updateCommands();
+    repaintFigure();
     return opened;
 }
 
-void TForm1::KInsert1Click() {
-    const int before = figure.SLn;
+void DrawingWindow::insertDocument() {
+    const int before = figure.shapeCount;
     if (const auto file = prompter_.chooseFileToOpen(openRequest())) {
         if (readDocumentInto(*file, false)) {
-            TpicModified = true;
+            modified = true;
             // The inserted shapes become the selection, as far as a selection reaches.
-            TSelect inserted;
-            for (int i = before + 1; i <= std::min(figure.SLn, TSelect::Limit); ++i)
+            ShapeSet inserted;
+            for (int i = before + 1; i <= std::min(figure.shapeCount, ShapeSet::Limit); ++i)
                 inserted.insert(i);
             if (!inserted.empty()) {
-                selectset(inserted);
-                figure.UpdateSelArea();
+                select(inserted);
+                figure.updateSelectionArea();
             }
         }
     }
-    FormPaint();
-    keyctrl_on();
-    EnableSet();
+    repaintFigure();
+    resumeKeys();
+    updateCommands();
 }
 
-bool TForm1::Save1Click() {
-    if (TpicFName.empty()) return SaveAs1Click();
+bool DrawingWindow::save() {
+    if (fileName.empty()) return saveAs();
     // A partly read document is only replaced when the user says so, by name.
-    if (partialRead && samePath(TpicFName, partialRead->path)) return SaveAs1Click();
-    const bool saved = writeDocumentTo(TpicFName);
+    if (partialRead && samePath(fileName, partialRead->path)) return saveAs();
+    const bool saved = writeDocumentTo(fileName);
     if (saved) {
-        frame_.HistoryPush(TpicFName);
-        TpicModified = false;
+        frame_.historyPush(fileName);
+        modified = false;
     }
-    keyctrl_on();
+    resumeKeys();
     return saved;
 }
 
-bool TForm1::SaveAs1Click() {
+bool DrawingWindow::saveAs() {
     FileDialogRequest request = saveRequest();
-    request.fileName = TpicFName;
-    if (!TpicFName.empty()) request.initialDir = folderOf(TpicFName);
+    request.fileName = fileName;
+    if (!fileName.empty()) request.initialDir = folderOf(fileName);
     bool saved = false;
     if (const auto chosen = prompter_.chooseFileToSave(request)) {
         if (mayReplace(*chosen) && writeDocumentTo(*chosen)) {
-            TpicFName = *chosen;
+            fileName = *chosen;
             setCaption(fileNameOnly(*chosen));
-            frame_.HistoryPush(TpicFName);
-            TpicModified = false;
+            frame_.historyPush(fileName);
+            modified = false;
             partialRead.reset();
             saved = true;
         }
     }
-    keyctrl_on();
+    resumeKeys();
     return saved;
 }
 
-bool TForm1::mayReplace(const std::string& path) {
+bool DrawingWindow::mayReplace(const std::string& path) {
     if (partialRead && samePath(path, partialRead->path))
         return prompter_.askYesNo(replaceShorterText(partialRead->path, partialRead->line,
                                                      partialRead->reason, language())) ==
@@ -261,14 +261,14 @@ bool TForm1::mayReplace(const std::string& path) {
     if (!fileExists(path)) return true;
     std::string readError;
     try {
-        if (FileHoldsFigure(path, shared_.settings.UTF8FLG)) return true;
+        if (fileHoldsFigure(path, shared_.settings.utf8)) return true;
     } catch (const DocumentError& e) {
         readError = e.what(); // what cannot be read is not known to be a figure either
     }
     return prompter_.askYesNo(replaceForeignText(path, readError, language())) == Answer::Yes;
 }
 
-void TForm1::EXit1Click() {
+void DrawingWindow::closeWindow() {
     if (QMdiSubWindow* sub = subWindow())
         sub->close();
     else

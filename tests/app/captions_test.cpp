@@ -12,7 +12,7 @@ namespace {
 
 using Captions = FrameTest;
 
-std::string text(TMF& f, CommandTarget item) {
+std::string text(MainWindow& f, CommandTarget item) {
     return f.controls().item(item)->text().toStdString();
 }
 
@@ -36,20 +36,20 @@ TEST_F(Captions, EnglishWhenLanguageIsZero) {
     for (const auto& i : items)
         EXPECT_EQ(text(*frame, i.item), i.caption) << i.item;
     const FrameControls& c = frame->controls();
-    EXPECT_EQ(c.Label1->text(), "Dist.");
-    EXPECT_EQ(c.Label2->text(), "Angle");
-    EXPECT_EQ(c.ESCButton->text(), "ESC");
-    EXPECT_EQ(c.ESCButton->toolTip(), "Cancel");
+    EXPECT_EQ(c.distanceCaption->text(), "Dist.");
+    EXPECT_EQ(c.angleCaption->text(), "Angle");
+    EXPECT_EQ(c.escButton->text(), "ESC");
+    EXPECT_EQ(c.escButton->toolTip(), "Cancel");
     EXPECT_EQ(c.toolButtons[0]->toolTip(), "Lines");
-    EXPECT_EQ(c.ComboBox2->toolTip(), "LineStyle");
-    EXPECT_EQ(c.ComboBox1->currentText(), "Thin");
-    EXPECT_EQ(c.ComboBox2->itemText(3), "Nothing");
-    EXPECT_EQ(c.ComboBox3->currentText(), "Nothing");
-    EXPECT_EQ(c.ComboBox1->count(), 5);
+    EXPECT_EQ(c.lineTypeBox->toolTip(), "LineStyle");
+    EXPECT_EQ(c.widthBox->currentText(), "Thin");
+    EXPECT_EQ(c.lineTypeBox->itemText(3), "Nothing");
+    EXPECT_EQ(c.paintBox->currentText(), "Nothing");
+    EXPECT_EQ(c.widthBox->count(), 5);
 
-    frame->FileNewItemClick();
-    TForm1& w = *frame->activeForm();
-    EXPECT_EQ(w.Caption(), "KreslitNONAME1");
+    frame->newDocument();
+    DrawingWindow& w = *frame->activeDrawingWindow();
+    EXPECT_EQ(w.caption(), "KreslitNONAME1");
     const struct {
         std::pair<Menu, CommandTarget> item;
         const char* caption;
@@ -72,17 +72,17 @@ TEST_F(Captions, JapaneseByDefault) {
     start();
     EXPECT_EQ(text(*frame, Command::New), "新規作成 　  &New");
     EXPECT_EQ(text(*frame, Menu::Rotate), "回転　　　　中心選択");
-    EXPECT_EQ(frame->controls().Label1->text().toStdString(), "距離");
-    EXPECT_EQ(frame->controls().ComboBox2->itemText(4).toStdString(), "一点鎖線");
-    EXPECT_EQ(frame->controls().ComboBox2->currentIndex(), 0);
-    EXPECT_EQ(frame->controls().ComboBox3->currentIndex(), 3);
-    frame->FileNewItemClick();
-    TForm1& w = *frame->activeForm();
+    EXPECT_EQ(frame->controls().distanceCaption->text().toStdString(), "距離");
+    EXPECT_EQ(frame->controls().lineTypeBox->itemText(4).toStdString(), "一点鎖線");
+    EXPECT_EQ(frame->controls().lineTypeBox->currentIndex(), 0);
+    EXPECT_EQ(frame->controls().paintBox->currentIndex(), 3);
+    frame->newDocument();
+    DrawingWindow& w = *frame->activeDrawingWindow();
     EXPECT_EQ(w.popupItem(Menu::SelectionPopup, Menu::Rotate)->text().toStdString(),
               "回転　　　中心選択");
     EXPECT_EQ(w.popupItem(Menu::SelectionPopup, Command::Trisection)->text().toStdString(),
               "３等分点");
-    EXPECT_EQ(w.PopupMenu3->actions().size(), 5);
+    EXPECT_EQ(w.drawingPopup->actions().size(), 5);
     EXPECT_TRUE(frame->windowTitle().startsWith("Kreslit Version4.32a"));
     EXPECT_EQ(frame->controls().item(Command::Open)->shortcut(), QKeySequence("Ctrl+O"));
     EXPECT_EQ(frame->controls().item(Command::DeleteSelection)->shortcut(),

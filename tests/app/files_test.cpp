@@ -25,39 +25,39 @@ namespace {
 using Files = FrameTest;
 using Shown = ScriptedPrompter::Shown;
 
-std::string historyCaption(TMF& f, int k) {
+std::string historyCaption(MainWindow& f, int k) {
     return f.controls().item(historyCommand(k))->text().toStdString();
 }
 
 TEST_F(Files, UntitledWindowsTakeTheFirstFreeNumber) {
     start();
     for (int i = 0; i < 3; ++i)
-        frame->FileNewItemClick();
-    TForm1* second = frame->forms()[1];
-    ASSERT_EQ(second->Caption(), "Kreslit無題2");
-    ASSERT_TRUE(frame->closeForm(*second));
-    frame->FileNewItemClick();
-    EXPECT_EQ(frame->activeForm()->Caption(), "Kreslit無題2");
-    EXPECT_EQ(frame->forms().size(), 3u);
+        frame->newDocument();
+    DrawingWindow* second = frame->drawingWindows()[1];
+    ASSERT_EQ(second->caption(), "Kreslit無題2");
+    ASSERT_TRUE(frame->closeDrawingWindow(*second));
+    frame->newDocument();
+    EXPECT_EQ(frame->activeDrawingWindow()->caption(), "Kreslit無題2");
+    EXPECT_EQ(frame->drawingWindows().size(), 3u);
 }
 
 TEST_F(Files, SavingTwiceKeepsTheFirstVersionAsBackup) {
     start();
-    frame->FileNewItemClick();
-    TForm1& w = *frame->activeForm();
+    frame->newDocument();
+    DrawingWindow& w = *frame->activeDrawingWindow();
     addLine(w, {0, 0}, {200, 0});
     prompter.files.push_back(path("fig.tex"));
     bool keysWhileAsked = true;
-    prompter.whenShown = [&](const Shown&) { keysWhileAsked = w.KeyPreview; };
+    prompter.whenShown = [&](const Shown&) { keysWhileAsked = w.keysEnabled; };
     frame->controls().item(Command::Save)->trigger(); // untitled: asks for a name
     EXPECT_FALSE(keysWhileAsked); // no key reaches the window while a dialog is up
-    EXPECT_TRUE(w.KeyPreview);
+    EXPECT_TRUE(w.keysEnabled);
     prompter.whenShown = nullptr;
     EXPECT_EQ(prompter.count(Shown::SaveDialog), 1);
     EXPECT_EQ(prompter.shown.back().request.defaultExt, "tex");
-    EXPECT_EQ(w.Caption(), "fig.tex"); // Save As shows the name without folder
-    EXPECT_EQ(w.TpicFName, path("fig.tex"));
-    EXPECT_FALSE(w.TpicModified);
+    EXPECT_EQ(w.caption(), "fig.tex"); // Save As shows the name without folder
+    EXPECT_EQ(w.fileName, path("fig.tex"));
+    EXPECT_FALSE(w.modified);
     const std::string first = readFile(path("fig.tex"));
     EXPECT_FALSE(std::filesystem::exists(path("fig.bak")));
 
@@ -74,20 +74,20 @@ TEST_F(Files, OpenShowsTheFullPathAndInsertAppends) {
     start();
     const std::string two = writeDocument("two.tex", 2);
     const std::string three = writeDocument("three.tex", 3);
-    ASSERT_TRUE(frame->CreateMDIChildRead(two));
-    TForm1& w = *frame->activeForm();
-    EXPECT_EQ(w.Caption(), two);
-    EXPECT_EQ(w.figure.SLn, 2);
-    EXPECT_FALSE(w.TpicModified);
-    EXPECT_EQ(w.TpicBmpFName, path("two.bmp"));
-    EXPECT_EQ(w.figure.GSList(2)->Pts[1], (TPoint{400, 0}));
+    ASSERT_TRUE(frame->openDrawingWindow(two));
+    DrawingWindow& w = *frame->activeDrawingWindow();
+    EXPECT_EQ(w.caption(), two);
+    EXPECT_EQ(w.figure.shapeCount, 2);
+    EXPECT_FALSE(w.modified);
+    EXPECT_EQ(w.bitmapFileName, path("two.bmp"));
+    EXPECT_EQ(w.figure.shapeAt(2)->points[1], (Point{400, 0}));
 
     prompter.files.push_back(three);
     frame->controls().item(Command::InsertDocument)->trigger();
-    EXPECT_EQ(w.figure.SLn, 5);
-    EXPECT_TRUE(w.TpicModified);
-    EXPECT_EQ(w.figure.GSList(5)->Pts[1], (TPoint{600, 0}));
-    EXPECT_EQ(w.TpicFName, two); // inserting keeps the window's own document
+    EXPECT_EQ(w.figure.shapeCount, 5);
+    EXPECT_TRUE(w.modified);
+    EXPECT_EQ(w.figure.shapeAt(5)->points[1], (Point{600, 0}));
+    EXPECT_EQ(w.fileName, two); // inserting keeps the window's own document
     EXPECT_TRUE(frame->controls().item(Command::ExportPdf)->isEnabled());
 }
 
@@ -100,15 +100,15 @@ TEST_F(Files, OpeningAgainMovesTheEntryToTheTop) {
     EXPECT_EQ(historyCaption(*frame, 0), "&0:" + docs[10]);
     EXPECT_EQ(historyCaption(*frame, 9), "&9:" + docs[1]);
     frame->controls().item(Command::History7)->trigger(); // entry 7: d3
-    EXPECT_EQ(frame->activeForm()->TpicFName, docs[3]);
+    EXPECT_EQ(frame->activeDrawingWindow()->fileName, docs[3]);
     EXPECT_EQ(historyCaption(*frame, 0), "&0:" + docs[3]);
     EXPECT_EQ(historyCaption(*frame, 1), "&1:" + docs[10]);
     EXPECT_EQ(historyCaption(*frame, 9), "&9:" + docs[1]);
 
     std::filesystem::remove(docs[10]);
-    const size_t windows = frame->forms().size();
+    const size_t windows = frame->drawingWindows().size();
     frame->controls().item(Command::History1)->trigger(); // the deleted file
-    EXPECT_EQ(frame->forms().size(), windows);
+    EXPECT_EQ(frame->drawingWindows().size(), windows);
     ASSERT_EQ(prompter.shown.back().kind, Shown::Message);
     EXPECT_EQ(prompter.shown.back().text, "ファイルがありません\nd10.tex");
 
@@ -120,9 +120,9 @@ TEST_F(Files, CommandLineAndDroppedDocumentsOpenInWindows) {
     start();
     const std::string a = writeDocument("a.tex", 1);
     const std::string b = writeDocument("b.tex", 2);
-    frame->FormShow(a);
-    ASSERT_EQ(frame->forms().size(), 1u);
-    EXPECT_EQ(frame->activeForm()->Caption(), a);
+    frame->formShow(a);
+    ASSERT_EQ(frame->drawingWindows().size(), 1u);
+    EXPECT_EQ(frame->activeDrawingWindow()->caption(), a);
 
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(b)),
@@ -133,33 +133,33 @@ TEST_F(Files, CommandLineAndDroppedDocumentsOpenInWindows) {
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(frame.get(), &drop);
-    ASSERT_EQ(frame->forms().size(), 2u);
-    EXPECT_EQ(frame->forms()[1]->Caption(), b);
-    EXPECT_EQ(frame->forms()[1]->figure.SLn, 2);
+    ASSERT_EQ(frame->drawingWindows().size(), 2u);
+    EXPECT_EQ(frame->drawingWindows()[1]->caption(), b);
+    EXPECT_EQ(frame->drawingWindows()[1]->figure.shapeCount, 2);
     EXPECT_EQ(prompter.shown.back().text, "ファイルがありません\nabsent.tex");
 }
 
 TEST_F(Files, MissingFileAtStartOpensNoWindow) {
     start();
-    frame->FormShow(path("absent.tex"));
-    EXPECT_TRUE(frame->forms().empty());
+    frame->formShow(path("absent.tex"));
+    EXPECT_TRUE(frame->drawingWindows().empty());
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].text, "ファイルがありません\nabsent.tex");
 }
 
 TEST_F(Files, FailedSaveKeepsTheWindowAndNamesTheFile) {
     start();
-    frame->FileNewItemClick();
-    TForm1& w = *frame->activeForm();
+    frame->newDocument();
+    DrawingWindow& w = *frame->activeDrawingWindow();
     addLine(w, {0, 0}, {200, 0});
-    const std::string caption = w.Caption();
+    const std::string caption = w.caption();
     const std::string target = path("no-such-folder/fig.tex");
     prompter.files.push_back(target);
-    EXPECT_FALSE(w.SaveAs1Click());
-    EXPECT_TRUE(w.TpicModified);
-    EXPECT_EQ(w.TpicFName, "");
-    EXPECT_EQ(w.Caption(), caption);
-    EXPECT_EQ(w.figure.SLn, 1);
+    EXPECT_FALSE(w.saveAs());
+    EXPECT_TRUE(w.modified);
+    EXPECT_EQ(w.fileName, "");
+    EXPECT_EQ(w.caption(), caption);
+    EXPECT_EQ(w.figure.shapeCount, 1);
     ASSERT_EQ(prompter.shown.back().kind, Shown::Message);
     EXPECT_EQ(prompter.shown.back().messageKind, MessageKind::Error);
     EXPECT_NE(prompter.shown.back().text.find(target), std::string::npos);
@@ -171,27 +171,27 @@ TEST_F(Files, ABackupThatCannotBeMadeAsksToSaveWithoutIt) {
     const std::string doc = writeDocument("fig.tex", 1);
     const std::string original = readFile(doc);
     std::filesystem::create_directories(path("fig.bak") + "/inner");
-    ASSERT_TRUE(frame->CreateMDIChildRead(doc));
-    TForm1& w = *frame->activeForm();
+    ASSERT_TRUE(frame->openDrawingWindow(doc));
+    DrawingWindow& w = *frame->activeDrawingWindow();
     addLine(w, {0, 200}, {200, 200});
     prompter.shown.clear();
 
     prompter.answers.push_back(Answer::No);
-    EXPECT_FALSE(w.Save1Click());
+    EXPECT_FALSE(w.save());
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].kind, Shown::YesNo);
     EXPECT_EQ(prompter.shown[0].text, "バックアップ " + path("fig.bak") +
                                           " を作れません: Is a directory。\nバックアップなしで " +
                                           doc + " を保存しますか？");
     EXPECT_EQ(readFile(doc), original);
-    EXPECT_TRUE(w.TpicModified);
+    EXPECT_TRUE(w.modified);
 
     prompter.answers.push_back(Answer::Yes);
-    EXPECT_TRUE(w.Save1Click());
+    EXPECT_TRUE(w.save());
     EXPECT_EQ(prompter.count(Shown::Message), 0);
     EXPECT_NE(readFile(doc), original);
     EXPECT_TRUE(std::filesystem::is_directory(path("fig.bak")));
-    EXPECT_FALSE(w.TpicModified);
+    EXPECT_FALSE(w.modified);
 }
 
 TEST_F(Files, ReadOnlyDocumentsAndSpecialFilesAreRefusedByName) {
@@ -199,18 +199,18 @@ TEST_F(Files, ReadOnlyDocumentsAndSpecialFilesAreRefusedByName) {
     start();
     const std::string doc = writeDocument("fig.tex", 1);
     const std::string original = readFile(doc);
-    ASSERT_TRUE(frame->CreateMDIChildRead(doc));
-    TForm1& w = *frame->activeForm();
+    ASSERT_TRUE(frame->openDrawingWindow(doc));
+    DrawingWindow& w = *frame->activeDrawingWindow();
     addLine(w, {0, 200}, {200, 200});
     std::filesystem::permissions(doc, std::filesystem::perms(0444));
     prompter.shown.clear();
-    EXPECT_FALSE(w.Save1Click());
+    EXPECT_FALSE(w.save());
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].messageKind, MessageKind::Error);
     EXPECT_EQ(prompter.shown[0].text, doc + "\nis read-only and was not replaced.\n"
                                             "Allow writing it, or save under another name.");
     EXPECT_EQ(readFile(doc), original);
-    EXPECT_TRUE(w.TpicModified);
+    EXPECT_TRUE(w.modified);
 
     // Inserting from a FIFO would wait for a writer for ever. Should the read wait all
     // the same, a writer that comes and goes lets it go, and the test fails instead.
@@ -228,10 +228,10 @@ TEST_F(Files, ReadOnlyDocumentsAndSpecialFilesAreRefusedByName) {
             }
     });
     prompter.files.push_back(fifo);
-    w.KInsert1Click();
+    w.insertDocument();
     done = true;
     release.join();
-    EXPECT_EQ(w.figure.SLn, 2);
+    EXPECT_EQ(w.figure.shapeCount, 2);
     ASSERT_EQ(prompter.shown.back().kind, Shown::Message);
     EXPECT_EQ(prompter.shown.back().text,
               fifo + "\nis not a regular file (it is a folder, a FIFO, a device or a socket).\n"
@@ -241,14 +241,14 @@ TEST_F(Files, ReadOnlyDocumentsAndSpecialFilesAreRefusedByName) {
 TEST_F(Files, OpenAsksAgainForAMissingDocument) {
     start();
     const std::string doc = writeDocument("fig.tex", 2);
-    ASSERT_TRUE(frame->CreateMDIChildRead(doc));
-    TForm1& w = *frame->activeForm();
+    ASSERT_TRUE(frame->openDrawingWindow(doc));
+    DrawingWindow& w = *frame->activeDrawingWindow();
     std::filesystem::create_directories(path("folder.tex")); // not a document
     prompter.files.push_back(path("folder.tex"));
-    EXPECT_FALSE(w.OpenSub(std::nullopt));
+    EXPECT_FALSE(w.loadDocument(std::nullopt));
     EXPECT_EQ(prompter.count(Shown::OpenDialog), 2); // the second one was cancelled
-    EXPECT_EQ(w.figure.SLn, 2);
-    EXPECT_EQ(w.TpicFName, doc);
+    EXPECT_EQ(w.figure.shapeCount, 2);
+    EXPECT_EQ(w.fileName, doc);
 }
 
 TEST_F(Files, UnreadableDocumentKeepsWhatTheWindowHad) {
@@ -257,20 +257,20 @@ TEST_F(Files, UnreadableDocumentKeepsWhatTheWindowHad) {
     const std::string doc = writeDocument("fig.tex", 2);
     const std::string locked = writeDocument("locked.tex", 1);
     std::filesystem::permissions(locked, std::filesystem::perms::none);
-    ASSERT_TRUE(frame->CreateMDIChildRead(doc));
-    TForm1& w = *frame->activeForm();
-    EXPECT_FALSE(w.OpenSub(locked));
-    EXPECT_EQ(w.figure.SLn, 2);
-    EXPECT_EQ(w.TpicFName, doc);
-    EXPECT_EQ(w.Caption(), doc);
+    ASSERT_TRUE(frame->openDrawingWindow(doc));
+    DrawingWindow& w = *frame->activeDrawingWindow();
+    EXPECT_FALSE(w.loadDocument(locked));
+    EXPECT_EQ(w.figure.shapeCount, 2);
+    EXPECT_EQ(w.fileName, doc);
+    EXPECT_EQ(w.caption(), doc);
     ASSERT_EQ(prompter.shown.back().kind, Shown::Message);
     EXPECT_EQ(prompter.shown.back().messageKind, MessageKind::Error);
     EXPECT_NE(prompter.shown.back().text.find(locked), std::string::npos);
 
     // A new window for such a file is not left behind empty.
-    const size_t windows = frame->forms().size();
-    EXPECT_TRUE(frame->CreateMDIChildRead(locked));
-    EXPECT_EQ(frame->forms().size(), windows);
+    const size_t windows = frame->drawingWindows().size();
+    EXPECT_TRUE(frame->openDrawingWindow(locked));
+    EXPECT_EQ(frame->drawingWindows().size(), windows);
 }
 
 // A document whose second shape has a point count beyond 32 bits: the reader keeps the first.
@@ -290,9 +290,9 @@ TEST_F(Files, PartlyReadDocumentIsNotReplacedUnasked) {
     const std::string original = writePartialDocument(whole, partial);
     prompter.shown.clear();
 
-    ASSERT_TRUE(frame->CreateMDIChildRead(partial));
-    TForm1& w = *frame->activeForm();
-    EXPECT_EQ(w.figure.SLn, 1);
+    ASSERT_TRUE(frame->openDrawingWindow(partial));
+    DrawingWindow& w = *frame->activeDrawingWindow();
+    EXPECT_EQ(w.figure.shapeCount, 1);
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_NE(prompter.shown[0].text.find(partial), std::string::npos);
     // The reason in the interface's language, Japanese by default.
@@ -304,7 +304,7 @@ TEST_F(Files, PartlyReadDocumentIsNotReplacedUnasked) {
     // Save goes through Save As, prefilled; the original name needs a Yes naming the loss.
     prompter.files.push_back(partial);
     prompter.answers.push_back(Answer::No);
-    EXPECT_FALSE(w.Save1Click());
+    EXPECT_FALSE(w.save());
     ASSERT_EQ(prompter.count(Shown::SaveDialog), 1);
     EXPECT_EQ(prompter.shown[1].request.fileName, partial);
     ASSERT_EQ(prompter.shown[2].kind, Shown::YesNo);
@@ -313,9 +313,9 @@ TEST_F(Files, PartlyReadDocumentIsNotReplacedUnasked) {
     EXPECT_EQ(readFile(partial), original);
 
     // Another name: saved there without a question; the original stays as it is.
-    w.TpicModified = true;
+    w.modified = true;
     prompter.files.push_back(path("copy.tex"));
-    EXPECT_TRUE(w.Save1Click());
+    EXPECT_TRUE(w.save());
     EXPECT_EQ(prompter.count(Shown::YesNo), 1);
     EXPECT_EQ(readFile(partial), original);
     EXPECT_FALSE(w.partialRead);
@@ -325,30 +325,30 @@ TEST_F(Files, PartlyReadDocumentIsReplacedAfterYes) {
     start();
     const std::string partial = path("partial.tex");
     const std::string original = writePartialDocument(writeDocument("whole.tex", 3), partial);
-    ASSERT_TRUE(frame->CreateMDIChildRead(partial));
+    ASSERT_TRUE(frame->openDrawingWindow(partial));
     prompter.shown.clear();
-    TForm1& w = *frame->activeForm();
+    DrawingWindow& w = *frame->activeDrawingWindow();
     prompter.files.push_back(partial);
     prompter.answers.push_back(Answer::Yes);
-    EXPECT_TRUE(w.Save1Click());
+    EXPECT_TRUE(w.save());
     EXPECT_EQ(readFile(backupName(partial)), original);
     EXPECT_NE(readFile(partial), original);
     EXPECT_FALSE(w.partialRead);
-    EXPECT_TRUE(w.Save1Click()); // a complete document now: saved in place
+    EXPECT_TRUE(w.save()); // a complete document now: saved in place
     EXPECT_EQ(prompter.count(Shown::SaveDialog), 1);
 }
 
 // A string shape as the string dialog enters it.
-void addText(TForm1& form, const std::string& text) {
-    TTShape s = form.figure.CShape;
-    s.Kind = dtStr;
-    s.PtCount = 4;
-    s.Pts[0] = {0, 0};
-    s.Pts[1] = {0, 200};
-    s.Pts[2] = {2, 0};
-    s.Str = text;
-    ASSERT_TRUE(form.figure.insCS(form.figure.SLn + 1, s));
-    form.TpicModified = true;
+void addText(DrawingWindow& form, const std::string& text) {
+    Shape s = form.figure.draft;
+    s.kind = ShapeKind::Text;
+    s.pointCount = 4;
+    s.points[0] = {0, 0};
+    s.points[1] = {0, 200};
+    s.points[2] = {2, 0};
+    s.text = text;
+    ASSERT_TRUE(form.figure.insertCopy(form.figure.shapeCount + 1, s));
+    form.modified = true;
 }
 
 TEST_F(Files, FilesThatHoldNoFigureAreNeitherOpenedNorReplacedUnasked) {
@@ -361,24 +361,24 @@ TEST_F(Files, FilesThatHoldNoFigureAreNeitherOpenedNorReplacedUnasked) {
     std::ofstream(image, std::ios::binary) << std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
 
     // Opened from the frame: a message and no window.
-    EXPECT_TRUE(frame->CreateMDIChildRead(paper));
-    EXPECT_TRUE(frame->forms().empty());
+    EXPECT_TRUE(frame->openDrawingWindow(paper));
+    EXPECT_TRUE(frame->drawingWindows().empty());
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].text, paper + " にはこのプログラムの図形がありません");
     EXPECT_EQ(prompter.shown[0].messageKind, MessageKind::Error);
 
     // Opened or inserted in a window: the window keeps its own document.
     const std::string doc = writeDocument("fig.tex", 2);
-    ASSERT_TRUE(frame->CreateMDIChildRead(doc));
-    TForm1& w = *frame->activeForm();
+    ASSERT_TRUE(frame->openDrawingWindow(doc));
+    DrawingWindow& w = *frame->activeDrawingWindow();
     prompter.shown.clear();
-    EXPECT_FALSE(w.OpenSub(image));
-    EXPECT_EQ(w.TpicFName, doc);
-    EXPECT_EQ(w.figure.SLn, 2);
+    EXPECT_FALSE(w.loadDocument(image));
+    EXPECT_EQ(w.fileName, doc);
+    EXPECT_EQ(w.figure.shapeCount, 2);
     prompter.files.push_back(paper);
     frame->controls().item(Command::InsertDocument)->trigger();
-    EXPECT_EQ(w.figure.SLn, 2);
-    EXPECT_FALSE(w.TpicModified);
+    EXPECT_EQ(w.figure.shapeCount, 2);
+    EXPECT_FALSE(w.modified);
     ASSERT_EQ(prompter.count(Shown::Message), 2);
     EXPECT_EQ(prompter.shown.back().text, paper + " にはこのプログラムの図形がありません");
 
@@ -386,75 +386,75 @@ TEST_F(Files, FilesThatHoldNoFigureAreNeitherOpenedNorReplacedUnasked) {
     prompter.shown.clear();
     prompter.files.push_back(paper);
     prompter.answers.push_back(Answer::No);
-    EXPECT_FALSE(w.SaveAs1Click());
+    EXPECT_FALSE(w.saveAs());
     ASSERT_EQ(prompter.count(Shown::YesNo), 1);
     EXPECT_NE(prompter.shown.back().text.find(paper + " にはこのプログラムの図形がありません。"),
               std::string::npos);
     EXPECT_EQ(readFile(paper), paperText);
-    EXPECT_EQ(w.TpicFName, doc);
+    EXPECT_EQ(w.fileName, doc);
     prompter.files.push_back(paper);
     prompter.answers.push_back(Answer::Yes);
-    EXPECT_TRUE(w.SaveAs1Click());
+    EXPECT_TRUE(w.saveAs());
     EXPECT_EQ(readFile(backupName(paper)), paperText);
-    EXPECT_EQ(w.TpicFName, paper);
+    EXPECT_EQ(w.fileName, paper);
 
     // A figure of this program is replaced without a question, the empty one too.
-    frame->FileNewItemClick();
-    TForm1& empty = *frame->activeForm();
+    frame->newDocument();
+    DrawingWindow& empty = *frame->activeDrawingWindow();
     prompter.shown.clear();
     prompter.files.push_back(doc);
-    EXPECT_TRUE(empty.SaveAs1Click());
+    EXPECT_TRUE(empty.saveAs());
     EXPECT_EQ(prompter.count(Shown::YesNo), 0);
-    ASSERT_TRUE(frame->closeForm(empty));
-    EXPECT_TRUE(frame->CreateMDIChildRead(doc));
-    EXPECT_EQ(frame->activeForm()->TpicFName, doc);
-    EXPECT_EQ(frame->activeForm()->figure.SLn, 0);
+    ASSERT_TRUE(frame->closeDrawingWindow(empty));
+    EXPECT_TRUE(frame->openDrawingWindow(doc));
+    EXPECT_EQ(frame->activeDrawingWindow()->fileName, doc);
+    EXPECT_EQ(frame->activeDrawingWindow()->figure.shapeCount, 0);
 }
 
 TEST_F(Files, WhatShiftJisCannotHoldIsSavedInUtf8OrNotAtAll) {
     writeSettings("[General]\nLanguage=0\n");
     start();
-    frame->FileNewItemClick();
-    TForm1& w = *frame->activeForm();
+    frame->newDocument();
+    DrawingWindow& w = *frame->activeDrawingWindow();
     addLine(w, {0, 0}, {200, 0});
     addText(w, "Größe 図");
     const std::string fig = path("fig.tex");
     std::ofstream(fig, std::ios::binary) << "old";
-    w.TpicFName = fig;
+    w.fileName = fig;
 
     // No: nothing is written and the figure stays unsaved.
     prompter.answers.push_back(Answer::No);
-    EXPECT_FALSE(w.Save1Click());
+    EXPECT_FALSE(w.save());
     ASSERT_EQ(prompter.count(Shown::YesNo), 1);
     EXPECT_EQ(prompter.shown.back().text,
               "Shift_JIS cannot hold these characters of the figure:\n"
               "  ö (U+00F6) in shape 2\n  ß (U+00DF) in shape 2\n"
               "Save this document in UTF-8 instead?\n(No cancels the save.)");
     EXPECT_EQ(readFile(fig), "old");
-    EXPECT_TRUE(w.TpicModified);
+    EXPECT_TRUE(w.modified);
 
     // Yes: UTF-8 with its mark, for this document's later saves too.
     prompter.answers.push_back(Answer::Yes);
-    EXPECT_TRUE(w.Save1Click());
+    EXPECT_TRUE(w.save());
     EXPECT_EQ(readFile(fig).rfind("\xEF\xBB\xBF%KreslitVersion", 0), 0u);
     addLine(w, {0, 200}, {200, 200});
-    EXPECT_TRUE(w.Save1Click());
+    EXPECT_TRUE(w.save());
     EXPECT_EQ(prompter.count(Shown::YesNo), 2);
     EXPECT_EQ(readFile(fig).rfind("\xEF\xBB\xBF", 0), 0u);
 
     // Read back with the settings still on Shift_JIS, the text is whole.
-    ASSERT_TRUE(frame->CreateMDIChildRead(fig));
-    TForm1& again = *frame->activeForm();
-    ASSERT_EQ(again.figure.SLn, 3);
-    EXPECT_EQ(again.figure.GSList(2)->Str, "Größe 図");
+    ASSERT_TRUE(frame->openDrawingWindow(fig));
+    DrawingWindow& again = *frame->activeDrawingWindow();
+    ASSERT_EQ(again.figure.shapeCount, 3);
+    EXPECT_EQ(again.figure.shapeAt(2)->text, "Größe 図");
     EXPECT_FALSE(again.savesInUtf8);
 
     // A figure that Shift_JIS holds is written in it without a question.
-    frame->FileNewItemClick();
-    TForm1& plain = *frame->activeForm();
+    frame->newDocument();
+    DrawingWindow& plain = *frame->activeDrawingWindow();
     addText(plain, "図形");
     prompter.files.push_back(path("plain.tex"));
-    EXPECT_TRUE(plain.Save1Click());
+    EXPECT_TRUE(plain.save());
     EXPECT_EQ(prompter.count(Shown::YesNo), 2);
     EXPECT_NE(readFile(path("plain.tex")).find("% \x90\x7D\x8C\x60"), std::string::npos);
 }

@@ -32,31 +32,31 @@ void FrameTest::writeSettings(const std::string& text) {
 
 void FrameTest::start() {
     FrameOptions options;
-    options.exeDir = dir.string();
+    options.executableDir = dir.string();
     options.settingsPath = settingsFile;
     options.screen = QSize(1280, 1024);
-    frame = std::make_unique<TMF>(options, &prompter);
+    frame = std::make_unique<MainWindow>(options, &prompter);
     frame->show();
     processEvents();
 }
 
-void FrameTest::addLine(TForm1& form, TPoint a, TPoint b) {
-    TTShape line = form.figure.CShape;
-    line.Kind = dtLine;
-    line.PtCount = 2;
-    line.Pts[0] = a;
-    line.Pts[1] = b;
-    ASSERT_TRUE(form.figure.insCS(form.figure.SLn + 1, line));
-    form.TpicModified = true;
+void FrameTest::addLine(DrawingWindow& form, Point a, Point b) {
+    Shape line = form.figure.draft;
+    line.kind = ShapeKind::Line;
+    line.pointCount = 2;
+    line.points[0] = a;
+    line.points[1] = b;
+    ASSERT_TRUE(form.figure.insertCopy(form.figure.shapeCount + 1, line));
+    form.modified = true;
 }
 
 std::string FrameTest::writeDocument(const std::string& name, int n) {
-    TForm1* form = frame->CreateMDIChild("writer");
+    DrawingWindow* form = frame->createDrawingWindow("writer");
     for (int i = 0; i < n; ++i)
         addLine(*form, {0, 0}, {200 * (i + 1), 0});
     prompter.files.push_back(path(name));
-    EXPECT_TRUE(form->SaveAs1Click());
-    EXPECT_TRUE(frame->closeForm(*form));
+    EXPECT_TRUE(form->saveAs());
+    EXPECT_TRUE(frame->closeDrawingWindow(*form));
     return path(name);
 }
 

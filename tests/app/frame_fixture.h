@@ -40,14 +40,14 @@ class FrameTest : public ::testing::Test {
     // A document with n lines from (0, 0) to (200·(i+1), 0), written through a window.
     std::string writeDocument(const std::string& name, int n);
     // Adds a line shape to a window as drawing it would.
-    static void addLine(TForm1& form, TPoint a, TPoint b);
+    static void addLine(DrawingWindow& form, Point a, Point b);
     std::string path(const std::string& name) const { return (dir / name).string(); }
     void processEvents();
 
     std::filesystem::path dir;
     std::string settingsFile;
     ScriptedPrompter prompter;
-    std::unique_ptr<TMF> frame;
+    std::unique_ptr<MainWindow> frame;
 };
 
 } // namespace frame_test

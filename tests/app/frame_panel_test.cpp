@@ -24,7 +24,7 @@ using FramePanel = FrameTest;
 
 std::vector<QWidget*> panelControls(const FrameControls& c) {
     std::vector<QWidget*> v(c.toolButtons.begin(), c.toolButtons.end());
-    v.insert(v.end(), {c.ESCButton, c.ComboBox1, c.ComboBox2, c.ComboBox3});
+    v.insert(v.end(), {c.escButton, c.widthBox, c.lineTypeBox, c.paintBox});
     return v;
 }
 
@@ -37,24 +37,24 @@ TEST_F(FramePanel, ToolPanelIsEnabledOnlyWithAWindowOpen) {
         return n;
     };
     EXPECT_EQ(enabledCount(), 0) << "no window yet";
-    frame->FileNewItemClick();
+    frame->newDocument();
     EXPECT_EQ(enabledCount(), 14);
-    ASSERT_TRUE(frame->closeForm(*frame->activeForm()));
+    ASSERT_TRUE(frame->closeDrawingWindow(*frame->activeDrawingWindow()));
     processEvents();
     EXPECT_EQ(enabledCount(), 0) << "the last window closed";
 
     // Closing one of two windows leaves the panel as the other one's select mode has it:
     // the ESC button and the attribute boxes.
-    TForm1* first = frame->CreateMDIChild("first");
+    DrawingWindow* first = frame->createDrawingWindow("first");
     addLine(*first, {0, 0}, {400, 0});
-    first->seleditClick();
+    first->startSelectMode();
     ASSERT_EQ(enabledCount(), 4);
-    TForm1* second = frame->CreateMDIChild("second");
+    DrawingWindow* second = frame->createDrawingWindow("second");
     EXPECT_EQ(enabledCount(), 14);
-    second->TpicModified = false;
-    ASSERT_TRUE(frame->closeForm(*second));
+    second->modified = false;
+    ASSERT_TRUE(frame->closeDrawingWindow(*second));
     processEvents();
-    ASSERT_EQ(frame->activeForm(), first);
+    ASSERT_EQ(frame->activeDrawingWindow(), first);
     EXPECT_EQ(enabledCount(), 4);
 }
 
@@ -82,7 +82,7 @@ TEST_F(FramePanel, DisabledToolPicturesAreGreyedLikeTheCaptions) {
 
 TEST_F(FramePanel, ToolsShowTheirPromptAsSoonAsTheyAreArmed) {
     start();
-    frame->FileNewItemClick();
+    frame->newDocument();
     const struct {
         Command item;
         int message;
@@ -108,10 +108,10 @@ TEST_F(FramePanel, ToolsShowTheirPromptAsSoonAsTheyAreArmed) {
         {"ShasenButton", 18},
         {"PolygonButton", 16},
     };
-    QLabel* line = frame->controls().Label3;
+    QLabel* line = frame->controls().messageLabel;
     const auto armed = [&](int message, const std::string& what) {
-        EXPECT_EQ(line->text().toStdString(), Msg(message, 1)) << what;
-        EXPECT_NE(frame->activeForm()->figure.CShape.Kind, dtNon) << what;
+        EXPECT_EQ(line->text().toStdString(), msg(message, 1)) << what;
+        EXPECT_NE(frame->activeDrawingWindow()->figure.draft.kind, ShapeKind::None) << what;
     };
     for (const auto& t : menuTools) {
         line->clear();
@@ -139,22 +139,22 @@ TEST_F(FramePanel, FileMenuListsOnlyTheRecentFilesThereAre) {
     };
     EXPECT_EQ(visibleEntries(), 0);
     EXPECT_FALSE(separatorShown());
-    frame->HistoryPush(path("a.tex"));
-    frame->HistoryPush(path("b.tex"));
+    frame->historyPush(path("a.tex"));
+    frame->historyPush(path("b.tex"));
     EXPECT_EQ(visibleEntries(), 2);
     EXPECT_TRUE(separatorShown());
     EXPECT_EQ(frame->controls().item(Command::History0)->text().toStdString(),
               "&0:" + path("b.tex"));
-    frame->delhlistClick();
+    frame->clearHistory();
     EXPECT_EQ(visibleEntries(), 0);
     EXPECT_FALSE(separatorShown());
 }
 
 TEST_F(FramePanel, AClickInAScrollBarsTrackMovesAPage) {
     start();
-    frame->FileNewItemClick();
+    frame->newDocument();
     processEvents();
-    QScrollArea* box = frame->activeForm()->ScrollBox1;
+    QScrollArea* box = frame->activeDrawingWindow()->scrollArea;
     for (QScrollBar* bar : {box->verticalScrollBar(), box->horizontalScrollBar()}) {
         ASSERT_EQ(bar->value(), 0);
         const bool vertical = bar->orientation() == Qt::Vertical;

@@ -51,36 +51,36 @@ TEST(CommandLine, FileAndSettingsOverride) {
 TEST(HistoryList, PushMovesToTopAndDropsTheOldest) {
     History h;
     for (int i = 0; i < 10; ++i)
-        HistoryPush(h, "f" + std::to_string(i));
+        historyPush(h, "f" + std::to_string(i));
     EXPECT_EQ(h[0], "f9");
     EXPECT_EQ(h[9], "f0");
 
-    HistoryPush(h, "f5"); // already listed: to the top, no duplicate
+    historyPush(h, "f5"); // already listed: to the top, no duplicate
     EXPECT_EQ(h[0], "f5");
     EXPECT_EQ(h[1], "f9");
     EXPECT_EQ(h[5], "f4");
     EXPECT_EQ(h[6], "f3");
     EXPECT_EQ(std::count(h.begin(), h.end(), "f5"), 1);
 
-    HistoryPush(h, "new"); // an eleventh file pushes out the oldest
+    historyPush(h, "new"); // an eleventh file pushes out the oldest
     EXPECT_EQ(h[0], "new");
-    EXPECT_EQ(HistoryFind(h, "f0"), -1);
-    EXPECT_EQ(HistoryFind(h, "f1"), 9);
+    EXPECT_EQ(historyFind(h, "f0"), -1);
+    EXPECT_EQ(historyFind(h, "f1"), 9);
 }
 
 TEST(HistoryList, AppendFillsTheFirstBlankEntry) {
     History h;
     h[0] = "a";
     h[1] = "  ";
-    HistoryAppend(h, "b");
+    historyAppend(h, "b");
     EXPECT_EQ(h[1], "b");
-    HistoryClear(h);
-    EXPECT_EQ(HistoryFind(h, "a"), -1);
+    historyClear(h);
+    EXPECT_EQ(historyFind(h, "a"), -1);
     for (auto& e : h)
         e = "x";
-    HistoryAppend(h, "c");
-    EXPECT_EQ(HistoryFind(h, "c"), -1);
-    EXPECT_EQ(HistoryCaption(3, "/d/f.tex"), "&3:/d/f.tex");
+    historyAppend(h, "c");
+    EXPECT_EQ(historyFind(h, "c"), -1);
+    EXPECT_EQ(historyCaption(3, "/d/f.tex"), "&3:/d/f.tex");
 }
 
 TEST(Routing, EveryCommandHasOneMenuItemUnlessOnlyPopupsOrButtonsHoldIt) {

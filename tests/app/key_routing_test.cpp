@@ -20,7 +20,7 @@ class KeyRouting : public FrameTest {
     void SetUp() override {
         FrameTest::SetUp();
         start();
-        form = frame->CreateMDIChild("keys");
+        form = frame->createDrawingWindow("keys");
         frame->activateWindow();
         processEvents();
         ASSERT_TRUE(frame->isActiveWindow());
@@ -34,19 +34,19 @@ class KeyRouting : public FrameTest {
     // A saved figure with one line: closing the window would ask nothing.
     void savedLine() {
         addLine(*form, {400, 400}, {1200, 400});
-        form->figure.RecomputeExtents(0);
-        form->TpicModified = false;
-        form->FormPaint();
+        form->figure.recomputeExtents(0);
+        form->modified = false;
+        form->repaintFigure();
     }
     int boxIndex(QComboBox* box) const { return box->currentIndex(); }
-    bool windowOpen() const { return frame->forms().size() == 1; }
+    bool windowOpen() const { return frame->drawingWindows().size() == 1; }
 
-    TForm1* form = nullptr;
+    DrawingWindow* form = nullptr;
 };
 
 TEST_F(KeyRouting, CtrlWCyclesTheWidthInEveryStateAndNeverClosesTheWindow) {
     savedLine();
-    QComboBox* width = frame->controls().ComboBox1;
+    QComboBox* width = frame->controls().widthBox;
     const struct {
         const char* state;
         std::function<void()> enter;
@@ -72,14 +72,14 @@ TEST_F(KeyRouting, CtrlPCyclesThePaintInSelectModeAndIsThePreviewOtherwise) {
     QAction* preview = frame->controls().item(Command::TexPreview);
     int previews = 0;
     QObject::connect(preview, &QAction::triggered, [&] { ++previews; });
-    QComboBox* paint = frame->controls().ComboBox3;
+    QComboBox* paint = frame->controls().paintBox;
 
     type(Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(previews, 1) << "the drawing state leaves Ctrl+P to its menu item";
-    EXPECT_EQ(form->figure.CShape.Kind, dtNon) << "Ctrl+P is not the polygon tool";
+    EXPECT_EQ(form->figure.draft.kind, ShapeKind::None) << "Ctrl+P is not the polygon tool";
 
     type(Qt::Key_E, Qt::ControlModifier);
-    ASSERT_TRUE(form->figure.DelFlg);
+    ASSERT_TRUE(form->figure.selectMode);
     const int before = boxIndex(paint);
     type(Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(previews, 1);
@@ -90,34 +90,35 @@ TEST_F(KeyRouting, LettersWithCtrlThatTheStateDoesNotDefineDoNothing) {
     // An empty window: Select (Ctrl+E) is disabled, the clipboard commands too.
     for (Qt::Key letter : {Qt::Key_E, Qt::Key_C, Qt::Key_V, Qt::Key_B, Qt::Key_L, Qt::Key_D}) {
         type(letter, Qt::ControlModifier);
-        EXPECT_EQ(form->figure.CShape.Kind, dtNon) << "Ctrl+" << char(letter) << " armed a tool";
-        EXPECT_FALSE(form->figure.DelFlg);
+        EXPECT_EQ(form->figure.draft.kind, ShapeKind::None)
+            << "Ctrl+" << char(letter) << " armed a tool";
+        EXPECT_FALSE(form->figure.selectMode);
     }
     type(Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(windowOpen());
 
     savedLine();
     type(Qt::Key_E, Qt::ControlModifier); // now the menu's Select
-    ASSERT_TRUE(form->figure.DelFlg);
+    ASSERT_TRUE(form->figure.selectMode);
     for (Qt::Key letter : {Qt::Key_E, Qt::Key_C, Qt::Key_M, Qt::Key_R, Qt::Key_Z}) {
         type(letter, Qt::ControlModifier);
-        EXPECT_EQ(form->figure.REditNum, 0) << "Ctrl+" << char(letter);
+        EXPECT_EQ(form->figure.reEdited, 0) << "Ctrl+" << char(letter);
         EXPECT_FALSE(movesShapes(form->mode())) << "Ctrl+" << char(letter);
-        EXPECT_TRUE(form->figure.DelFlg) << "Ctrl+" << char(letter);
+        EXPECT_TRUE(form->figure.selectMode) << "Ctrl+" << char(letter);
     }
-    EXPECT_EQ(form->figure.SLn, 1);
+    EXPECT_EQ(form->figure.shapeCount, 1);
 }
 
 TEST_F(KeyRouting, PlainKeysStillReachTheMachine) {
     savedLine();
     type(Qt::Key_E, Qt::ControlModifier);
     type(Qt::Key_Delete); // the machine's Delete (and the menu item's)
-    EXPECT_EQ(form->figure.SLn, 0);
+    EXPECT_EQ(form->figure.shapeCount, 0);
     type(Qt::Key_Insert);
-    EXPECT_EQ(form->figure.SLn, 1);
+    EXPECT_EQ(form->figure.shapeCount, 1);
     type(Qt::Key_Escape);
     type(Qt::Key_C);
-    EXPECT_EQ(form->figure.CShape.Kind, dtCircle);
+    EXPECT_EQ(form->figure.draft.kind, ShapeKind::Circle);
 }
 
 TEST_F(KeyRouting, AfterAMenuClosedWithEscTheNextLetterReachesTheWindow) {
@@ -129,20 +130,20 @@ TEST_F(KeyRouting, AfterAMenuClosedWithEscTheNextLetterReachesTheWindow) {
     ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
     // D is the dot tool, and the mnemonic of the Display menu.
     type(Qt::Key_D);
-    EXPECT_EQ(form->figure.CShape.Kind, dtDot) << "the letter went to the menu bar";
+    EXPECT_EQ(form->figure.draft.kind, ShapeKind::Dot) << "the letter went to the menu bar";
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(KeyRouting, AfterTheWindowsPopupMenuTheKeysGoToTheWindow) {
     savedLine();
     type(Qt::Key_E, Qt::ControlModifier);
-    frame->controls().ComboBox3->setFocus();
-    form->PopupMenu1->popup(QPoint(100, 100));
+    frame->controls().paintBox->setFocus();
+    form->selectionPopup->popup(QPoint(100, 100));
     processEvents();
-    form->PopupMenu1->hide();
+    form->selectionPopup->hide();
     processEvents();
     type(Qt::Key_Delete);
-    EXPECT_EQ(form->figure.SLn, 0);
+    EXPECT_EQ(form->figure.shapeCount, 0);
 }
 
 } // namespace

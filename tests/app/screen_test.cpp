@@ -23,7 +23,7 @@ class ScreenTest : public FrameTest {
     void SetUp() override {
         FrameTest::SetUp();
         start();
-        form = frame->CreateMDIChild("screen");
+        form = frame->createDrawingWindow("screen");
         processEvents();
     }
 
@@ -35,27 +35,27 @@ class ScreenTest : public FrameTest {
                                 ->grabWindow(frame->winId())
                                 .toImage()
                                 .convertToFormat(QImage::Format_RGB32);
-        const QPoint at = form->ScrollBox1->viewport()->mapTo(frame.get(), QPoint(0, 0));
-        return shot.copy(QRect(at, form->ScrollBox1->viewport()->size()));
+        const QPoint at = form->scrollArea->viewport()->mapTo(frame.get(), QPoint(0, 0));
+        return shot.copy(QRect(at, form->scrollArea->viewport()->size()));
     }
     // The same part of the off-screen image.
     QImage inImage() const {
-        const QPoint scroll(form->ScrollBox1->horizontalScrollBar()->value(),
-                            form->ScrollBox1->verticalScrollBar()->value());
-        return form->IM.image().copy(QRect(scroll, form->ScrollBox1->viewport()->size()));
+        const QPoint scroll(form->scrollArea->horizontalScrollBar()->value(),
+                            form->scrollArea->verticalScrollBar()->value());
+        return form->image.image().copy(QRect(scroll, form->scrollArea->viewport()->size()));
     }
-    void key(uint16_t k, TShiftState shift = 0) { form->FormKeyDown(k, shift); }
-    void circle(TPoint centre, int radius) {
-        TTShape c = form->figure.CShape;
-        c.Kind = dtCircle;
-        c.PtCount = 4;
-        c.Pts[0] = centre;
-        c.Pts[1] = {centre.X + radius, centre.Y};
-        c.Pts[2] = c.Pts[3] = c.Pts[1];
-        ASSERT_TRUE(form->figure.insCS(form->figure.SLn + 1, c));
+    void key(uint16_t k, Modifiers shift = 0) { form->formKeyDown(k, shift); }
+    void circle(Point centre, int radius) {
+        Shape c = form->figure.draft;
+        c.kind = ShapeKind::Circle;
+        c.pointCount = 4;
+        c.points[0] = centre;
+        c.points[1] = {centre.x + radius, centre.y};
+        c.points[2] = c.points[3] = c.points[1];
+        ASSERT_TRUE(form->figure.insertCopy(form->figure.shapeCount + 1, c));
     }
 
-    TForm1* form = nullptr;
+    DrawingWindow* form = nullptr;
 };
 
 TEST_F(ScreenTest, EveryChangeOfTheImageReachesTheScreen) {
@@ -63,28 +63,28 @@ TEST_F(ScreenTest, EveryChangeOfTheImageReachesTheScreen) {
     circle({200, 400}, 100);
     circle({800, 400}, 100);
     addLine(*form, {200, 800}, {2000, 800});
-    form->FormPaint();
-    form->seleditClick();
-    ASSERT_TRUE(form->figure.DelFlg);
+    form->repaintFigure();
+    form->startSelectMode();
+    ASSERT_TRUE(form->figure.selectMode);
     ASSERT_EQ(onScreen(), inImage());
 
-    QComboBox* width = frame->controls().ComboBox1;
+    QComboBox* width = frame->controls().widthBox;
     const struct {
         const char* step;
         std::function<void()> run;
     } steps[] = {
-        {"Down", [&] { key(VK_DOWN); }},
-        {"Up", [&] { key(VK_UP); }},
-        {"Down twice", [&] { key(VK_DOWN), key(VK_DOWN); }},
-        {"Delete", [&] { key(VK_DELETE); }},
-        {"Insert", [&] { key(VK_INSERT); }},
-        {"Ctrl+T", [&] { key('T', ssCtrl); }},
-        {"Ctrl+W", [&] { key('W', ssCtrl); }},
-        {"Ctrl+P", [&] { key('P', ssCtrl); }},
-        {"width box", [&] { width->setCurrentIndex(0), frame->ComboBoxChange(width); }},
-        {"Esc", [&] { key(VK_ESCAPE); }},
+        {"Down", [&] { key(Key::Down); }},
+        {"Up", [&] { key(Key::Up); }},
+        {"Down twice", [&] { key(Key::Down), key(Key::Down); }},
+        {"Delete", [&] { key(Key::Delete); }},
+        {"Insert", [&] { key(Key::Insert); }},
+        {"Ctrl+T", [&] { key('T', Modifier::Ctrl); }},
+        {"Ctrl+W", [&] { key('W', Modifier::Ctrl); }},
+        {"Ctrl+P", [&] { key('P', Modifier::Ctrl); }},
+        {"width box", [&] { width->setCurrentIndex(0), frame->attributeBoxChanged(width); }},
+        {"Esc", [&] { key(Key::Esc); }},
         {"circle tool", [&] { key('C'); }},
-        {"arrow key", [&] { key(VK_RIGHT); }},
+        {"arrow key", [&] { key(Key::Right); }},
     };
     for (const auto& s : steps) {
         s.run();
@@ -95,13 +95,13 @@ TEST_F(ScreenTest, EveryChangeOfTheImageReachesTheScreen) {
 TEST_F(ScreenTest, DeletedShapeLeavesTheScreenAtOnce) {
     circle({200, 400}, 100);
     circle({800, 400}, 100);
-    form->FormPaint();
-    form->seleditClick();
-    key(VK_DOWN); // the second circle, drawn in the select colour
+    form->repaintFigure();
+    form->startSelectMode();
+    key(Key::Down); // the second circle, drawn in the select colour
     ASSERT_EQ(onScreen().pixel(90, 40), Red);
-    key(VK_DELETE);
+    key(Key::Delete);
     EXPECT_EQ(onScreen().pixel(90, 40), White);
-    EXPECT_EQ(form->figure.SLn, 1);
+    EXPECT_EQ(form->figure.shapeCount, 1);
 }
 
 } // namespace

@@ -56,7 +56,7 @@ TEST_F(CliConvert, ReproducesADocumentByteForByte) {
 }
 
 TEST_F(CliConvert, OldDocumentsScaleByTheSettingsMagnification) {
-    // No header line: points are screen pixels, times SEIDO (10 at x1, 1 at x10).
+    // No header line: points are screen pixels, times unitsPerPixel (10 at x1, 1 at x10).
     put("old.tex", "% LINE 2 0 3 0\r\n% 2 20 40 60 40\r\n% \r\n");
     put("x10.ini", "[General]\nMagnification=10\n");
     ASSERT_EQ(runCli({"convert", path("old.tex"), path("a.tex"), "--defaults"}).status, 0);

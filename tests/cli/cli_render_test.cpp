@@ -47,7 +47,7 @@ QRgb rgb(const QImage& image, int x, int y) {
 TEST_F(CliRender, DrawsGridAndShapesAtEachMagnification) {
     const struct {
         const char* magnification;
-        int size, seido;
+        int size, unitsPerPixel;
     } cases[] = {{"1", 1000, 10}, {"2", 2000, 5}};
     for (const auto& c : cases) {
         const CliRun run = runCli({"render", path("in.tex"), path("out.png"), "--defaults",
@@ -57,10 +57,13 @@ TEST_F(CliRender, DrawsGridAndShapesAtEachMagnification) {
         const QImage image(QString::fromStdString(path("out.png")));
         ASSERT_EQ(image.width(), c.size);
         EXPECT_EQ(image.height(), c.size);
-        EXPECT_EQ(rgb(image, 300 / c.seido, 400 / c.seido), 0x000000u);   // on the line
-        EXPECT_EQ(rgb(image, 1200 / c.seido, 1100 / c.seido), 0x808080u); // dark paint, no colour
-        EXPECT_EQ(rgb(image, 1000 / c.seido, 1100 / c.seido), 0xFF0000u); // red outline
-        EXPECT_EQ(rgb(image, 20, 20), 0xFF0000u);                         // grid dot
+        // on the line
+        EXPECT_EQ(rgb(image, 300 / c.unitsPerPixel, 400 / c.unitsPerPixel), 0x000000u);
+        // dark paint, no colour
+        EXPECT_EQ(rgb(image, 1200 / c.unitsPerPixel, 1100 / c.unitsPerPixel), 0x808080u);
+        // red outline
+        EXPECT_EQ(rgb(image, 1000 / c.unitsPerPixel, 1100 / c.unitsPerPixel), 0xFF0000u);
+        EXPECT_EQ(rgb(image, 20, 20), 0xFF0000u); // grid dot
         EXPECT_EQ(rgb(image, 30, 30), 0xFFFFFFu);
     }
 }

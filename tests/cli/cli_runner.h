@@ -22,7 +22,7 @@ inline std::string shellQuoted(const std::string& word) {
 
 // Runs kreslit-cli with args; captures stdout, or stderr alone when wantStderr is set.
 inline CliRun runCli(const std::vector<std::string>& args, bool wantStderr = false,
-              const std::string& environment = "") {
+                     const std::string& environment = "") {
     std::string command = environment;
     command.append(" ").append(shellQuoted(KRESLIT_CLI));
     for (const std::string& a : args)

@@ -10,15 +10,15 @@
 
 namespace {
 
-TColor colorOf(const TColorD& e) {
-    return CMYK2TColor(e.c, e.m, e.y, e.k);
+ScreenColor colorOf(const TexColor& e) {
+    return screenColorFromCmyk(e.c, e.m, e.y, e.k);
 }
 
-TEST(CMYK2TColor, ConvertsInksToScreenBytes) {
+TEST(ScreenColorFromCmyk, ConvertsInksToScreenBytes) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         double c, m, y, k;
-        TColor expected;
+        ScreenColor expected;
     } cases[] = {
         {0, 0, 0, 1, 0x000000},       // Black
         {0, 0, 0, 0, 0xFFFFFF},       // White
@@ -31,26 +31,26 @@ TEST(CMYK2TColor, ConvertsInksToScreenBytes) {
         {nan, 0, 0, 0, 0xFFFF00},     // a NaN ink gives no red rather than garbage
     };
     for (const Case& t : cases)
-        EXPECT_EQ(CMYK2TColor(t.c, t.m, t.y, t.k), t.expected)
+        EXPECT_EQ(screenColorFromCmyk(t.c, t.m, t.y, t.k), t.expected)
             << t.c << "," << t.m << "," << t.y << "," << t.k;
 }
 
 TEST(ScreenColor, ByteOrderAndHexText) {
-    EXPECT_EQ(RGB2TColor(0x123456), 0x563412);
-    EXPECT_EQ(TColor2RGB(0x563412), 0x123456);
-    EXPECT_EQ(RGB2TColor(-1), 0xFFFFFF); // the byte above blue has nowhere to go
-    EXPECT_EQ(TColor2R(0x563412), 0x12);
-    EXPECT_EQ(TColor2G(0x563412), 0x34);
-    EXPECT_EQ(TColor2B(0x563412), 0x56);
+    EXPECT_EQ(screenColorFromRgb(0x123456), 0x563412);
+    EXPECT_EQ(rgbFromScreenColor(0x563412), 0x123456);
+    EXPECT_EQ(screenColorFromRgb(-1), 0xFFFFFF); // the byte above blue has nowhere to go
+    EXPECT_EQ(redOf(0x563412), 0x12);
+    EXPECT_EQ(greenOf(0x563412), 0x34);
+    EXPECT_EQ(blueOf(0x563412), 0x56);
 
-    EXPECT_EQ(TColor2HexStr(0x0000FF), "FF0000");
-    EXPECT_EQ(TColor2HexStr(0), "000000");
-    EXPECT_EQ(TColor2HexStr(0x0ABCDE), "DEBC0A");
-    EXPECT_EQ(TColor2HexStr(static_cast<TColor>(0xFF010203)), "030201");
-    EXPECT_EQ(CMYK2HexStr(0, 1, 1, 0), "FF0000");
+    EXPECT_EQ(hexFromScreenColor(0x0000FF), "FF0000");
+    EXPECT_EQ(hexFromScreenColor(0), "000000");
+    EXPECT_EQ(hexFromScreenColor(0x0ABCDE), "DEBC0A");
+    EXPECT_EQ(hexFromScreenColor(static_cast<ScreenColor>(0xFF010203)), "030201");
+    EXPECT_EQ(hexFromCmyk(0, 1, 1, 0), "FF0000");
 }
 
-TEST(HexStr2TColor, AcceptsOnlyWholeIntegers) {
+TEST(ScreenColorFromHex, AcceptsOnlyWholeIntegers) {
     struct Case {
         const char* text;
         int32_t rgb; // what the text denotes, before the byte exchange
@@ -78,18 +78,18 @@ TEST(HexStr2TColor, AcceptsOnlyWholeIntegers) {
         {"99999999999999999999999999", 0xFFFFFF},
     };
     for (const Case& t : cases)
-        EXPECT_EQ(HexStr2TColor(t.text), RGB2TColor(t.rgb)) << t.text;
+        EXPECT_EQ(screenColorFromHex(t.text), screenColorFromRgb(t.rgb)) << t.text;
 }
 
-TEST(TColor2CMYK, BlackKeepsFullColourInks) {
-    const CMYK black = TColor2CMYK(0x000000);
+TEST(CmykFromScreenColor, BlackKeepsFullColourInks) {
+    const CMYK black = cmykFromScreenColor(0x000000);
     EXPECT_EQ(black.c, 1);
     EXPECT_EQ(black.m, 1);
     EXPECT_EQ(black.y, 1);
     EXPECT_EQ(black.k, 0);
-    const CMYK white = TColor2CMYK(0xFFFFFF);
+    const CMYK white = cmykFromScreenColor(0xFFFFFF);
     EXPECT_EQ(white.c + white.m + white.y + white.k, 0);
-    const CMYK red = TColor2CMYK(0x0000FF);
+    const CMYK red = cmykFromScreenColor(0x0000FF);
     EXPECT_EQ(red.c, 0);
     EXPECT_EQ(red.m, 1);
     EXPECT_EQ(red.y, 1);
@@ -98,13 +98,13 @@ TEST(TColor2CMYK, BlackKeepsFullColourInks) {
 
 // Slots store colours as CMYK, so every screen colour must come back byte for byte, or a
 // registered user colour would collide with itself on the next read.
-TEST(TColor2CMYK, RoundTripsEveryScreenColour) {
+TEST(CmykFromScreenColor, RoundTripsEveryScreenColour) {
     for (int r = 0; r < 256; ++r)
         for (int g = 0; g < 256; ++g)
             for (int b = 0; b < 256; ++b) {
-                const TColor tc = r | g << 8 | b << 16;
-                const CMYK v = TColor2CMYK(tc);
-                ASSERT_EQ(CMYK2TColor(v.c, v.m, v.y, v.k), tc) << std::hex << tc;
+                const ScreenColor tc = r | g << 8 | b << 16;
+                const CMYK v = cmykFromScreenColor(tc);
+                ASSERT_EQ(screenColorFromCmyk(v.c, v.m, v.y, v.k), tc) << std::hex << tc;
                 ASSERT_TRUE(v.c >= 0 && v.c <= 1 && v.m >= 0 && v.m <= 1 && v.y >= 0 && v.y <= 1 &&
                             v.k >= 0 && v.k <= 1)
                     << std::hex << tc;
@@ -131,7 +131,7 @@ TEST(TexColorTable, LayoutOfTheStartTable) {
         {88, "Color20", 0, 0, 0, 0},
     };
     for (const Case& e : cases) {
-        const TColorD& d = t.entries[e.index];
+        const TexColor& d = t.entries[e.index];
         EXPECT_EQ(d.name, e.name) << e.index;
         EXPECT_TRUE(d.c == e.c && d.m == e.m && d.y == e.y && d.k == e.k) << e.name;
     }
@@ -141,7 +141,7 @@ TEST(TexColorTable, LayoutOfTheStartTable) {
     }
     // Every name finds its own entry: no duplicate or misspelt copy hides another.
     for (int i = 0; i < ColorTableSize; ++i)
-        EXPECT_EQ(t.getColorNum(t.entries[i].name), i);
+        EXPECT_EQ(t.colorIndex(t.entries[i].name), i);
 }
 
 // The table was generated from the graphics bundle's dvipsnam.def; when TeX is installed,
@@ -160,7 +160,7 @@ TEST(TexColorTable, MatchesInstalledDvipsNames) {
          ++it, ++i) {
         ASSERT_LT(i, NamedColorCount);
         const std::smatch& m = *it;
-        const TColorD& d = t.entries[i];
+        const TexColor& d = t.entries[i];
         EXPECT_EQ(d.name, m[1].str()) << i;
         EXPECT_EQ(d.c, std::stod(m[2].str())) << d.name;
         EXPECT_EQ(d.m, std::stod(m[3].str())) << d.name;
@@ -185,26 +185,26 @@ TEST(TexColorTable, LookupsAreExactAndCaseSensitive) {
         {"", -1, -1, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(t.ChkTeXColor(c.name), c.tex) << c.name;
-        EXPECT_EQ(t.getColorNum(c.name), c.any) << c.name;
-        EXPECT_EQ(t.isNewColorName(c.name), c.user) << c.name;
+        EXPECT_EQ(t.namedColorIndex(c.name), c.tex) << c.name;
+        EXPECT_EQ(t.colorIndex(c.name), c.any) << c.name;
+        EXPECT_EQ(t.isUserColorName(c.name), c.user) << c.name;
     }
 }
 
 TEST(TexColorTable, ColourByName) {
     TexColorTable t;
-    EXPECT_EQ(t.Colorname2Tcolor("Nope"), 0);
-    EXPECT_EQ(t.Colorname2Tcolor("white"), 0);
-    EXPECT_EQ(t.Colorname2Tcolor("White"), 0xFFFFFF);
+    EXPECT_EQ(t.screenColorOf("Nope"), 0);
+    EXPECT_EQ(t.screenColorOf("white"), 0);
+    EXPECT_EQ(t.screenColorOf("White"), 0xFFFFFF);
     // A swatch stores only the name; looking it up again must give the colour shown.
-    const int dandelion = t.getColorNum("Dandelion");
+    const int dandelion = t.colorIndex("Dandelion");
     ASSERT_GE(dandelion, 0);
-    EXPECT_EQ(t.Colorname2Tcolor(t.entries[dandelion].name), colorOf(t.entries[dandelion]));
-    EXPECT_EQ(t.Colorname2Tcolor("Dandelion"), 0x29B5FF);
+    EXPECT_EQ(t.screenColorOf(t.entries[dandelion].name), colorOf(t.entries[dandelion]));
+    EXPECT_EQ(t.screenColorOf("Dandelion"), 0x29B5FF);
 
-    const CMYK sky = TColor2CMYK(0xEBCE87);
+    const CMYK sky = cmykFromScreenColor(0xEBCE87);
     t.userColor(4) = {"Sky", sky.c, sky.m, sky.y, sky.k};
-    EXPECT_EQ(t.Colorname2Tcolor("Sky"), 0xEBCE87);
+    EXPECT_EQ(t.screenColorOf("Sky"), 0xEBCE87);
     EXPECT_EQ(t.hexOf(NoneColorIndex + 4), "87CEEB");
 }
 

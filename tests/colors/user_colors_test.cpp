@@ -7,7 +7,7 @@ namespace {
 class RegisterUserColorTest : public ::testing::Test {
   protected:
     void registerColor(const std::string& name, const std::string& hex) {
-        RegisterUserColor(table, problems, name, hex);
+        registerUserColor(table, problems, name, hex);
     }
     // Fills every user slot with a colour read from a document.
     void fillAllSlots() {
@@ -23,12 +23,12 @@ TEST_F(RegisterUserColorTest, NewNameTakesFirstFreeSlot) {
     table.userColor(1).k = 0.5; // "Color1" but grey: in use, although never renamed
     registerColor("Sky", "87CEEB");
     registerColor("Sea", "2E8B57");
-    EXPECT_EQ(table.getColorNum("Sky"), NoneColorIndex + 2);
-    EXPECT_EQ(table.getColorNum("Sea"), NoneColorIndex + 3);
+    EXPECT_EQ(table.colorIndex("Sky"), NoneColorIndex + 2);
+    EXPECT_EQ(table.colorIndex("Sea"), NoneColorIndex + 3);
     EXPECT_EQ(table.hexOf(NoneColorIndex + 2), "87CEEB");
     // The reader colours shapes by name afterwards, so the value must be visible at once.
-    EXPECT_EQ(table.Colorname2Tcolor("Sky"), HexStr2TColor("$87CEEB"));
-    EXPECT_TRUE(table.isNewColorName("Sea"));
+    EXPECT_EQ(table.screenColorOf("Sky"), screenColorFromHex("$87CEEB"));
+    EXPECT_TRUE(table.isUserColorName("Sea"));
     EXPECT_TRUE(problems.empty());
 }
 
@@ -58,7 +58,7 @@ TEST_F(RegisterUserColorTest, KnownNameIsCheckedAgainstItsValue) {
     }
     // A collision never overwrites what is registered, and takes no slot.
     EXPECT_EQ(table.hexOf(NoneColorIndex + 1), "87CEEB");
-    EXPECT_EQ(table.hexOf(table.getColorNum("Red")), "FF0000");
+    EXPECT_EQ(table.hexOf(table.colorIndex("Red")), "FF0000");
     EXPECT_TRUE(table.isUserColorFree(2));
     EXPECT_TRUE(table.isUserColorFree(5));
 }
@@ -67,7 +67,7 @@ TEST_F(RegisterUserColorTest, TwentyFirstNewNameHasNoSpace) {
     fillAllSlots();
     EXPECT_TRUE(problems.empty());
     registerColor("u21", "ABCDEF");
-    EXPECT_EQ(table.getColorNum("u21"), -1);
+    EXPECT_EQ(table.colorIndex("u21"), -1);
     ASSERT_EQ(problems.list().size(), 1u);
     EXPECT_EQ(problems.list()[0].kind, ColorProblem::NoSpace);
     EXPECT_EQ(problems.lines(ColorProblem::NoSpace), std::vector<std::string>{"u21        ABCDEF"});
@@ -78,7 +78,7 @@ TEST_F(RegisterUserColorTest, ClearedSlotIsFreeAgain) {
     fillAllSlots();
     table.userColor(3) = {"Color3"}; // what the Clear button leaves
     registerColor("Sky", "87CEEB");
-    EXPECT_EQ(table.getColorNum("Sky"), NoneColorIndex + 3);
+    EXPECT_EQ(table.colorIndex("Sky"), NoneColorIndex + 3);
     EXPECT_TRUE(problems.empty());
 }
 

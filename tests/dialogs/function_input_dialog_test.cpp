@@ -24,22 +24,22 @@ namespace {
 // A frame of 2000 × 2000 figure units with the origin in its middle and units of 200:
 // the variable runs from -5 to 5 on both axes.
 GraphDefinition newGraph() {
-    TTShape s;
-    InitFunctionShape(s, {0, 0}, {2000, 2000}, {1000, 1000}, 200, 200, false, false);
+    Shape s;
+    initFunctionShape(s, {0, 0}, {2000, 2000}, {1000, 1000}, 200, 200, false, false);
     return graphDefinitionOf(s);
 }
 
 // The graph as a shape, for the readers of its layout.
-TTShape shapeOf(const GraphDefinition& graph) {
-    TTShape s;
-    s.Kind = dtFunc;
+Shape shapeOf(const GraphDefinition& graph) {
+    Shape s;
+    s.kind = ShapeKind::Function;
     applyGraphDefinition(s, graph);
     return s;
 }
 
 // Opens d on graph through edit(); user acts on the dialog while it is open.
-std::optional<GraphDefinition> editWith(TFuncinput& d, const GraphDefinition& graph, bool reEditing,
-                                        const AxisColors& colors,
+std::optional<GraphDefinition> editWith(FunctionDialog& d, const GraphDefinition& graph,
+                                        bool reEditing, const AxisColors& colors,
                                         const std::function<void()>& user) {
     d.setModalRunner([&](QDialog&) {
         d.show();
@@ -51,10 +51,10 @@ std::optional<GraphDefinition> editWith(TFuncinput& d, const GraphDefinition& gr
 
 constexpr const char* TypeRadios[] = {"yfunc", "xfunc", "pfunc", "kfunc", "ifunc"};
 
-class FuncDialog : public ::testing::Test {
+class FunctionDialogTest : public ::testing::Test {
   protected:
     AxisColors colors{0x0000FF, 0xFFFFFF, "Red", "White"};
-    TFuncinput d{1};
+    FunctionDialog d{1};
 
     std::optional<GraphDefinition> edit(const GraphDefinition& graph, bool reEditing,
                                         const std::function<void()>& user) {
@@ -74,62 +74,63 @@ class FuncDialog : public ::testing::Test {
     }
 };
 
-TEST_F(FuncDialog, EachTypeDefinesAndReEdits) {
+TEST_F(FunctionDialogTest, EachTypeDefinesAndReEdits) {
     struct Case {
         int type;
         const char* x;
         const char* y;
-        const char* range1;
-        const char* range2;
+        const char* rangeStart;
+        const char* rangeEnd;
         const char* step;
         const char* str;
     };
     for (const Case c : {
-             Case{ftYofX, "", "sin(x)", "-2", "3", "", "sin(x)"},
-             Case{ftXofY, "y^2 - 1", "", "-1", "1", "", "y^2-1"},
-             Case{ftParametric, "cos(t)", "sin(t)", "0", "2pi", "40", "cos(t)///sin(t)///0///2pi"},
-             Case{ftPolar, "", "1+cos(t)", "-pi", "pi", "60", "///1+cos(t)///-pi///pi"},
+             Case{FunctionType::YOfX, "", "sin(x)", "-2", "3", "", "sin(x)"},
+             Case{FunctionType::XOfY, "y^2 - 1", "", "-1", "1", "", "y^2-1"},
+             Case{FunctionType::Parametric, "cos(t)", "sin(t)", "0", "2pi", "40",
+                  "cos(t)///sin(t)///0///2pi"},
+             Case{FunctionType::Polar, "", "1+cos(t)", "-pi", "pi", "60", "///1+cos(t)///-pi///pi"},
              // The implicit type keeps the hidden range fields as the last type left them.
-             Case{ftImplicit, "", "x^2+y^2=4", "", "", "20", "///x^2+y^2=4///-5///5"},
+             Case{FunctionType::Implicit, "", "x^2+y^2=4", "", "", "20", "///x^2+y^2=4///-5///5"},
          }) {
         SCOPED_TRACE(c.str);
         const std::optional<GraphDefinition> defined = edit(newGraph(), false, [&] {
             typeRadio(c.type).click();
             field("funceditx").setText(c.x);
             field("funcedity").setText(c.y);
-            if (c.type != ftImplicit) {
-                field("range1").setText(c.range1);
-                field("range2").setText(c.range2);
+            if (c.type != FunctionType::Implicit) {
+                field("range1").setText(c.rangeStart);
+                field("range2").setText(c.rangeEnd);
             }
-            if (c.type >= ftParametric) field("parstep").setText(c.step);
+            if (c.type >= FunctionType::Parametric) field("parstep").setText(c.step);
             button("OKButton").click();
             ASSERT_FALSE(d.isVisible());
         });
         ASSERT_TRUE(defined);
-        const TTShape shape = shapeOf(*defined);
-        EXPECT_EQ(shape.Str, c.str);
-        EXPECT_EQ(FuncType(shape), c.type);
-        EXPECT_EQ(FuncStep(shape), c.type >= ftParametric ? std::stoi(c.step) : 0);
-        EXPECT_EQ(shape.Fcolorname, "Red");
-        EXPECT_EQ(shape.Bcolor, 0xFFFFFF);
+        const Shape shape = shapeOf(*defined);
+        EXPECT_EQ(shape.text, c.str);
+        EXPECT_EQ(functionType(shape), c.type);
+        EXPECT_EQ(graphSteps(shape), c.type >= FunctionType::Parametric ? std::stoi(c.step) : 0);
+        EXPECT_EQ(shape.foreColorName, "Red");
+        EXPECT_EQ(shape.backColor, 0xFFFFFF);
 
         // Re-editing shows what was typed (the range of y = f(x) and x = f(y) as stored).
         const std::optional<GraphDefinition> again = edit(*defined, true, [&] {
             EXPECT_TRUE(typeRadio(c.type).isChecked());
-            EXPECT_EQ(field("funcedity").text().toStdString(), RemoveSpaces(c.y));
+            EXPECT_EQ(field("funcedity").text().toStdString(), removeSpaces(c.y));
             EXPECT_EQ(field("funceditx").isVisibleTo(&d),
-                      c.type == ftXofY || c.type == ftParametric);
-            EXPECT_EQ(field("funcedity").isVisibleTo(&d), c.type != ftXofY);
-            EXPECT_EQ(field("range1").isVisibleTo(&d), c.type != ftImplicit);
-            EXPECT_EQ(field("parstep").isEnabled(), c.type >= ftParametric);
-            if (c.type == ftXofY || c.type == ftParametric) {
-                EXPECT_EQ(field("funceditx").text().toStdString(), RemoveSpaces(c.x));
+                      c.type == FunctionType::XOfY || c.type == FunctionType::Parametric);
+            EXPECT_EQ(field("funcedity").isVisibleTo(&d), c.type != FunctionType::XOfY);
+            EXPECT_EQ(field("range1").isVisibleTo(&d), c.type != FunctionType::Implicit);
+            EXPECT_EQ(field("parstep").isEnabled(), c.type >= FunctionType::Parametric);
+            if (c.type == FunctionType::XOfY || c.type == FunctionType::Parametric) {
+                EXPECT_EQ(field("funceditx").text().toStdString(), removeSpaces(c.x));
             }
-            if (c.type != ftImplicit) {
-                EXPECT_EQ(field("range1").text(), c.range1);
-                EXPECT_EQ(field("range2").text(), c.range2);
+            if (c.type != FunctionType::Implicit) {
+                EXPECT_EQ(field("range1").text(), c.rangeStart);
+                EXPECT_EQ(field("range2").text(), c.rangeEnd);
             }
-            if (c.type >= ftParametric) {
+            if (c.type >= FunctionType::Parametric) {
                 EXPECT_EQ(field("parstep").text(), c.step);
             }
             button("OKButton").click();
@@ -141,25 +142,26 @@ TEST_F(FuncDialog, EachTypeDefinesAndReEdits) {
     }
 }
 
-TEST_F(FuncDialog, RangeBecomesTheDomainClampedToTheFrame) {
+TEST_F(FunctionDialogTest, RangeBecomesTheDomainClampedToTheFrame) {
     struct Case {
         int type;
-        const char* range1;
-        const char* range2;
-        TPoint from, to; // Pts[5], Pts[6]
+        const char* rangeStart;
+        const char* rangeEnd;
+        Point from, to; // points[5], points[6]
     };
     for (const Case c : {
-             Case{ftYofX, "-10", "10", {0, 0}, {2000, 2000}}, // wider than the frame
-             Case{ftYofX, "3", "-2", {600, 0}, {1600, 2000}}, // given the wrong way round
-             Case{ftXofY, "-1", "2", {0, 600}, {2000, 1200}}, // y grows upward
-             Case{ftXofY, "-9", "0", {0, 1000}, {2000, 2000}},
+             Case{FunctionType::YOfX, "-10", "10", {0, 0}, {2000, 2000}}, // wider than the frame
+             // given the wrong way round
+             Case{FunctionType::YOfX, "3", "-2", {600, 0}, {1600, 2000}},
+             Case{FunctionType::XOfY, "-1", "2", {0, 600}, {2000, 1200}}, // y grows upward
+             Case{FunctionType::XOfY, "-9", "0", {0, 1000}, {2000, 2000}},
          }) {
-        SCOPED_TRACE(c.range1);
+        SCOPED_TRACE(c.rangeStart);
         const std::optional<GraphDefinition> defined = edit(newGraph(), false, [&] {
             typeRadio(c.type).click();
-            field(c.type == ftYofX ? "funcedity" : "funceditx").setText("1");
-            field("range1").setText(c.range1);
-            field("range2").setText(c.range2);
+            field(c.type == FunctionType::YOfX ? "funcedity" : "funceditx").setText("1");
+            field("range1").setText(c.rangeStart);
+            field("range2").setText(c.rangeEnd);
             button("OKButton").click();
             ASSERT_FALSE(d.isVisible());
         });
@@ -169,7 +171,7 @@ TEST_F(FuncDialog, RangeBecomesTheDomainClampedToTheFrame) {
     }
 }
 
-TEST_F(FuncDialog, PiUnitsOfTheRange) {
+TEST_F(FunctionDialogTest, PiUnitsOfTheRange) {
     const std::optional<GraphDefinition> defined = edit(newGraph(), false, [&] {
         button("pixbutton").click();
         EXPECT_EQ(field("range1").text(), "-5pi"); // the frame in π units
@@ -180,9 +182,9 @@ TEST_F(FuncDialog, PiUnitsOfTheRange) {
         ASSERT_FALSE(d.isVisible());
     });
     ASSERT_TRUE(defined);
-    EXPECT_EQ(PiFlags(shapeOf(*defined)), PiX);
-    EXPECT_EQ(defined->points[5].X, 1000 - 2 * 200);
-    EXPECT_EQ(defined->points[6].X, 1000 + 2 * 200);
+    EXPECT_EQ(piFlags(shapeOf(*defined)), PiX);
+    EXPECT_EQ(defined->points[5].x, 1000 - 2 * 200);
+    EXPECT_EQ(defined->points[6].x, 1000 + 2 * 200);
 
     edit(*defined, true, [&] {
         EXPECT_TRUE(button("pixbutton").isChecked());
@@ -195,12 +197,12 @@ TEST_F(FuncDialog, PiUnitsOfTheRange) {
     });
 }
 
-TEST_F(FuncDialog, ReopenedRangeIsShortenedToThreeDecimals) {
+TEST_F(FunctionDialogTest, ReopenedRangeIsShortenedToThreeDecimals) {
     GraphDefinition graph = newGraph();
-    graph.points[3].X = graph.points[2].X + 100000;
-    graph.points[6].X = graph.points[2].X + 314159; // 3.14159 units
-    graph.points[5].X = graph.points[2].X;
-    graph.points[1].X = graph.points[6].X;
+    graph.points[3].x = graph.points[2].x + 100000;
+    graph.points[6].x = graph.points[2].x + 314159; // 3.14159 units
+    graph.points[5].x = graph.points[2].x;
+    graph.points[1].x = graph.points[6].x;
     edit(graph, true, [&] {
         EXPECT_EQ(field("range1").text(), "0");
         EXPECT_EQ(field("range2").text(), "3.141");
@@ -208,7 +210,7 @@ TEST_F(FuncDialog, ReopenedRangeIsShortenedToThreeDecimals) {
     });
 }
 
-TEST_F(FuncDialog, StepMustBePositiveAndFineEnoughForTheFrame) {
+TEST_F(FunctionDialogTest, StepMustBePositiveAndFineEnoughForTheFrame) {
     struct Case {
         const char* step;
         const char* shown; // the field after the rejection
@@ -242,11 +244,11 @@ TEST_F(FuncDialog, StepMustBePositiveAndFineEnoughForTheFrame) {
             EXPECT_FALSE(d.isVisible());
         });
         ASSERT_TRUE(corrected);
-        EXPECT_EQ(FuncStep(shapeOf(*corrected)), 2);
+        EXPECT_EQ(graphSteps(shapeOf(*corrected)), 2);
     }
 }
 
-TEST_F(FuncDialog, ImplicitEquationIsTestedOnlyWithOneEquals) {
+TEST_F(FunctionDialogTest, ImplicitEquationIsTestedOnlyWithOneEquals) {
     struct Case {
         const char* equation;
         bool accepted;
@@ -272,35 +274,35 @@ TEST_F(FuncDialog, ImplicitEquationIsTestedOnlyWithOneEquals) {
         ASSERT_TRUE(result);
         if (c.accepted) {
             EXPECT_EQ(result->text, std::string("///") + c.equation + "///-5///5");
-            EXPECT_EQ(result->points[5], (TPoint{0, 0}));
-            EXPECT_EQ(result->points[6], (TPoint{0, 0}));
+            EXPECT_EQ(result->points[5], (Point{0, 0}));
+            EXPECT_EQ(result->points[6], (Point{0, 0}));
             // the implicit search spacing the type proposes
-            EXPECT_EQ(FuncStep(shapeOf(*result)), 10);
+            EXPECT_EQ(graphSteps(shapeOf(*result)), 10);
         }
     }
 }
 
-TEST_F(FuncDialog, RejectedTextsKeepTheDialogOpenWithTheFaultSelected) {
+TEST_F(FunctionDialogTest, RejectedTextsKeepTheDialogOpenWithTheFaultSelected) {
     struct Case {
         int type;
         const char* x;
         const char* y;
-        const char* range1;
-        const char* range2;
+        const char* rangeStart;
+        const char* rangeEnd;
         const char* field;
         const char* selected;
     };
     for (const Case c : {
-             Case{ftYofX, "", "sin(x)", "-1", "", "range2", ""},
-             Case{ftYofX, "", "", "-1", "1", "funcedity", ""},
-             Case{ftYofX, "", "x+2*)", "-1", "1", "funcedity", ")"},
-             Case{ftYofX, "", "sin(x)", "2*)", "1", "range1", ")"},
-             Case{ftXofY, "y+2*)", "", "-1", "1", "funceditx", ")"},
-             Case{ftParametric, "", "sin(t)", "0", "1", "funceditx", ""},
-             Case{ftParametric, "cos(t)", "", "0", "1", "funcedity", ""},
-             Case{ftParametric, "cos(t)", "sin(t)", "0", "", "range2", ""},
-             Case{ftParametric, "cos(t)*)", "sin(t)", "0", "1", "funceditx", ")"},
-             Case{ftPolar, "", "1+)", "0", "1", "funcedity", ")"},
+             Case{FunctionType::YOfX, "", "sin(x)", "-1", "", "range2", ""},
+             Case{FunctionType::YOfX, "", "", "-1", "1", "funcedity", ""},
+             Case{FunctionType::YOfX, "", "x+2*)", "-1", "1", "funcedity", ")"},
+             Case{FunctionType::YOfX, "", "sin(x)", "2*)", "1", "range1", ")"},
+             Case{FunctionType::XOfY, "y+2*)", "", "-1", "1", "funceditx", ")"},
+             Case{FunctionType::Parametric, "", "sin(t)", "0", "1", "funceditx", ""},
+             Case{FunctionType::Parametric, "cos(t)", "", "0", "1", "funcedity", ""},
+             Case{FunctionType::Parametric, "cos(t)", "sin(t)", "0", "", "range2", ""},
+             Case{FunctionType::Parametric, "cos(t)*)", "sin(t)", "0", "1", "funceditx", ")"},
+             Case{FunctionType::Polar, "", "1+)", "0", "1", "funcedity", ")"},
          }) {
         SCOPED_TRACE(c.field);
         const GraphDefinition before = newGraph();
@@ -308,14 +310,14 @@ TEST_F(FuncDialog, RejectedTextsKeepTheDialogOpenWithTheFaultSelected) {
             typeRadio(c.type).click();
             field("funceditx").setText(c.x);
             field("funcedity").setText(c.y);
-            field("range1").setText(c.range1);
-            field("range2").setText(c.range2);
+            field("range1").setText(c.rangeStart);
+            field("range2").setText(c.rangeEnd);
             button("OKButton").click();
             expectRejectedAt(field(c.field), c.selected);
             EXPECT_EQ(pages().currentIndex(), 0);
             // The user's range stays as typed, not as the domain page refilled it.
-            EXPECT_EQ(field("range1").text(), c.range1);
-            EXPECT_EQ(field("range2").text(), c.range2);
+            EXPECT_EQ(field("range1").text(), c.rangeStart);
+            EXPECT_EQ(field("range2").text(), c.rangeEnd);
             d.reject();
         });
         ASSERT_TRUE(closed);
@@ -325,7 +327,7 @@ TEST_F(FuncDialog, RejectedTextsKeepTheDialogOpenWithTheFaultSelected) {
     }
 }
 
-TEST_F(FuncDialog, DomainPageRoundsChecksAndAppliesTheFrame) {
+TEST_F(FunctionDialogTest, DomainPageRoundsChecksAndAppliesTheFrame) {
     edit(newGraph(), false, [&] {
         pages().setCurrentIndex(1);
         EXPECT_EQ(field("p1x").text(), "2000");
@@ -367,7 +369,7 @@ TEST_F(FuncDialog, DomainPageRoundsChecksAndAppliesTheFrame) {
         });
         ASSERT_TRUE(closed);
         if (c.accepted) {
-            EXPECT_EQ(FrameFields(shapeOf(*closed)), shown);
+            EXPECT_EQ(frameFields(shapeOf(*closed)), shown);
             EXPECT_EQ(closed->points[6], closed->points[1]); // a new graph's domain is its frame
         } else {
             EXPECT_EQ(closed->points, before.points);
@@ -375,19 +377,19 @@ TEST_F(FuncDialog, DomainPageRoundsChecksAndAppliesTheFrame) {
     }
 }
 
-TEST_F(FuncDialog, DomainPageResetsTheDomainUnlessReEditingKeepsIt) {
+TEST_F(FunctionDialogTest, DomainPageResetsTheDomainUnlessReEditingKeepsIt) {
     struct Case {
         bool reEditing, wholeAxis;
-        int from, to;      // Pts[5].X, Pts[6].X after widening the frame to 3000
-        const char* shown; // range2 afterwards: set_range runs only for the whole axis
+        int from, to;      // points[5].x, points[6].x after widening the frame to 3000
+        const char* shown; // rangeEndEdit afterwards: fillRangeFields runs only for the whole axis
     };
     for (const Case c : {Case{true, false, 800, 1200, "1"}, Case{false, false, 0, 3000, "1"},
                          Case{true, true, 0, 3000, "10"}, Case{false, true, 0, 3000, "10"}}) {
         SCOPED_TRACE(testing::Message() << c.reEditing << c.wholeAxis);
         GraphDefinition graph = newGraph();
         graph.text = "x";
-        graph.points[5].X = 800; // -1 .. 1
-        graph.points[6].X = 1200;
+        graph.points[5].x = 800; // -1 .. 1
+        graph.points[6].x = 1200;
         const auto widen = [&] {
             pages().setCurrentIndex(1);
             control<QCheckBox>(d, "defxCheck").setChecked(c.wholeAxis);
@@ -401,11 +403,11 @@ TEST_F(FuncDialog, DomainPageResetsTheDomainUnlessReEditingKeepsIt) {
             d.close();
         });
         ASSERT_TRUE(widened);
-        EXPECT_EQ(widened->points[1], (TPoint{3000, 2000}));
-        EXPECT_EQ(widened->points[5].X, c.from);
-        EXPECT_EQ(widened->points[6].X, c.to);
+        EXPECT_EQ(widened->points[1], (Point{3000, 2000}));
+        EXPECT_EQ(widened->points[5].x, c.from);
+        EXPECT_EQ(widened->points[6].x, c.to);
 
-        // Button2 brings back the frame the dialog was opened with.
+        // revertFrameButton brings back the frame the dialog was opened with.
         const std::optional<GraphDefinition> reverted = edit(graph, c.reEditing, [&] {
             widen();
             button("Button2").click();
@@ -413,36 +415,36 @@ TEST_F(FuncDialog, DomainPageResetsTheDomainUnlessReEditingKeepsIt) {
             d.close();
         });
         ASSERT_TRUE(reverted);
-        EXPECT_EQ(reverted->points[1], (TPoint{2000, 2000}));
+        EXPECT_EQ(reverted->points[1], (Point{2000, 2000}));
     }
 }
 
-TEST_F(FuncDialog, SchematicScalesTheLongerSideAndPlacesTheFields) {
-    const FrameSchematicLayout l = LayoutFrameSchematic(4000, 2000, 400, 500, 1500, 1000);
+TEST_F(FunctionDialogTest, SchematicScalesTheLongerSideAndPlacesTheFields) {
+    const FrameSchematicLayout l = layoutFrameSchematic(4000, 2000, 400, 500, 1500, 1000);
     ASSERT_TRUE(l.valid);
-    EXPECT_DOUBLE_EQ(l.m, 0.05);
-    EXPECT_EQ(l.farea, QRectF(SchematicLeft, SchematicTop, 200, 100));
-    EXPECT_DOUBLE_EQ(l.fxjiku.y1(), SchematicTop + 75);
-    EXPECT_DOUBLE_EQ(l.fyjiku.x1(), SchematicLeft + 50);
-    EXPECT_DOUBLE_EQ(l.xjiku1.x1(), SchematicLeft + 50 + 25);
-    EXPECT_DOUBLE_EQ(l.xjiku1.y1(), SchematicTop + 75 - 6);
-    EXPECT_DOUBLE_EQ(l.yjiku1.y1(), SchematicTop + 75 - 20);
-    EXPECT_EQ(l.p1xAt, QPoint(SchematicLeft + 100 - SchematicFieldWidth / 2,
-                              SchematicTop - 7 - SchematicFieldHeight));
-    EXPECT_EQ(l.p1yAt.x(), SchematicLeft + 200 + 7);
-    EXPECT_EQ(l.p3xAt.y(), SchematicTop + 100 + 7);
-    EXPECT_EQ(l.wc2.width(), 50);
-    EXPECT_EQ(l.hc2.height(), 75);
+    EXPECT_DOUBLE_EQ(l.pixelsPerUnit, 0.05);
+    EXPECT_EQ(l.frameRect, QRectF(SchematicLeft, SchematicTop, 200, 100));
+    EXPECT_DOUBLE_EQ(l.xAxis.y1(), SchematicTop + 75);
+    EXPECT_DOUBLE_EQ(l.yAxis.x1(), SchematicLeft + 50);
+    EXPECT_DOUBLE_EQ(l.xUnitTick.x1(), SchematicLeft + 50 + 25);
+    EXPECT_DOUBLE_EQ(l.xUnitTick.y1(), SchematicTop + 75 - 6);
+    EXPECT_DOUBLE_EQ(l.yUnitTick.y1(), SchematicTop + 75 - 20);
+    EXPECT_EQ(l.frameWidthAt, QPoint(SchematicLeft + 100 - SchematicFieldWidth / 2,
+                                     SchematicTop - 7 - SchematicFieldHeight));
+    EXPECT_EQ(l.frameHeightAt.x(), SchematicLeft + 200 + 7);
+    EXPECT_EQ(l.originXAt.y(), SchematicTop + 100 + 7);
+    EXPECT_EQ(l.originXMark.width(), 50);
+    EXPECT_EQ(l.originYMark.height(), 75);
 
     // An x axis close under the top edge leaves no room beside it: the field goes below.
-    const FrameSchematicLayout high = LayoutFrameSchematic(2000, 2000, 200, 200, 100, 1000);
-    EXPECT_EQ(high.p3yAt.y(), SchematicTop + 10 + 7);
+    const FrameSchematicLayout high = layoutFrameSchematic(2000, 2000, 200, 200, 100, 1000);
+    EXPECT_EQ(high.originYAt.y(), SchematicTop + 10 + 7);
 
     for (const int side : {0, -100})
-        EXPECT_FALSE(LayoutFrameSchematic(side, 2000, 200, 200, 100, 100).valid);
+        EXPECT_FALSE(layoutFrameSchematic(side, 2000, 200, 200, 100, 100).valid);
 }
 
-TEST_F(FuncDialog, LineStylesAxesAndPiFlagsRoundTrip) {
+TEST_F(FunctionDialogTest, LineStylesAxesAndPiFlagsRoundTrip) {
     struct Case {
         int lineCode, piFlags, axes;
         int storedCode, storedPi;
@@ -454,26 +456,26 @@ TEST_F(FuncDialog, LineStylesAxesAndPiFlagsRoundTrip) {
         SCOPED_TRACE(c.lineCode);
         GraphDefinition graph = newGraph();
         graph.text = "x";
-        graph.points[7].Y = c.lineCode;
-        graph.points[8].X = c.piFlags;
-        graph.points[9].X = c.axes;
+        graph.points[7].y = c.lineCode;
+        graph.points[8].x = c.piFlags;
+        graph.points[9].x = c.axes;
         const std::optional<GraphDefinition> defined = edit(graph, true, [&] {
             EXPECT_EQ(button("JIKUButton").isChecked(), c.axes != 0);
             button("OKButton").click();
             ASSERT_FALSE(d.isVisible());
         });
         ASSERT_TRUE(defined);
-        const TTShape shape = shapeOf(*defined);
-        EXPECT_EQ(LineCode(shape), c.storedCode);
-        EXPECT_EQ(PiFlags(shape), c.storedPi);
-        EXPECT_EQ(shape.Pts[9].X, c.axes);
+        const Shape shape = shapeOf(*defined);
+        EXPECT_EQ(lineCode(shape), c.storedCode);
+        EXPECT_EQ(piFlags(shape), c.storedPi);
+        EXPECT_EQ(shape.points[9].x, c.axes);
     }
 }
 
-TEST_F(FuncDialog, CancelGivesNothing) {
+TEST_F(FunctionDialogTest, CancelGivesNothing) {
     GraphDefinition graph = newGraph();
     graph.text = "sin(x)";
-    graph.points[9].X = 1;
+    graph.points[9].x = 1;
     const std::optional<GraphDefinition> cancelled = edit(graph, true, [&] {
         field("funcedity").setText("cos(x)");
         button("CancelButton").click();
@@ -495,7 +497,7 @@ TEST_F(FuncDialog, CancelGivesNothing) {
         d.close();
     });
     ASSERT_TRUE(takenBack);
-    EXPECT_EQ(takenBack->points[1].X, 2000);
+    EXPECT_EQ(takenBack->points[1].x, 2000);
     const std::optional<GraphDefinition> escaped = edit(graph, true, [&] {
         pages().setCurrentIndex(0);
         QTest::keyClick(&d, Qt::Key_Escape);
@@ -511,7 +513,7 @@ TEST_F(FuncDialog, CancelGivesNothing) {
     EXPECT_EQ(closed, graph);
 }
 
-TEST_F(FuncDialog, EnterConfirmsThePageItIsPressedOn) {
+TEST_F(FunctionDialogTest, EnterConfirmsThePageItIsPressedOn) {
     const std::optional<GraphDefinition> applied = edit(newGraph(), false, [&] {
         pages().setCurrentIndex(2);
         EXPECT_FALSE(button("OKButton").isEnabled());
@@ -528,7 +530,7 @@ TEST_F(FuncDialog, EnterConfirmsThePageItIsPressedOn) {
         d.close();
     });
     ASSERT_TRUE(applied);
-    EXPECT_EQ(applied->points[1].X, 1000);
+    EXPECT_EQ(applied->points[1].x, 1000);
 
     const std::optional<GraphDefinition> defined = edit(*applied, false, [&] {
         field("funcedity").setText("x^2");
@@ -537,10 +539,10 @@ TEST_F(FuncDialog, EnterConfirmsThePageItIsPressedOn) {
     });
     ASSERT_TRUE(defined);
     EXPECT_EQ(defined->text, "x^2");
-    EXPECT_EQ(defined->points[1].X, 1000);
+    EXPECT_EQ(defined->points[1].x, 1000);
 }
 
-TEST_F(FuncDialog, EnteringAnEquationLeavesItUnselected) {
+TEST_F(FunctionDialogTest, EnteringAnEquationLeavesItUnselected) {
     GraphDefinition graph = newGraph();
     graph.text = "sin(x)";
     edit(graph, true, [&] {
@@ -564,8 +566,8 @@ QString textOf(const QObject& d, const char* name) {
     return {};
 }
 
-TEST(FuncDialogCaptions, EnglishWhenTheLanguageIsZero) {
-    TFuncinput d(0);
+TEST(FunctionDialogCaptions, EnglishWhenTheLanguageIsZero) {
+    FunctionDialog d(0);
     editWith(d, newGraph(), false, AxisColors{}, [&] {
         const QTabWidget& pages = control<QTabWidget>(d, "FuncNotebook");
         EXPECT_EQ(d.windowTitle(), "Draw Graph");
@@ -623,8 +625,8 @@ TEST(FuncDialogCaptions, EnglishWhenTheLanguageIsZero) {
     });
 }
 
-TEST(FuncDialogCaptions, JapaneseOtherwise) {
-    TFuncinput d(1);
+TEST(FunctionDialogCaptions, JapaneseOtherwise) {
+    FunctionDialog d(1);
     editWith(d, newGraph(), false, AxisColors{}, [&] {
         EXPECT_EQ(d.windowTitle(), "Kreslit 関数入力");
         EXPECT_EQ(textOf(d, "JIKUButton"), "座標軸を描く(&Z)");

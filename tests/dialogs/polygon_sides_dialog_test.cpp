@@ -17,9 +17,9 @@
 
 namespace {
 
-class PolyDialog : public ::testing::Test {
+class PolygonSidesDialogTest : public ::testing::Test {
   protected:
-    TSeiPoly d{1};
+    PolygonSidesDialog d{1};
     QLineEdit& sidesField = control<QLineEdit>(d, "Hen");
     QPushButton& okButton = control<QPushButton>(d, "HenOk");
     QPushButton& cancelButton = control<QPushButton>(d, "HenCancel");
@@ -35,7 +35,7 @@ class PolyDialog : public ::testing::Test {
     }
 };
 
-TEST_F(PolyDialog, OpeningEmptiesAndFocusesTheField) {
+TEST_F(PolygonSidesDialogTest, OpeningEmptiesAndFocusesTheField) {
     sidesField.setText("12");
     const std::optional<int> sides = ask([&] {
         EXPECT_EQ(sidesField.text(), "");
@@ -52,7 +52,7 @@ TEST_F(PolyDialog, OpeningEmptiesAndFocusesTheField) {
     });
 }
 
-TEST_F(PolyDialog, ConfirmingTakesThreeToNinetySevenSides) {
+TEST_F(PolygonSidesDialogTest, ConfirmingTakesThreeToNinetySevenSides) {
     struct Case {
         const char* text;
         std::optional<int> closesWith; // nothing: the dialog stays open
@@ -96,7 +96,7 @@ TEST_F(PolyDialog, ConfirmingTakesThreeToNinetySevenSides) {
     }
 }
 
-TEST_F(PolyDialog, CancellingEmptiesTheField) {
+TEST_F(PolygonSidesDialogTest, CancellingEmptiesTheField) {
     for (const bool byEsc : {false, true}) {
         SCOPED_TRACE(byEsc);
         const std::optional<int> sides = ask([&] {
@@ -113,7 +113,7 @@ TEST_F(PolyDialog, CancellingEmptiesTheField) {
     }
 }
 
-TEST_F(PolyDialog, ClosingByTheTitleBarKeepsWhatWasTyped) {
+TEST_F(PolygonSidesDialogTest, ClosingByTheTitleBarKeepsWhatWasTyped) {
     // The tool's own range then decides: it takes 98, which the OK button refuses.
     struct Case {
         const char* text;
@@ -131,7 +131,7 @@ TEST_F(PolyDialog, ClosingByTheTitleBarKeepsWhatWasTyped) {
     }
 }
 
-TEST(PolyDialogCaptions, JapaneseAndEnglish) {
+TEST(PolygonSidesDialogCaptions, JapaneseAndEnglish) {
     struct Case {
         int language;
         const char *title, *label;
@@ -139,7 +139,7 @@ TEST(PolyDialogCaptions, JapaneseAndEnglish) {
     for (const Case c :
          {Case{1, "正多角形", "辺の数＝"}, Case{0, "Regular Polygon", "How many\nvertexes?"}}) {
         SCOPED_TRACE(c.language);
-        TSeiPoly d(c.language);
+        PolygonSidesDialog d(c.language);
         EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(control<QLabel>(d, "Label6").text(), QString::fromUtf8(c.label));
         EXPECT_EQ(control<QPushButton>(d, "HenOk").text(), "OK");

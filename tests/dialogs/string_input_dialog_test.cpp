@@ -34,9 +34,9 @@ const char* radioName(int code) {
     }
 }
 
-class StrDialog : public ::testing::Test {
+class TextDialogTest : public ::testing::Test {
   protected:
-    TStrInputForm d{1};
+    TextDialog d{1};
     QLineEdit& textField = control<QLineEdit>(d, "edit");
     QCheckBox& boxCheck = control<QCheckBox>(d, "CheckBox1");
 
@@ -52,7 +52,7 @@ class StrDialog : public ::testing::Test {
     }
 };
 
-TEST_F(StrDialog, OpeningShowsTextPlacementAndBox) {
+TEST_F(TextDialogTest, OpeningShowsTextPlacementAndBox) {
     // Before any opening no radio is checked, which reads as lower left.
     EXPECT_EQ(d.checkedAlignment(), AlignLowerLeft);
     struct Case {
@@ -84,7 +84,7 @@ TEST_F(StrDialog, OpeningShowsTextPlacementAndBox) {
     }
 }
 
-TEST_F(StrDialog, ConfirmingGivesTextPlacementAndBox) {
+TEST_F(TextDialogTest, ConfirmingGivesTextPlacementAndBox) {
     struct Case {
         int radio;
         bool box;
@@ -116,16 +116,16 @@ TEST_F(StrDialog, ConfirmingGivesTextPlacementAndBox) {
     }
 }
 
-TEST_F(StrDialog, CancellingGivesNothing) {
-    enum How { CancelButton, EscKey, OkWithEmptyText };
-    for (const How how : {CancelButton, EscKey, OkWithEmptyText}) {
+TEST_F(TextDialogTest, CancellingGivesNothing) {
+    enum How { cancelButton, EscKey, OkWithEmptyText };
+    for (const How how : {cancelButton, EscKey, OkWithEmptyText}) {
         SCOPED_TRACE(testing::Message() << "how " << how);
         const std::optional<TextInput> typed = edit(TextInput{"old", AlignUpperRight, true}, [&] {
             radio(AlignLowerRight).click();
             boxCheck.click();
             textField.setText(how == OkWithEmptyText ? "" : "new");
             switch (how) {
-            case CancelButton:
+            case cancelButton:
                 control<QPushButton>(d, "CancelButton").click();
                 break;
             case EscKey:
@@ -141,7 +141,7 @@ TEST_F(StrDialog, CancellingGivesNothing) {
     }
 }
 
-TEST_F(StrDialog, ClosingByTheTitleBarChangesNothing) {
+TEST_F(TextDialogTest, ClosingByTheTitleBarChangesNothing) {
     const TextInput before{"keep", AlignCenter, true};
     const std::optional<TextInput> typed = edit(before, [&] {
         radio(AlignUpperLeft).click();
@@ -152,7 +152,7 @@ TEST_F(StrDialog, ClosingByTheTitleBarChangesNothing) {
     EXPECT_EQ(typed, before);
 }
 
-TEST(StrDialogCaptions, JapaneseAndEnglish) {
+TEST(TextDialogCaptions, JapaneseAndEnglish) {
     struct Case {
         int language;
         const char *title, *group, *lu, *ld, *rd, *ru, *cc, *box;
@@ -164,7 +164,7 @@ TEST(StrDialogCaptions, JapaneseAndEnglish) {
                   "LowerRight", "UpperRight", "Center", "Use BackColor"},
          }) {
         SCOPED_TRACE(c.language);
-        TStrInputForm d(c.language);
+        TextDialog d(c.language);
         const auto text = [&d](const char* name) {
             return control<QAbstractButton>(d, name).text().toStdString();
         };

@@ -73,7 +73,7 @@ TEST(TextEncoding, CharactersCodePage932CannotHold) {
 }
 
 class SafeFile : public ::testing::Test {
-protected:
+  protected:
     fs::path dir = fs::temp_directory_path() / ("kreslit-safe-" + std::to_string(::getpid()));
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override {

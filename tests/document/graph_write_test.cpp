@@ -13,16 +13,16 @@
 namespace {
 
 struct Path {
-    std::vector<TPoint> points;
+    std::vector<Point> points;
     std::string end; // the special after the points
 };
 
 class GraphWriteTest : public WriterTest {
   protected:
-    std::vector<std::string> graphTex(const TTShape& s) {
+    std::vector<std::string> graphTex(const Shape& s) {
         add(s);
         const std::vector<std::string> all =
-            splitLines(DocumentText(fig, documentWriterContext(settings, colors)), "\n");
+            splitLines(documentText(fig, documentWriterContext(settings, colors)), "\n");
         std::vector<std::string> out;
         for (size_t i = 3; i + 1 < all.size(); ++i)
             if (all[i].rfind("% ", 0) != 0) out.push_back(all[i]);
@@ -76,40 +76,40 @@ TEST_F(GraphWriteTest, OutOfDomainPartsTakeTheirStyle) {
          {Case{4, "\\special{ip}%", "\\special{fp}%"}, Case{5, "\\special{ip}%", "\\special{fp}%"},
           Case{3, "\\special{sp 0.070}%", "\\special{fp}%"},
           Case{1, "\\special{dt 0.045}%", "\\special{fp}%"}}) {
-        fig.clear_slist_dellist();
-        TTShape s = makeGraph(0, "x^2/2", {}, c.lineCode);
-        s.Pts[5].X = 600;
-        s.Pts[6].X = 1400;
+        fig.freeAllShapes();
+        Shape s = makeGraph(0, "x^2/2", {}, c.lineCode);
+        s.points[5].x = 600;
+        s.points[6].x = 1400;
         const std::vector<Path> p = paths(graphTex(s));
         ASSERT_EQ(p.size(), 3u) << c.lineCode;
         EXPECT_EQ(p[0].end, c.outerEnd) << c.lineCode;
         EXPECT_EQ(p[1].end, c.domainEnd) << c.lineCode;
         EXPECT_EQ(p[2].end, c.outerEnd) << c.lineCode;
         // The left part is written from the domain start outwards.
-        EXPECT_EQ(p[0].points.front().X, 600) << c.lineCode;
-        EXPECT_EQ(p[1].points.front().X, 600) << c.lineCode;
-        EXPECT_EQ(p[1].points.back().X, 1400) << c.lineCode;
-        EXPECT_EQ(p[2].points.front().X, 1400) << c.lineCode;
+        EXPECT_EQ(p[0].points.front().x, 600) << c.lineCode;
+        EXPECT_EQ(p[1].points.front().x, 600) << c.lineCode;
+        EXPECT_EQ(p[1].points.back().x, 1400) << c.lineCode;
+        EXPECT_EQ(p[2].points.front().x, 1400) << c.lineCode;
     }
 }
 
 TEST_F(GraphWriteTest, TangentHasNoVerticalLineAtItsPoles) {
     for (const Path& p : paths(graphTex(makeGraph(0, "tan(x)"))))
         for (size_t i = 1; i < p.points.size(); ++i)
-            EXPECT_LT(std::abs(p.points[i].Y - p.points[i - 1].Y), 2000);
+            EXPECT_LT(std::abs(p.points[i].y - p.points[i - 1].y), 2000);
 }
 
 TEST_F(GraphWriteTest, WinDviProCutsLongPathsIntoPieces) {
     for (int type : {0, 2}) {
         const char* str = type == 0 ? "sin(x)" : "cos(t)///sin(t)///0///2pi";
-        fig.clear_slist_dellist();
-        settings.WINDVIPRO = false;
+        fig.freeAllShapes();
+        settings.winDviPro = false;
         const std::vector<Path> whole = paths(graphTex(makeGraph(type, str)));
         ASSERT_EQ(whole.size(), 1u) << type;
         EXPECT_GT(whole[0].points.size(), 101u) << type;
 
-        fig.clear_slist_dellist();
-        settings.WINDVIPRO = true;
+        fig.freeAllShapes();
+        settings.winDviPro = true;
         const std::vector<Path> cut = paths(graphTex(makeGraph(type, str)));
         ASSERT_GT(cut.size(), 1u) << type;
         for (size_t i = 0; i < cut.size(); ++i) {
@@ -133,39 +133,39 @@ TEST_F(GraphWriteTest, ImplicitCircleIsWrittenOnTheCircle) {
     const std::vector<Path> p = paths(graphTex(makeGraph(4, "///x^2+y^2=1///0///10")));
     ASSERT_FALSE(p.empty());
     for (const Path& path : p)
-        for (const TPoint& q : path.points)
-            EXPECT_NEAR(std::hypot(q.X - 1000, q.Y - 1000), 200, 2);
+        for (const Point& q : path.points)
+            EXPECT_NEAR(std::hypot(q.x - 1000, q.y - 1000), 200, 2);
 }
 
 TEST_F(GraphWriteTest, NothingForAnEmptyDefinitionOrAZeroUnit) {
-    TTShape flat = makeGraph(0, "x");
-    flat.Pts[3].X = flat.Pts[2].X;
+    Shape flat = makeGraph(0, "x");
+    flat.points[3].x = flat.points[2].x;
     EXPECT_TRUE(paths(graphTex(flat)).empty());
-    fig.clear_slist_dellist();
+    fig.freeAllShapes();
     EXPECT_TRUE(paths(graphTex(makeGraph(2, "///"))).empty());
 }
 
 TEST_F(GraphWriteTest, ConvertingTurnsTheCurveIntoPolylines) {
     add(makeGraph(0, "x", unitSquare()));
     appendConvertedPolylines(
-        fig, 1, [this](const TTShape& s) { return graphPolylinePaths(s, settings.WINDVIPRO); });
-    ASSERT_EQ(fig.SLn, 2);
-    const TTShape* line = fig.GSList(2);
+        fig, 1, [this](const Shape& s) { return graphPolylinePaths(s, settings.winDviPro); });
+    ASSERT_EQ(fig.shapeCount, 2);
+    const Shape* line = fig.shapeAt(2);
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->Kind, dtPolyline);
-    ASSERT_EQ(line->PtCount, 2);
-    EXPECT_EQ(line->Pts[0], (TPoint{0, 100}));
-    EXPECT_EQ(line->Pts[1], (TPoint{100, 0}));
+    EXPECT_EQ(line->kind, ShapeKind::Polyline);
+    ASSERT_EQ(line->pointCount, 2);
+    EXPECT_EQ(line->points[0], (Point{0, 100}));
+    EXPECT_EQ(line->points[1], (Point{100, 0}));
 }
 
 // In figure units (GRIDLENGTH 0, no offset) a converted graph runs through the points
 // its document writes, path by path: both walk the runs the same way.
 TEST_F(GraphWriteTest, ConvertedPathsAreTheWrittenPaths) {
-    TTShape narrow = makeGraph(0, "x^2/2", {}, 5); // spline parts outside the domain
-    narrow.Pts[5].X = 600;
-    narrow.Pts[6].X = 1400;
+    Shape narrow = makeGraph(0, "x^2/2", {}, 5); // spline parts outside the domain
+    narrow.points[5].x = 600;
+    narrow.points[6].x = 1400;
     const struct {
-        TTShape graph;
+        Shape graph;
         bool windvipro;
     } cases[] = {
         {makeGraph(0, "sin(x)"), false},
@@ -176,15 +176,15 @@ TEST_F(GraphWriteTest, ConvertedPathsAreTheWrittenPaths) {
         {makeGraph(4, "///x^2+y^2=1///0///10"), false},
     };
     for (const auto& c : cases) {
-        fig.clear_slist_dellist();
-        settings.WINDVIPRO = c.windvipro;
+        fig.freeAllShapes();
+        settings.winDviPro = c.windvipro;
         const std::vector<Path> written = paths(graphTex(c.graph));
-        std::vector<TPArray> converted = graphPolylinePaths(c.graph, c.windvipro);
-        std::erase_if(converted, [](const TPArray& p) { return p.empty(); });
-        ASSERT_EQ(converted.size(), written.size()) << c.graph.Str;
-        ASSERT_FALSE(written.empty()) << c.graph.Str;
+        std::vector<PointList> converted = graphPolylinePaths(c.graph, c.windvipro);
+        std::erase_if(converted, [](const PointList& p) { return p.empty(); });
+        ASSERT_EQ(converted.size(), written.size()) << c.graph.text;
+        ASSERT_FALSE(written.empty()) << c.graph.text;
         for (size_t i = 0; i < written.size(); ++i)
-            EXPECT_EQ(converted[i], written[i].points) << c.graph.Str << " path " << i;
+            EXPECT_EQ(converted[i], written[i].points) << c.graph.text << " path " << i;
     }
 }
 

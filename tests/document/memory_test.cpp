@@ -62,14 +62,14 @@ const TextMeasure measure = [](const std::string& s) {
 // Everything of a figure a read can change, as text.
 std::string describe(Figure& figure) {
     std::ostringstream out;
-    out << figure.SLn << " entries\n";
-    for (int e = 1; e <= figure.SLn; ++e) {
-        for (const TTShape* s = figure.GSList(e); s != nullptr; s = s->Next) {
-            out << e << ": " << int(s->Kind) << " " << s->PtCount << " " << s->Fcolorname << " "
-                << s->Str << " [" << s->AreaMin.X << "," << s->AreaMin.Y << " " << s->AreaMax.X
-                << "," << s->AreaMax.Y << "]";
-            for (int j = 0; j < s->PtCount; ++j)
-                out << " " << s->Pts[j].X << "," << s->Pts[j].Y;
+    out << figure.shapeCount << " entries\n";
+    for (int e = 1; e <= figure.shapeCount; ++e) {
+        for (const Shape* s = figure.shapeAt(e); s != nullptr; s = s->next) {
+            out << e << ": " << int(s->kind) << " " << s->pointCount << " " << s->foreColorName
+                << " " << s->text << " [" << s->areaMin.x << "," << s->areaMin.y << " "
+                << s->areaMax.x << "," << s->areaMax.y << "]";
+            for (int j = 0; j < s->pointCount; ++j)
+                out << " " << s->points[j].x << "," << s->points[j].y;
             out << "\n";
         }
     }
@@ -82,7 +82,7 @@ void fillTarget(Figure& figure) {
     figure.extents = {10, measure};
     TexColorTable colors;
     ColorProblems problems;
-    ASSERT_TRUE(ReadDocumentText("%KreslitVersion4.32a\n"
+    ASSERT_TRUE(readDocumentText("%KreslitVersion4.32a\n"
                                  "% LINE 2 0 3 0 Black White  \n% 2 0 0 100 100\n% \n"
                                  "% BOX 2 0 3 0 Black White  \n% 2 10 10 50 50\n% \n"
                                  "% DOT 2 0 3 1 Black White  \n% 1 70 70\n% \n",
@@ -113,7 +113,7 @@ TEST(MemoryTest, AReadThatRunsOutOfMemoryChangesNothing) {
             FailingAllocation fail(k);
             try {
                 const ReadOutcome outcome =
-                    ReadDocumentText(Inserted, figure, colors, problems, {false, 10, measure});
+                    readDocumentText(Inserted, figure, colors, problems, {false, 10, measure});
                 EXPECT_TRUE(outcome.complete) << "allocation " << k;
             } catch (const std::bad_alloc&) {
                 threw = true;
@@ -126,7 +126,7 @@ TEST(MemoryTest, AReadThatRunsOutOfMemoryChangesNothing) {
         ++failures;
         SCOPED_TRACE("allocation " + std::to_string(k));
         ASSERT_EQ(describe(figure), before);
-        EXPECT_EQ(colors.getColorNum("Mint"), -1); // the colour it brought is taken back
+        EXPECT_EQ(colors.colorIndex("Mint"), -1); // the colour it brought is taken back
         EXPECT_TRUE(problems.empty());
     }
     EXPECT_GT(failures, 10);
@@ -154,7 +154,7 @@ TEST_F(MemoryFileTest, ReadingAFileSaysThatMemoryRanOut) {
         {
             FailingAllocation fail(k);
             try {
-                ReadDocument(path, figure, colors, problems, {false, 10, measure});
+                readDocument(path, figure, colors, problems, {false, 10, measure});
             } catch (const DocumentError& e) {
                 error = e.what();
             }
@@ -163,7 +163,7 @@ TEST_F(MemoryFileTest, ReadingAFileSaysThatMemoryRanOut) {
         if (completed) break;
         SCOPED_TRACE("allocation " + std::to_string(k));
         EXPECT_EQ(error, "not enough memory to read " + path);
-        EXPECT_EQ(figure.SLn, 0);
+        EXPECT_EQ(figure.shapeCount, 0);
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(MemoryFileTest, WritingLeavesNoFileWhenMemoryRunsOut) {
         {
             FailingAllocation fail(k);
             try {
-                WriteDocument(path, figure, documentWriterContext(settings, colors));
+                writeDocument(path, figure, documentWriterContext(settings, colors));
             } catch (const DocumentError& e) {
                 error = e.what();
             }

@@ -134,19 +134,19 @@ TEST(ReaderRobustness, MutatedDocumentsLeaveAConsistentFigure) {
         TexColorTable colors;
         ColorProblems problems;
         const ReadOutcome outcome =
-            ReadDocumentText(text, figure, colors, problems, {false, 10, measure});
+            readDocumentText(text, figure, colors, problems, {false, 10, measure});
 
         SCOPED_TRACE("mutation " + std::to_string(i) + ":\n" + text);
-        ASSERT_EQ(figure.SLn, figure.SList->Count());
+        ASSERT_EQ(figure.shapeCount, figure.shapes->count());
         int shapes = 0;
-        for (int e = 1; e <= figure.SLn; ++e) {
-            for (const TTShape* s = figure.GSList(e); s != nullptr; s = s->Next) {
+        for (int e = 1; e <= figure.shapeCount; ++e) {
+            for (const Shape* s = figure.shapeAt(e); s != nullptr; s = s->next) {
                 ++shapes;
                 ASSERT_LE(shapes, outcome.shapesRead);
-                ASSERT_GE(s->PtCount, 1);
-                ASSERT_LE(s->PtCount, PointsPerShape);
-                ASSERT_LE(s->Kind, dtDiag);
-                ASSERT_NE(s->Kind, dtMLine);
+                ASSERT_GE(s->pointCount, 1);
+                ASSERT_LE(s->pointCount, PointsPerShape);
+                ASSERT_LE(s->kind, ShapeKind::ShadedPolygon);
+                ASSERT_NE(s->kind, ShapeKind::OldLine);
             }
         }
         ASSERT_EQ(shapes, outcome.shapesRead);

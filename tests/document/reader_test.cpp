@@ -29,9 +29,9 @@ TextMeasure sixByTwelve() {
     return [](const std::string& s) { return TextSize{static_cast<int>(s.size()) * 6, 12}; };
 }
 
-std::vector<const TTShape*> chainOf(const TTShape* s) {
-    std::vector<const TTShape*> out;
-    for (; s != nullptr; s = s->Next)
+std::vector<const Shape*> chainOf(const Shape* s) {
+    std::vector<const Shape*> out;
+    for (; s != nullptr; s = s->next)
         out.push_back(s);
     return out;
 }
@@ -42,19 +42,20 @@ class ReaderTest : public ::testing::Test {
     TexColorTable colors;
     ColorProblems problems;
 
-    ReadOutcome read(const std::string& text, int seido = 10, TextMeasure measure = sixByTwelve()) {
-        figure.extents = {seido, measure};
-        return ReadDocumentText(text, figure, colors, problems, {false, seido, measure});
+    ReadOutcome read(const std::string& text, int unitsPerPixel = 10,
+                     TextMeasure measure = sixByTwelve()) {
+        figure.extents = {unitsPerPixel, measure};
+        return readDocumentText(text, figure, colors, problems, {false, unitsPerPixel, measure});
     }
-    const TTShape& entry(int i) { return *figure.GSList(i); }
+    const Shape& entry(int i) { return *figure.shapeAt(i); }
 };
 
 struct KindCase {
-    TDrawingTool kind;
+    ShapeKind kind;
     int width, type, paint;
     const char* fore;
     const char* back;
-    std::vector<TPoint> points;
+    std::vector<Point> points;
     const char* str;
 };
 
@@ -63,10 +64,24 @@ TEST_F(ReaderTest, EveryKindOfTheFixtureReadsBack) {
     ASSERT_TRUE(outcome.complete) << outcome.line << ": " << outcome.reason;
 
     const std::vector<KindCase> expected = {
-        {dtLine, 2, 0, 3, "Black", "White", {{100, 200}, {300, 400}, {500, 600}, {700, 800}}, ""},
-        {dtRectangle, 1, 1, 0, "Red", "Blue", {{0, 0}, {400, 300}}, ""},
-        {dtCircle, 0, 2, 1, "Black", "White", {{500, 500}, {700, 500}, {700, 500}, {700, 500}}, ""},
-        {dtEllipse,
+        {ShapeKind::Line,
+         2,
+         0,
+         3,
+         "Black",
+         "White",
+         {{100, 200}, {300, 400}, {500, 600}, {700, 800}},
+         ""},
+        {ShapeKind::Rectangle, 1, 1, 0, "Red", "Blue", {{0, 0}, {400, 300}}, ""},
+        {ShapeKind::Circle,
+         0,
+         2,
+         1,
+         "Black",
+         "White",
+         {{500, 500}, {700, 500}, {700, 500}, {700, 500}},
+         ""},
+        {ShapeKind::Ellipse,
          3,
          3,
          2,
@@ -74,13 +89,20 @@ TEST_F(ReaderTest, EveryKindOfTheFixtureReadsBack) {
          "White",
          {{500, 500}, {800, 700}, {800, 500}, {800, 500}},
          ""},
-        {dtDot, 2, 0, 3, "Black", "White", {{10, 10}, {20, 20}, {30, 30}}, ""},
-        {dtPolygon, 2, 4, 1, "Black", "White", {{0, 0}, {100, 0}, {50, 80}}, ""},
-        {dtArrow, 0, 0, 3, "Black", "White", {{0, 0}, {100, 100}}, ""},
-        {dtSArrow, 2, 0, 3, "Black", "White", {{100, 100}, {150, 150}}, ""},
+        {ShapeKind::Dot, 2, 0, 3, "Black", "White", {{10, 10}, {20, 20}, {30, 30}}, ""},
+        {ShapeKind::Polygon, 2, 4, 1, "Black", "White", {{0, 0}, {100, 0}, {50, 80}}, ""},
+        {ShapeKind::Arrow, 0, 0, 3, "Black", "White", {{0, 0}, {100, 100}}, ""},
+        {ShapeKind::ArrowHead, 2, 0, 3, "Black", "White", {{100, 100}, {150, 150}}, ""},
         // Strings keep thin, solid, unpainted whatever the document says.
-        {dtStr, 2, 0, 3, "Black", "Mint", {{200, 100}, {200, 200}, {5, 0}, {1, 0}}, "Hello world"},
-        {dtFunc,
+        {ShapeKind::Text,
+         2,
+         0,
+         3,
+         "Black",
+         "Mint",
+         {{200, 100}, {200, 200}, {5, 0}, {1, 0}},
+         "Hello world"},
+        {ShapeKind::Function,
          2,
          0,
          3,
@@ -88,42 +110,56 @@ TEST_F(ReaderTest, EveryKindOfTheFixtureReadsBack) {
          "White",
          {{0, 0}, {1000, 1000}, {500, 500}, {600, 0}, {0, 600}, {-5, 5}, {10, 0}, {0, 0}, {1, 0}},
          "sin(x)"},
-        {dtLine, 2, 0, 3, "Black", "White", {{0, 0}, {50, 50}}, ""}, // MLINE
-        {dtSpline, 2, 5, 3, "Black", "White", {{0, 0}, {100, 100}, {200, 0}}, ""},
-        {dtSpline2, 2, 0, 3, "Black", "White", {{0, 0}, {10, 10}}, ""},
-        {dtPolyline, 2, 0, 3, "Black", "White", {{0, 0}, {100, 0}, {100, 100}}, ""},
-        {dtPolyn, 1, 0, 0, "Black", "White", {{0, 0}, {200, 0}, {100, 100}, {6, 0}}, ""},
-        {dtPolyn, 2, 0, 3, "Black", "White", {{0, 0}, {200, 0}, {100, 100}, {5, 0}}, ""}, // POLY5
+        {ShapeKind::Line, 2, 0, 3, "Black", "White", {{0, 0}, {50, 50}}, ""}, // MLINE
+        {ShapeKind::Spline, 2, 5, 3, "Black", "White", {{0, 0}, {100, 100}, {200, 0}}, ""},
+        {ShapeKind::OldSpline, 2, 0, 3, "Black", "White", {{0, 0}, {10, 10}}, ""},
+        {ShapeKind::Polyline, 2, 0, 3, "Black", "White", {{0, 0}, {100, 0}, {100, 100}}, ""},
+        {ShapeKind::RegularPolygon,
+         1,
+         0,
+         0,
+         "Black",
+         "White",
+         {{0, 0}, {200, 0}, {100, 100}, {6, 0}},
+         ""},
+        {ShapeKind::RegularPolygon,
+         2,
+         0,
+         3,
+         "Black",
+         "White",
+         {{0, 0}, {200, 0}, {100, 100}, {5, 0}},
+         ""}, // POLY5
     };
-    ASSERT_EQ(figure.SLn, static_cast<int>(expected.size()));
-    EXPECT_EQ(outcome.shapesRead, figure.SLn);
-    for (int i = 1; i <= figure.SLn; ++i) {
+    ASSERT_EQ(figure.shapeCount, static_cast<int>(expected.size()));
+    EXPECT_EQ(outcome.shapesRead, figure.shapeCount);
+    for (int i = 1; i <= figure.shapeCount; ++i) {
         SCOPED_TRACE("entry " + std::to_string(i));
         const KindCase& e = expected[i - 1];
-        const TTShape& s = entry(i);
-        EXPECT_EQ(s.Kind, e.kind);
-        EXPECT_EQ(s.PenWidth, e.width);
-        EXPECT_EQ(s.PenType, e.type);
-        EXPECT_EQ(s.Paint, e.paint);
-        EXPECT_EQ(s.Fcolorname, e.fore);
-        EXPECT_EQ(s.Bcolorname, e.back);
-        EXPECT_EQ(s.Fcolor, colors.Colorname2Tcolor(e.fore));
-        EXPECT_EQ(s.Bcolor, colors.Colorname2Tcolor(e.back));
-        EXPECT_EQ(s.Next, nullptr);
-        ASSERT_EQ(s.PtCount, static_cast<int>(e.points.size()));
-        for (int j = 0; j < s.PtCount; ++j)
-            EXPECT_EQ(s.Pts[j], e.points[j]) << "point " << j;
-        EXPECT_EQ(s.Str, e.str);
+        const Shape& s = entry(i);
+        EXPECT_EQ(s.kind, e.kind);
+        EXPECT_EQ(s.penWidth, e.width);
+        EXPECT_EQ(s.penType, e.type);
+        EXPECT_EQ(s.paint, e.paint);
+        EXPECT_EQ(s.foreColorName, e.fore);
+        EXPECT_EQ(s.backColorName, e.back);
+        EXPECT_EQ(s.foreColor, colors.screenColorOf(e.fore));
+        EXPECT_EQ(s.backColor, colors.screenColorOf(e.back));
+        EXPECT_EQ(s.next, nullptr);
+        ASSERT_EQ(s.pointCount, static_cast<int>(e.points.size()));
+        for (int j = 0; j < s.pointCount; ++j)
+            EXPECT_EQ(s.points[j], e.points[j]) << "point " << j;
+        EXPECT_EQ(s.text, e.str);
     }
     // Polygons repeat their first vertex beyond the last, polylines their last.
     for (int j = 3; j < PointsPerShape; ++j) {
-        EXPECT_EQ(entry(6).Pts[j], (TPoint{0, 0}));
-        EXPECT_EQ(entry(14).Pts[j], (TPoint{100, 100}));
+        EXPECT_EQ(entry(6).points[j], (Point{0, 0}));
+        EXPECT_EQ(entry(14).points[j], (Point{100, 100}));
     }
     // The extents are those of the figure units read.
-    EXPECT_EQ(entry(2).AreaMin, (TPoint{0, 0}));
-    EXPECT_EQ(entry(2).AreaMax, (TPoint{400, 300}));
-    EXPECT_EQ(colors.hexOf(colors.getColorNum("Mint")), "3DB38B");
+    EXPECT_EQ(entry(2).areaMin, (Point{0, 0}));
+    EXPECT_EQ(entry(2).areaMax, (Point{400, 300}));
+    EXPECT_EQ(colors.hexOf(colors.colorIndex("Mint")), "3DB38B");
     EXPECT_TRUE(problems.empty());
 }
 
@@ -135,25 +171,25 @@ TEST_F(ReaderTest, MemberPositionsRebuildPacks) {
                  "% LINE 2 0 3 2 Black White  \n% 2 0 0 4 4\n% \n"  // member of 2
                  "% LINE 2 0 3 0 Black White  \n% 2 0 0 5 5\n% \n"; // entry 3
     ASSERT_TRUE(read(first).complete);
-    ASSERT_EQ(figure.SLn, 3);
-    EXPECT_EQ(figure.SList->Count(), 3);
+    ASSERT_EQ(figure.shapeCount, 3);
+    EXPECT_EQ(figure.shapes->count(), 3);
     EXPECT_EQ(chainOf(&entry(1)).size(), 1u);
     const auto pack = chainOf(&entry(2));
     ASSERT_EQ(pack.size(), 3u);
-    EXPECT_EQ(pack[0]->Pts[1], (TPoint{2, 2}));
-    EXPECT_EQ(pack[1]->Pts[1], (TPoint{30, 30}));
-    EXPECT_EQ(pack[2]->Pts[1], (TPoint{4, 4}));
+    EXPECT_EQ(pack[0]->points[1], (Point{2, 2}));
+    EXPECT_EQ(pack[1]->points[1], (Point{30, 30}));
+    EXPECT_EQ(pack[2]->points[1], (Point{4, 4}));
     // Members get their extents once the whole document is in.
-    EXPECT_EQ(pack[1]->AreaMax, (TPoint{30, 30}));
+    EXPECT_EQ(pack[1]->areaMax, (Point{30, 30}));
 
     // Inserting a document whose first shape is a member continues the last entry's pack.
     const ReadOutcome more = read(Header + "% DOT 2 0 3 1 Black White  \n% 1 6 6\n% \n");
     ASSERT_TRUE(more.complete);
     EXPECT_EQ(more.shapesRead, 1);
-    EXPECT_EQ(figure.SLn, 3);
+    EXPECT_EQ(figure.shapeCount, 3);
     const auto last = chainOf(&entry(3));
     ASSERT_EQ(last.size(), 2u);
-    EXPECT_EQ(last[1]->Kind, dtDot);
+    EXPECT_EQ(last[1]->kind, ShapeKind::Dot);
 }
 
 TEST_F(ReaderTest, DocumentsWithoutHeaderAreScaledFromPixels) {
@@ -161,62 +197,62 @@ TEST_F(ReaderTest, DocumentsWithoutHeaderAreScaledFromPixels) {
     ASSERT_TRUE(read(old).complete);
 
     struct Case {
-        TDrawingTool kind;
-        std::vector<TPoint> points;
+        ShapeKind kind;
+        std::vector<Point> points;
     };
     const std::vector<Case> expected = {
-        {dtLine, {{10, 20}, {30, 40}}},
-        {dtPolygon, {{10, 10}, {40, 10}, {20, 30}}},
-        {dtPolyline, {{10, 10}, {50, 50}}},
-        {dtPolyn, {{10, 10}, {30, 10}, {20, 20}, {7, 0}}}, // the side count stays
-        {dtPolyn, {{10, 10}, {30, 10}, {20, 20}, {5, 0}}}, // POLY5
+        {ShapeKind::Line, {{10, 20}, {30, 40}}},
+        {ShapeKind::Polygon, {{10, 10}, {40, 10}, {20, 30}}},
+        {ShapeKind::Polyline, {{10, 10}, {50, 50}}},
+        {ShapeKind::RegularPolygon, {{10, 10}, {30, 10}, {20, 20}, {7, 0}}}, // the side count stays
+        {ShapeKind::RegularPolygon, {{10, 10}, {30, 10}, {20, 20}, {5, 0}}}, // POLY5
         // Six points of an older function shape, re-laid out; the last two stay unscaled.
-        {dtFunc,
+        {ShapeKind::Function,
          {{10, 20}, {30, 40}, {50, 60}, {70, 80}, {90, 100}, {110, 20}, {0, 40}, {0, 0}, {12, 0}}},
-        {dtLine, {{1, 2}, {3, 4}}},    // MLINE: kept as it is
-        {dtSpline2, {{1, 2}, {3, 4}}}, // kept as it is
-        {dtSpline, {{10, 20}, {30, 40}}},
+        {ShapeKind::Line, {{1, 2}, {3, 4}}},      // MLINE: kept as it is
+        {ShapeKind::OldSpline, {{1, 2}, {3, 4}}}, // kept as it is
+        {ShapeKind::Spline, {{10, 20}, {30, 40}}},
         // VANGLE is skipped. A one-point string's anchor is one text height (12 px) lower.
-        {dtStr, {{100, 200}, {100, 320}, {2, 0}, {0, 0}}},
-        {dtStr, {{100, 200}, {100, 300}, {2, 0}, {0, 0}}},
+        {ShapeKind::Text, {{100, 200}, {100, 320}, {2, 0}, {0, 0}}},
+        {ShapeKind::Text, {{100, 200}, {100, 300}, {2, 0}, {0, 0}}},
     };
-    ASSERT_EQ(figure.SLn, static_cast<int>(expected.size()));
-    for (int i = 1; i <= figure.SLn; ++i) {
+    ASSERT_EQ(figure.shapeCount, static_cast<int>(expected.size()));
+    for (int i = 1; i <= figure.shapeCount; ++i) {
         SCOPED_TRACE("entry " + std::to_string(i));
-        const TTShape& s = entry(i);
-        EXPECT_EQ(s.Kind, expected[i - 1].kind);
-        ASSERT_EQ(s.PtCount, static_cast<int>(expected[i - 1].points.size()));
-        for (int j = 0; j < s.PtCount; ++j)
-            EXPECT_EQ(s.Pts[j], expected[i - 1].points[j]) << "point " << j;
+        const Shape& s = entry(i);
+        EXPECT_EQ(s.kind, expected[i - 1].kind);
+        ASSERT_EQ(s.pointCount, static_cast<int>(expected[i - 1].points.size()));
+        for (int j = 0; j < s.pointCount; ++j)
+            EXPECT_EQ(s.points[j], expected[i - 1].points[j]) << "point " << j;
         // First lines that end after the paint value carry no colours.
-        EXPECT_EQ(s.Fcolorname, "Black");
-        EXPECT_EQ(s.Bcolorname, "White");
+        EXPECT_EQ(s.foreColorName, "Black");
+        EXPECT_EQ(s.backColorName, "White");
     }
-    EXPECT_EQ(entry(1).PenType, 1);
-    EXPECT_EQ(entry(2).Paint, 1);
+    EXPECT_EQ(entry(1).penType, 1);
+    EXPECT_EQ(entry(2).paint, 1);
     for (int j = 3; j < PointsPerShape; ++j)
-        EXPECT_EQ(entry(2).Pts[j], (TPoint{10, 10}));
+        EXPECT_EQ(entry(2).points[j], (Point{10, 10}));
     for (int j = 2; j < PointsPerShape; ++j)
-        EXPECT_EQ(entry(3).Pts[j], (TPoint{50, 50}));
-    EXPECT_EQ(entry(6).Str, "x^2");
-    EXPECT_EQ(entry(10).Str, "one point");
+        EXPECT_EQ(entry(3).points[j], (Point{50, 50}));
+    EXPECT_EQ(entry(6).text, "x^2");
+    EXPECT_EQ(entry(10).text, "one point");
 
     // The same records after a header line are taken as figure units.
     Figure units;
-    ASSERT_TRUE(ReadDocumentText(Header + old, units, colors, problems, {false, 10, sixByTwelve()})
+    ASSERT_TRUE(readDocumentText(Header + old, units, colors, problems, {false, 10, sixByTwelve()})
                     .complete);
-    ASSERT_EQ(units.SLn, figure.SLn);
-    EXPECT_EQ(units.GSList(1)->Pts[1], (TPoint{3, 4}));
-    EXPECT_EQ(units.GSList(2)->Pts[99], (TPoint{1, 1}));
-    EXPECT_EQ(units.GSList(10)->Pts[1], (TPoint{10, 20 + 120})); // height times SEIDO 10
+    ASSERT_EQ(units.shapeCount, figure.shapeCount);
+    EXPECT_EQ(units.shapeAt(1)->points[1], (Point{3, 4}));
+    EXPECT_EQ(units.shapeAt(2)->points[99], (Point{1, 1}));
+    EXPECT_EQ(units.shapeAt(10)->points[1], (Point{10, 20 + 120})); // height times unitsPerPixel 10
 }
 
 TEST_F(ReaderTest, OlderStringsAreUpgradedToFourPoints) {
     struct Case {
         const char* points;
-        int seido;
+        int unitsPerPixel;
         bool measured;
-        std::vector<TPoint> expected;
+        std::vector<Point> expected;
     };
     const std::vector<Case> cases = {
         {"1 50 60", 10, true, {{50, 60}, {50, 180}, {2, 0}, {0, 0}}},
@@ -232,16 +268,17 @@ TEST_F(ReaderTest, OlderStringsAreUpgradedToFourPoints) {
         const TextMeasure measure = c.measured ? sixByTwelve() : TextMeasure{};
         const std::string doc =
             Header + "% STR 0 5 0 0 Black White  \n% " + c.points + "\n%   %kept 100%  \n";
-        ASSERT_TRUE(ReadDocumentText(doc, f, colors, problems, {false, c.seido, measure}).complete);
-        ASSERT_EQ(f.SLn, 1);
-        const TTShape& s = *f.GSList(1);
-        EXPECT_EQ(s.Str, "%kept 100%  ");
-        EXPECT_EQ(s.PenWidth, pwHOSO);
-        EXPECT_EQ(s.PenType, psSolid);
-        EXPECT_EQ(s.Paint, NoPaint);
-        ASSERT_EQ(s.PtCount, 4);
+        ASSERT_TRUE(
+            readDocumentText(doc, f, colors, problems, {false, c.unitsPerPixel, measure}).complete);
+        ASSERT_EQ(f.shapeCount, 1);
+        const Shape& s = *f.shapeAt(1);
+        EXPECT_EQ(s.text, "%kept 100%  ");
+        EXPECT_EQ(s.penWidth, PenWidth::Thin);
+        EXPECT_EQ(s.penType, PenType::Solid);
+        EXPECT_EQ(s.paint, Paint::None);
+        ASSERT_EQ(s.pointCount, 4);
         for (int j = 0; j < 4; ++j)
-            EXPECT_EQ(s.Pts[j], c.expected[j]) << "point " << j;
+            EXPECT_EQ(s.points[j], c.expected[j]) << "point " << j;
     }
 }
 
@@ -267,22 +304,22 @@ TEST_F(ReaderTest, ColourFieldsAreTakenByPosition) {
         Figure f;
         TexColorTable table;
         const std::string doc = Header + "% LINE 2 0 3 0" + c.colors + "\n% 2 0 0 10 10\n% \n";
-        ASSERT_TRUE(ReadDocumentText(doc, f, table, problems, {}).complete);
+        ASSERT_TRUE(readDocumentText(doc, f, table, problems, {}).complete);
         EXPECT_TRUE(problems.empty());
-        ASSERT_EQ(f.SLn, 1);
-        EXPECT_EQ(f.GSList(1)->Fcolorname, c.fore);
-        EXPECT_EQ(f.GSList(1)->Bcolorname, c.back);
+        ASSERT_EQ(f.shapeCount, 1);
+        EXPECT_EQ(f.shapeAt(1)->foreColorName, c.fore);
+        EXPECT_EQ(f.shapeAt(1)->backColorName, c.back);
         if (*c.registered) {
-            EXPECT_EQ(table.getColorNum(c.registered), FirstUserColor);
+            EXPECT_EQ(table.colorIndex(c.registered), FirstUserColor);
             EXPECT_EQ(table.hexOf(FirstUserColor), c.hex);
-            EXPECT_EQ(table.Colorname2Tcolor(c.registered),
-                      HexStr2TColor(std::string("$") + c.hex));
+            EXPECT_EQ(table.screenColorOf(c.registered),
+                      screenColorFromHex(std::string("$") + c.hex));
         } else {
             EXPECT_TRUE(table.isUserColorFree(1));
         }
         // Taken from the table after registering, so a new user colour shows at once.
-        EXPECT_EQ(f.GSList(1)->Fcolor, table.Colorname2Tcolor(c.fore));
-        EXPECT_EQ(f.GSList(1)->Bcolor, table.Colorname2Tcolor(c.back));
+        EXPECT_EQ(f.shapeAt(1)->foreColor, table.screenColorOf(c.fore));
+        EXPECT_EQ(f.shapeAt(1)->backColor, table.screenColorOf(c.back));
     }
 }
 
@@ -297,7 +334,7 @@ TEST_F(ReaderTest, UserColoursThatCannotBeRegisteredAreReported) {
                std::to_string(k) + "\n% 2 0 0 4 4\n% \n";
     }
     ASSERT_TRUE(read(doc).complete);
-    EXPECT_EQ(figure.SLn, 23);
+    EXPECT_EQ(figure.shapeCount, 23);
     ASSERT_EQ(problems.list().size(), 2u);
     EXPECT_EQ(problems.list()[0].name, "Sky");
     EXPECT_EQ(problems.list()[0].hex, "00FF00");
@@ -305,10 +342,10 @@ TEST_F(ReaderTest, UserColoursThatCannotBeRegisteredAreReported) {
     EXPECT_EQ(problems.list()[1].name, "U20");
     EXPECT_EQ(problems.list()[1].kind, ColorProblem::NoSpace);
     // The clashing shape shows the registered value; the unregistered one keeps its name.
-    EXPECT_EQ(entry(2).Fcolor, colors.Colorname2Tcolor("Sky"));
-    EXPECT_EQ(colors.hexOf(colors.getColorNum("Sky")), "87CEEB");
-    EXPECT_EQ(entry(23).Bcolorname, "U20");
-    EXPECT_EQ(colors.getColorNum("U20"), -1);
+    EXPECT_EQ(entry(2).foreColor, colors.screenColorOf("Sky"));
+    EXPECT_EQ(colors.hexOf(colors.colorIndex("Sky")), "87CEEB");
+    EXPECT_EQ(entry(23).backColorName, "U20");
+    EXPECT_EQ(colors.colorIndex("U20"), -1);
 }
 
 TEST_F(ReaderTest, MalformedNumbersStopTheReadAndKeepEarlierShapes) {
@@ -337,13 +374,13 @@ TEST_F(ReaderTest, MalformedNumbersStopTheReadAndKeepEarlierShapes) {
         const std::string doc = Header + "% LINE 2 0 3 0 Black White  \n% 2 0 0 10 10\n% \n" +
                                 "\\special{fp}%\n" + c.first + "\n" + c.points + "\n% \n" +
                                 "% LINE 2 0 3 0 Black White  \n% 2 0 0 10 10\n% \n";
-        const ReadOutcome outcome = ReadDocumentText(doc, f, colors, problems, {});
+        const ReadOutcome outcome = readDocumentText(doc, f, colors, problems, {});
         EXPECT_FALSE(outcome.complete);
         EXPECT_EQ(outcome.line, c.line);
         EXPECT_EQ(outcome.reason, c.reason);
         EXPECT_EQ(outcome.shapesRead, 1);
-        ASSERT_EQ(f.SLn, 1);
-        EXPECT_EQ(f.GSList(1)->AreaMax, (TPoint{10, 10}));
+        ASSERT_EQ(f.shapeCount, 1);
+        EXPECT_EQ(f.shapeAt(1)->areaMax, (Point{10, 10}));
     }
 }
 
@@ -353,12 +390,12 @@ TEST_F(ReaderTest, NumbersAtTheEdgesOf32BitsAreRead) {
                      "% DOT +2 0 3 +0 Black White  \n% +1 -1000000 +1000000\n% \n"
                      "% DOT 2 0 3 -2147483648 Black White  \n% +2147483647 1 2 -0 +0\n% \n")
                     .complete);
-    ASSERT_EQ(figure.SLn, 1);
-    EXPECT_EQ(entry(1).Pts[0], (TPoint{-CoordinateLimit, CoordinateLimit}));
-    EXPECT_EQ(entry(1).PenWidth, 2);
-    ASSERT_NE(entry(1).Next, nullptr); // a pack member
-    EXPECT_EQ(entry(1).Next->PtCount, PointsPerShape);
-    EXPECT_EQ(entry(1).Next->Pts[1], (TPoint{0, 0}));
+    ASSERT_EQ(figure.shapeCount, 1);
+    EXPECT_EQ(entry(1).points[0], (Point{-CoordinateLimit, CoordinateLimit}));
+    EXPECT_EQ(entry(1).penWidth, 2);
+    ASSERT_NE(entry(1).next, nullptr); // a pack member
+    EXPECT_EQ(entry(1).next->pointCount, PointsPerShape);
+    EXPECT_EQ(entry(1).next->points[1], (Point{0, 0}));
 }
 
 TEST_F(ReaderTest, CoordinatesFarBeyondThePictureStopTheRead) {
@@ -382,15 +419,15 @@ TEST_F(ReaderTest, CoordinatesFarBeyondThePictureStopTheRead) {
                                 "% LINE 2 0 3 0 Black White  \n% 2 0 0 10 10\n% \n"
                                 "% LINE 2 0 3 0 Black White  \n" +
                                 c.points + "\n% \n";
-        const ReadOutcome outcome = ReadDocumentText(doc, f, colors, problems, {});
+        const ReadOutcome outcome = readDocumentText(doc, f, colors, problems, {});
         EXPECT_FALSE(outcome.complete);
         EXPECT_EQ(outcome.line, c.header ? 6 : 5);
         EXPECT_EQ(outcome.reason, c.reason);
-        ASSERT_EQ(f.SLn, 1);
+        ASSERT_EQ(f.shapeCount, 1);
     }
     // 100000 pixels scale to the limit itself, which is still read.
     ASSERT_TRUE(read("% LINE 2 0 3 0 Black White  \n% 2 0 0 100000 -100000\n% \n").complete);
-    EXPECT_EQ(entry(1).Pts[1], (TPoint{CoordinateLimit, -CoordinateLimit}));
+    EXPECT_EQ(entry(1).points[1], (Point{CoordinateLimit, -CoordinateLimit}));
 }
 
 TEST_F(ReaderTest, WidthLineTypeAndPaintOutOfRangeStopTheRead) {
@@ -412,11 +449,11 @@ TEST_F(ReaderTest, WidthLineTypeAndPaintOutOfRangeStopTheRead) {
         Figure f;
         const std::string doc = Header + "% BOX 0 5 0 0 Black White  \n% 2 0 0 10 10\n% \n" +
                                 "% BOX " + c.attributes + " 0 Black White  \n% 2 0 0 1 1\n% \n";
-        const ReadOutcome outcome = ReadDocumentText(doc, f, colors, problems, {});
+        const ReadOutcome outcome = readDocumentText(doc, f, colors, problems, {});
         EXPECT_FALSE(outcome.complete);
         EXPECT_EQ(outcome.line, 5);
         EXPECT_EQ(outcome.reason, c.reason);
-        ASSERT_EQ(f.SLn, 1);
+        ASSERT_EQ(f.shapeCount, 1);
     }
     // The window says it in the interface's language.
     const ReadOutcome wide = read(Header + "% BOX 99999 0 3 0 Black White  \n% 2 0 0 1 1\n% \n");
@@ -425,7 +462,7 @@ TEST_F(ReaderTest, WidthLineTypeAndPaintOutOfRangeStopTheRead) {
 
     // A string is thin, solid and unpainted whatever its first line says.
     ASSERT_TRUE(read(Header + "% STR 99999 77777 -5 0 Black White  \n% 1 5 5\n% a\n").complete);
-    EXPECT_EQ(entry(1).PenWidth, pwHOSO);
+    EXPECT_EQ(entry(1).penWidth, PenWidth::Thin);
 }
 
 TEST_F(ReaderTest, ControlCharactersNeverReachTextsOrColourNames) {
@@ -435,10 +472,10 @@ TEST_F(ReaderTest, ControlCharactersNeverReachTextsOrColourNames) {
                             "a\0b\tc\x1B[0m\xC2\x85"
                             "d \xE5\x9B\xB3\n"s;
     ASSERT_TRUE(read(doc).complete);
-    ASSERT_EQ(figure.SLn, 1);
-    EXPECT_EQ(entry(1).Str, "ab c[0md \xE5\x9B\xB3"); // a tab becomes a space
-    EXPECT_EQ(entry(1).Fcolorname, "Red");
-    EXPECT_EQ(entry(1).Bcolorname, "Sky");
+    ASSERT_EQ(figure.shapeCount, 1);
+    EXPECT_EQ(entry(1).text, "ab c[0md \xE5\x9B\xB3"); // a tab becomes a space
+    EXPECT_EQ(entry(1).foreColorName, "Red");
+    EXPECT_EQ(entry(1).backColorName, "Sky");
 }
 
 TEST_F(ReaderTest, ADocumentCutShortIsAReadErrorWhereItEnds) {
@@ -450,7 +487,7 @@ TEST_F(ReaderTest, ADocumentCutShortIsAReadErrorWhereItEnds) {
                               "% a long text\n" +                                      // line 10
                               "\\put(0,0){a long text}%\n\\end{picture}}%\n";          // 11, 12
     ASSERT_TRUE(read(whole).complete);
-    ASSERT_EQ(figure.SLn, 2);
+    ASSERT_EQ(figure.shapeCount, 2);
 
     struct Case {
         std::string cutAfter; // the document ends right after this text
@@ -484,11 +521,11 @@ TEST_F(ReaderTest, ADocumentCutShortIsAReadErrorWhereItEnds) {
                 cut = crlf;
             }
             Figure f;
-            const ReadOutcome outcome = ReadDocumentText(cut, f, colors, problems, {});
+            const ReadOutcome outcome = readDocumentText(cut, f, colors, problems, {});
             EXPECT_FALSE(outcome.complete);
             EXPECT_EQ(outcome.line, c.line);
             EXPECT_EQ(outcome.reason, c.reason);
-            EXPECT_EQ(f.SLn, c.shapes);
+            EXPECT_EQ(f.shapeCount, c.shapes);
             EXPECT_EQ(outcome.shapesRead, c.shapes);
         }
     }
@@ -496,8 +533,8 @@ TEST_F(ReaderTest, ADocumentCutShortIsAReadErrorWhereItEnds) {
     // Records outside a picture, as older and hand-made documents have them, may end the
     // text without a line break; an empty field inside a line still reads as 0.
     ASSERT_TRUE(read(Header + "% LINE 2 0 3 0 Black White  \n% 2 0 0 10\n% text").complete);
-    EXPECT_EQ(entry(3).Pts[1], (TPoint{10, 0}));
-    EXPECT_EQ(entry(3).Str, "text");
+    EXPECT_EQ(entry(3).points[1], (Point{10, 0}));
+    EXPECT_EQ(entry(3).text, "text");
     const ReadOutcome bare = read(Header + "% LINE 2 0 3 0 Black White  \n% 2 0 0 10");
     EXPECT_FALSE(bare.complete);
     EXPECT_EQ(bare.reason, inside);
@@ -512,7 +549,7 @@ TEST_F(ReaderTest, AnyPointCountStaysWithinTheRecord) {
     struct Case {
         const char* kind;
         std::string points;
-        int ptCount; // 0: dropped
+        int pointCount; // 0: dropped
     };
     const std::vector<Case> cases = {
         {"POLYGON", many, 100},
@@ -536,17 +573,17 @@ TEST_F(ReaderTest, AnyPointCountStaysWithinTheRecord) {
             Figure f;
             const std::string doc =
                 prefix + "% " + c.kind + " 2 0 3 0 Black White  \n" + c.points + "\n% text\n";
-            ASSERT_TRUE(ReadDocumentText(doc, f, colors, problems, {}).complete);
-            ASSERT_EQ(f.SLn, c.ptCount == 0 ? 0 : 1);
-            if (c.ptCount == 0) continue;
-            EXPECT_EQ(f.GSList(1)->PtCount, c.ptCount);
+            ASSERT_TRUE(readDocumentText(doc, f, colors, problems, {}).complete);
+            ASSERT_EQ(f.shapeCount, c.pointCount == 0 ? 0 : 1);
+            if (c.pointCount == 0) continue;
+            EXPECT_EQ(f.shapeAt(1)->pointCount, c.pointCount);
         }
     }
     ASSERT_TRUE(read(Header + "% POLYLINE 2 0 3 0 Black White  \n" + many + "\n% \n").complete);
-    EXPECT_EQ(entry(1).Pts[99], (TPoint{99, -99}));
+    EXPECT_EQ(entry(1).points[99], (Point{99, -99}));
     ASSERT_TRUE(read(Header + "% POLYLINE 2 0 3 0 Black White  \n% 1 7 8\n% \n").complete);
-    for (const TPoint& p : entry(2).Pts)
-        EXPECT_EQ(p, (TPoint{7, 8}));
+    for (const Point& p : entry(2).points)
+        EXPECT_EQ(p, (Point{7, 8}));
 }
 
 TEST_F(ReaderTest, LineEndsOfEveryKindReadAlike) {
@@ -564,15 +601,15 @@ TEST_F(ReaderTest, LineEndsOfEveryKindReadAlike) {
     for (const std::string& end : {std::string("\n"), std::string("\r\n"), std::string("\r")}) {
         SCOPED_TRACE(end == "\n" ? "LF" : end == "\r" ? "CR" : "CR LF");
         Figure f;
-        const ReadOutcome outcome = ReadDocumentText(with(end), f, colors, problems, {});
-        ASSERT_EQ(f.SLn, 3);
-        EXPECT_EQ(f.GSList(1)->Fcolorname, "Red");
-        EXPECT_EQ(f.GSList(1)->Pts[1], (TPoint{10, 10}));
-        EXPECT_EQ(f.GSList(1)->Str, "one");
-        EXPECT_EQ(f.GSList(2)->Str, "two words");
-        EXPECT_EQ(f.GSList(2)->Pts[1], (TPoint{0, 10}));
+        const ReadOutcome outcome = readDocumentText(with(end), f, colors, problems, {});
+        ASSERT_EQ(f.shapeCount, 3);
+        EXPECT_EQ(f.shapeAt(1)->foreColorName, "Red");
+        EXPECT_EQ(f.shapeAt(1)->points[1], (Point{10, 10}));
+        EXPECT_EQ(f.shapeAt(1)->text, "one");
+        EXPECT_EQ(f.shapeAt(2)->text, "two words");
+        EXPECT_EQ(f.shapeAt(2)->points[1], (Point{0, 10}));
         // "x" ends the collected digits: the box keeps two points, (0,0) and (0,0).
-        EXPECT_EQ(f.GSList(3)->PtCount, 2);
+        EXPECT_EQ(f.shapeAt(3)->pointCount, 2);
         EXPECT_TRUE(outcome.complete);
     }
     // An editor counts CR LF as one line end and LF CR as two.
@@ -592,9 +629,9 @@ TEST_F(ReaderTest, LinesThatAreNoShapeRecordsAreSkipped) {
                                      "  % DOT 2 0 3 0 Black White  \n% 1 5 5\n% \n";
     const ReadOutcome outcome = read(doc);
     EXPECT_TRUE(outcome.complete);
-    ASSERT_EQ(figure.SLn, 1);
-    EXPECT_EQ(entry(1).Kind, dtDot);
-    EXPECT_EQ(entry(1).Pts[0], (TPoint{5, 5}));
+    ASSERT_EQ(figure.shapeCount, 1);
+    EXPECT_EQ(entry(1).kind, ShapeKind::Dot);
+    EXPECT_EQ(entry(1).points[0], (Point{5, 5}));
 }
 
 TEST_F(ReaderTest, OnlyTheHeaderLineOrAShapeRecordMakeAFigure) {
@@ -622,7 +659,7 @@ TEST_F(ReaderTest, OnlyTheHeaderLineOrAShapeRecordMakeAFigure) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Figure fresh;
-        EXPECT_EQ(ReadDocumentText(c.text, fresh, colors, problems, {}).holdsFigure, c.holdsFigure);
+        EXPECT_EQ(readDocumentText(c.text, fresh, colors, problems, {}).holdsFigure, c.holdsFigure);
     }
 }
 
@@ -641,7 +678,7 @@ class ReadDocumentFile : public ReaderTest {
 };
 
 TEST_F(ReadDocumentFile, BomUtf8AndShiftJisDecode) {
-    const std::string zukei = "\xE5\x9B\xB3\xE5\xBD\xA2"; // 図形
+    const std::string japaneseText = "\xE5\x9B\xB3\xE5\xBD\xA2"; // 図形
     const std::string record = "% STR 2 0 3 0 Black White  \r\n% 4 0 0 0 10 2 0 0 0\r\n% ";
     struct Case {
         const char* name;
@@ -649,8 +686,8 @@ TEST_F(ReadDocumentFile, BomUtf8AndShiftJisDecode) {
         bool utf8;
     };
     const std::vector<Case> cases = {
-        {"bom.tex", "\xEF\xBB\xBF" + Header + record + zukei + "\r\n", false},
-        {"plain-utf8.tex", Header + record + zukei + "\r\n", true},
+        {"bom.tex", "\xEF\xBB\xBF" + Header + record + japaneseText + "\r\n", false},
+        {"plain-utf8.tex", Header + record + japaneseText + "\r\n", true},
         {"sjis.tex", Header + record + "\x90\x7D\x8C\x60\r\n", false},
     };
     for (const Case& c : cases) {
@@ -659,17 +696,17 @@ TEST_F(ReadDocumentFile, BomUtf8AndShiftJisDecode) {
         ReadOptions options;
         options.utf8 = c.utf8;
         const ReadOutcome outcome =
-            ReadDocument(file(c.name, c.bytes), f, colors, problems, options);
+            readDocument(file(c.name, c.bytes), f, colors, problems, options);
         EXPECT_TRUE(outcome.complete);
-        ASSERT_EQ(f.SLn, 1);
-        EXPECT_EQ(f.GSList(1)->Str, zukei);
+        ASSERT_EQ(f.shapeCount, 1);
+        EXPECT_EQ(f.shapeAt(1)->text, japaneseText);
     }
 }
 
 TEST_F(ReadDocumentFile, AMissingFileThrows) {
-    EXPECT_THROW(ReadDocument((dir / "none.tex").string(), figure, colors, problems, {}),
+    EXPECT_THROW(readDocument((dir / "none.tex").string(), figure, colors, problems, {}),
                  DocumentError);
-    EXPECT_EQ(figure.SLn, 0);
+    EXPECT_EQ(figure.shapeCount, 0);
 }
 
 } // namespace

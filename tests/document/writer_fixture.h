@@ -11,19 +11,19 @@
 #include <string>
 #include <vector>
 
-inline TTShape makeShape(TDrawingTool kind, std::initializer_list<TPoint> points,
-                         int width = pwHOSO, int type = psSolid, int paint = NoPaint,
-                         const std::string& str = "") {
-    TTShape s;
-    s.Kind = kind;
-    s.Fcolorname = "Black";
-    s.Bcolorname = "White";
-    s.PenWidth = static_cast<TPenWidth>(width);
-    s.PenType = static_cast<uint8_t>(type);
-    s.Paint = static_cast<uint8_t>(paint);
-    s.Str = str;
-    for (TPoint p : points)
-        s.Pts[s.PtCount++] = p;
+inline Shape makeShape(ShapeKind kind, std::initializer_list<Point> points,
+                       int width = PenWidth::Thin, int type = PenType::Solid,
+                       int paint = Paint::None, const std::string& str = "") {
+    Shape s;
+    s.kind = kind;
+    s.foreColorName = "Black";
+    s.backColorName = "White";
+    s.penWidth = static_cast<PenWidth>(width);
+    s.penType = static_cast<uint8_t>(type);
+    s.paint = static_cast<uint8_t>(paint);
+    s.text = str;
+    for (Point p : points)
+        s.points[s.pointCount++] = p;
     return s;
 }
 
@@ -46,13 +46,13 @@ class WriterTest : public ::testing::Test {
     TexColorTable colors;
     Figure fig;
 
-    WriterTest() { settings.CRLFFLG = 0; }
+    WriterTest() { settings.lineEnd = 0; }
 
     WriterContext context() { return {settings, colors}; }
 
-    void add(const TTShape& s) { ASSERT_TRUE(fig.insCS(fig.SLn + 1, s)); }
+    void add(const Shape& s) { ASSERT_TRUE(fig.insertCopy(fig.shapeCount + 1, s)); }
 
-    std::vector<std::string> document() { return splitLines(DocumentText(fig, context()), "\n"); }
+    std::vector<std::string> document() { return splitLines(documentText(fig, context()), "\n"); }
 
     // The TeX lines of the shapes: the document without its frame and comment lines.
     std::vector<std::string> tex() {
@@ -64,15 +64,15 @@ class WriterTest : public ::testing::Test {
     }
 
     // The TeX lines of one shape written alone.
-    std::vector<std::string> texOf(const TTShape& s) {
+    std::vector<std::string> texOf(const Shape& s) {
         add(s);
         return tex();
     }
 };
 
 // The points of every "pa" line, in order.
-inline std::vector<TPoint> paPoints(const std::vector<std::string>& lines) {
-    std::vector<TPoint> points;
+inline std::vector<Point> paPoints(const std::vector<std::string>& lines) {
+    std::vector<Point> points;
     for (const std::string& line : lines) {
         int x, y;
         if (std::sscanf(line.c_str(), "\\special{pa %d %d}%%", &x, &y) == 2)

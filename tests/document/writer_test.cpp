@@ -46,7 +46,7 @@ TEST(Fixed, RoundsToSignificantDigitsAndPrintsFixedDecimals) {
         {-10000 * 7.227, 8, 4, "-72270.0000"},
     };
     for (const FixedCase& c : cases)
-        EXPECT_EQ(Fixed(c.value, c.p, c.d), c.text) << c.value << " p=" << c.p << " d=" << c.d;
+        EXPECT_EQ(fixed(c.value, c.p, c.d), c.text) << c.value << " p=" << c.p << " d=" << c.d;
 }
 
 struct CommaDecimal : std::numpunct<char> {
@@ -56,15 +56,15 @@ struct CommaDecimal : std::numpunct<char> {
 TEST(Fixed, IgnoresTheProgramLocale) {
     const std::locale previous =
         std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
-    const std::string text = Fixed(1.5, 5, 3);
+    const std::string text = fixed(1.5, 5, 3);
     std::locale::global(previous);
     EXPECT_EQ(text, "1.500");
 }
 
 TEST_F(WriterTest, OneLineDocumentIsWrittenLineForLine) {
-    settings.CRLFFLG = 1;
-    add(makeShape(dtLine, {{200, 400}, {600, 400}}));
-    EXPECT_EQ(DocumentText(fig, context()), "%KreslitVersion4.32a\r\n"
+    settings.lineEnd = 1;
+    add(makeShape(ShapeKind::Line, {{200, 400}, {600, 400}}));
+    EXPECT_EQ(documentText(fig, context()), "%KreslitVersion4.32a\r\n"
                                             "{\\unitlength 0.1in%\r\n"
                                             "\\begin{picture}(4.0000,0.0000)(2.0000,-4.0000)%\r\n"
                                             "% LINE 2 0 3 0 Black White  \r\n"
@@ -87,19 +87,19 @@ TEST_F(WriterTest, EmptyFigureIsAZeroSizePictureAtTheOrigin) {
 }
 
 TEST_F(WriterTest, GridLengthScalesTpicPointsAndThePicture) {
-    settings.GRIDLENGTH = 1; // 200 units are 5 mm
-    add(makeShape(dtLine, {{200, 400}, {600, 400}}));
+    settings.gridLength = 1; // 200 units are 5 mm
+    add(makeShape(ShapeKind::Line, {{200, 400}, {600, 400}}));
     const auto lines = document();
     EXPECT_EQ(lines[2], "\\begin{picture}(3.9370,0.0000)(1.9685,-3.9370)%");
     EXPECT_EQ(lines[7], pa(197, 394));
     EXPECT_EQ(lines[8], pa(591, 394));
 
-    settings.GRIDLENGTH = 2; // 1 cm
+    settings.gridLength = 2; // 1 cm
     EXPECT_EQ(document()[7], pa(394, 787));
 }
 
 TEST_F(WriterTest, UnitLengthChoosesTheUnitLineAndThePictureNumbers) {
-    add(makeShape(dtLine, {{0, 0}, {400, 0}}));
+    add(makeShape(ShapeKind::Line, {{0, 0}, {400, 0}}));
     const struct {
         int unit;
         const char* unitLine;
@@ -111,7 +111,7 @@ TEST_F(WriterTest, UnitLengthChoosesTheUnitLineAndThePictureNumbers) {
         {7, "{\\unitlength 0.1in%", "\\begin{picture}(4.0000,0.0000)(0.0000,0.0000)%"},
     };
     for (const auto& c : cases) {
-        settings.UNITLENGTH = c.unit;
+        settings.unitLength = c.unit;
         const auto lines = document();
         EXPECT_EQ(lines[1], c.unitLine);
         EXPECT_EQ(lines[2], c.picture);
@@ -119,20 +119,21 @@ TEST_F(WriterTest, UnitLengthChoosesTheUnitLineAndThePictureNumbers) {
 }
 
 TEST_F(WriterTest, PictureBoxTakesTheFirstShapeOfEachEntryAndOnlyTheAnchorOfStrings) {
-    add(makeShape(dtLine, {{200, 400}, {600, 400}}));
-    add(makeShape(dtStr, {{800, 500}, {800, 600}, {2, 0}, {0, 0}}, pwHOSO, psSolid, NoPaint, "x"));
-    fig.GSList(2)->AreaMin = {800, 600};
-    fig.GSList(2)->AreaMax = {5000, 5000}; // the text's own size: TeX places it
-    TTShape* head = fig.GSList(1);
-    head->Next = new TTShape(makeShape(dtLine, {{0, 0}, {9000, 9000}}));
-    head->Next->AreaMax = {9000, 9000}; // members behind the first do not count
+    add(makeShape(ShapeKind::Line, {{200, 400}, {600, 400}}));
+    add(makeShape(ShapeKind::Text, {{800, 500}, {800, 600}, {2, 0}, {0, 0}}, PenWidth::Thin,
+                  PenType::Solid, Paint::None, "x"));
+    fig.shapeAt(2)->areaMin = {800, 600};
+    fig.shapeAt(2)->areaMax = {5000, 5000}; // the text's own size: TeX places it
+    Shape* head = fig.shapeAt(1);
+    head->next = new Shape(makeShape(ShapeKind::Line, {{0, 0}, {9000, 9000}}));
+    head->next->areaMax = {9000, 9000}; // members behind the first do not count
     EXPECT_EQ(document()[2], "\\begin{picture}(6.0000,2.0000)(2.0000,-6.0000)%");
 }
 
 TEST_F(WriterTest, CommentLinesCarryTheRecord) {
-    TTShape s =
-        makeShape(dtStr, {{200, 300}, {200, 400}, {2, 0}, {0, 0}}, pwHOSO, psSolid, NoPaint, "a b");
-    s.Fcolorname = "Red";
+    Shape s = makeShape(ShapeKind::Text, {{200, 300}, {200, 400}, {2, 0}, {0, 0}}, PenWidth::Thin,
+                        PenType::Solid, Paint::None, "a b");
+    s.foreColorName = "Red";
     add(s);
     const auto lines = document();
     EXPECT_EQ(lines[3], "% STR 2 0 3 0 Red White  ");
@@ -143,14 +144,14 @@ TEST_F(WriterTest, CommentLinesCarryTheRecord) {
 TEST_F(WriterTest, CommentLinesGiveTheDigitsOfUserColours) {
     colors.userColor(1) = {"Sky", 1, 0, 0, 0};
     colors.userColor(2) = {"Dusk", 0, 0, 0, 1};
-    TTShape s = makeShape(dtLine, {{0, 0}, {100, 0}});
-    s.Fcolorname = "Sky";
+    Shape s = makeShape(ShapeKind::Line, {{0, 0}, {100, 0}});
+    s.foreColorName = "Sky";
     add(s);
-    s.Fcolorname = "Red";
-    s.Bcolorname = "Dusk";
+    s.foreColorName = "Red";
+    s.backColorName = "Dusk";
     add(s);
-    s.Fcolorname = "NotInTheTable";
-    s.Bcolorname = "White";
+    s.foreColorName = "NotInTheTable";
+    s.backColorName = "White";
     add(s);
     const auto lines = document();
     EXPECT_EQ(lines[3], "% LINE 2 0 3 0 Sky White 00FFFF ");
@@ -159,13 +160,14 @@ TEST_F(WriterTest, CommentLinesGiveTheDigitsOfUserColours) {
 }
 
 TEST_F(WriterTest, PackMembersAreWrittenInChainOrderSkippingEmptyOnes) {
-    TTShape head = makeShape(dtLine, {{0, 0}, {100, 0}});
-    TTShape* empty = new TTShape(makeShape(dtLine, {}));
-    TTShape* second = new TTShape(makeShape(dtArrow, {{0, 100}, {100, 100}}, pwFUTO));
-    TTShape* third = new TTShape(makeShape(dtRectangle, {{0, 200}, {100, 300}}));
-    head.Next = empty;
-    empty->Next = second;
-    second->Next = third;
+    Shape head = makeShape(ShapeKind::Line, {{0, 0}, {100, 0}});
+    Shape* empty = new Shape(makeShape(ShapeKind::Line, {}));
+    Shape* second =
+        new Shape(makeShape(ShapeKind::Arrow, {{0, 100}, {100, 100}}, PenWidth::VeryThick));
+    Shape* third = new Shape(makeShape(ShapeKind::Rectangle, {{0, 200}, {100, 300}}));
+    head.next = empty;
+    empty->next = second;
+    second->next = third;
     add(head);
     std::vector<std::string> comments;
     for (const std::string& line : document())
@@ -176,7 +178,9 @@ TEST_F(WriterTest, PackMembersAreWrittenInChainOrderSkippingEmptyOnes) {
 }
 
 TEST_F(WriterTest, ToolKindsGetOnlyTheirCommentLines) {
-    for (TDrawingTool kind : {dtNon, dtPoly5, dtSPaint, dtDiag, dtVAngle, dtAngle, dtPolyline2})
+    for (ShapeKind kind :
+         {ShapeKind::None, ShapeKind::OldPentagon, ShapeKind::Stripes, ShapeKind::ShadedPolygon,
+          ShapeKind::RightAngleMark, ShapeKind::AngleMark, ShapeKind::UnusedPolyline})
         add(makeShape(kind, {{0, 0}, {100, 100}, {200, 0}}));
     EXPECT_TRUE(tex().empty());
     EXPECT_EQ(document().size(), 4u + 3 * 7);
@@ -185,7 +189,7 @@ TEST_F(WriterTest, ToolKindsGetOnlyTheirCommentLines) {
 TEST_F(WriterTest, SimplifyPathDropsCollinearPointsAndUnitJogs) {
     const struct {
         const char* what;
-        std::vector<TPoint> in, out;
+        std::vector<Point> in, out;
     } cases[] = {
         {"collinear run", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}}, {{0, 0}, {3, 0}, {3, 1}}},
         {"back along the line", {{0, 0}, {5, 0}, {2, 0}, {2, 7}}, {{0, 0}, {2, 0}, {2, 7}}},
@@ -200,22 +204,22 @@ TEST_F(WriterTest, SimplifyPathDropsCollinearPointsAndUnitJogs) {
     };
     for (const auto& c : cases) {
         DocumentWriter writer(fig, context());
-        for (TPoint p : c.in)
-            writer.AddPoint(p);
-        writer.SimplifyPath();
-        EXPECT_EQ(writer.PathBuf(), c.out) << c.what;
+        for (Point p : c.in)
+            writer.addPoint(p);
+        writer.simplifyBufferedPath();
+        EXPECT_EQ(writer.path(), c.out) << c.what;
     }
 }
 
 TEST_F(WriterTest, EveryLineEndsWithTheChosenLineEnd) {
-    add(makeShape(dtLine, {{200, 400}, {600, 400}}));
+    add(makeShape(ShapeKind::Line, {{200, 400}, {600, 400}}));
     const struct {
         int flag;
         const char* end;
     } cases[] = {{0, "\n"}, {1, "\r\n"}, {2, "\r"}, {5, "\r\n"}};
     for (const auto& c : cases) {
-        settings.CRLFFLG = c.flag;
-        const std::string text = DocumentText(fig, context());
+        settings.lineEnd = c.flag;
+        const std::string text = documentText(fig, context());
         EXPECT_EQ(splitLines(text, c.end).size(), 11u) << c.flag;
         const size_t breaks =
             std::count(text.begin(), text.end(), '\n') + std::count(text.begin(), text.end(), '\r');
@@ -238,17 +242,18 @@ class WriterFileTest : public WriterTest {
 };
 
 TEST_F(WriterFileTest, Utf8WithMarkOrShiftJis) {
-    add(makeShape(dtStr, {{0, -100}, {0, 0}, {2, 0}, {0, 0}}, pwHOSO, psSolid, NoPaint, "図形"));
+    add(makeShape(ShapeKind::Text, {{0, -100}, {0, 0}, {2, 0}, {0, 0}}, PenWidth::Thin,
+                  PenType::Solid, Paint::None, "図形"));
     const std::string path = (folder / "a.tex").string();
 
-    settings.UTF8FLG = true;
-    WriteDocument(path, fig, context());
+    settings.utf8 = true;
+    writeDocument(path, fig, context());
     std::string bytes = bytesOf(path);
     EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF%KreslitVersion4.32a\n", 0), 0u);
     EXPECT_NE(bytes.find("{\\makebox(0,0)[lb]{\xE5\x9B\xB3\xE5\xBD\xA2}}%\n"), std::string::npos);
 
-    settings.UTF8FLG = false;
-    WriteDocument(path, fig, context());
+    settings.utf8 = false;
+    writeDocument(path, fig, context());
     bytes = bytesOf(path);
     EXPECT_EQ(bytes.rfind("%KreslitVersion4.32a\n", 0), 0u);
     EXPECT_NE(bytes.find("% \x90\x7D\x8C\x60\n"), std::string::npos);
@@ -257,13 +262,14 @@ TEST_F(WriterFileTest, Utf8WithMarkOrShiftJis) {
 
 TEST_F(WriterTest, CharactersShiftJisCannotHoldAreNamedWithTheirShapes) {
     auto text = [](const std::string& str) {
-        return makeShape(dtStr, {{0, 0}, {0, 100}, {2, 0}, {0, 0}}, pwHOSO, psSolid, NoPaint, str);
+        return makeShape(ShapeKind::Text, {{0, 0}, {0, 100}, {2, 0}, {0, 0}}, PenWidth::Thin,
+                         PenType::Solid, Paint::None, str);
     };
     add(text("図形 ok"));
     add(text("é"));
-    fig.GSList(2)->Next = new TTShape(text("ü")); // a pack member counts under its entry
-    TTShape colored = text("plain");
-    colored.Bcolorname = "Crème";
+    fig.shapeAt(2)->next = new Shape(text("ü")); // a pack member counts under its entry
+    Shape colored = text("plain");
+    colored.backColorName = "Crème";
     add(colored);
     for (int i = 0; i < 4; ++i)
         add(text("éa\x01"));
@@ -286,12 +292,12 @@ TEST_F(WriterTest, CharactersShiftJisCannotHoldAreNamedWithTheirShapes) {
 }
 
 TEST_F(WriterFileTest, ShiftJisWritesNothingItCannotHoldAndUtf8ReadsBackWhateverTheSetting) {
-    add(makeShape(dtStr, {{0, -100}, {0, 0}, {2, 0}, {0, 0}}, pwHOSO, psSolid, NoPaint,
-                  "Größe 😀 図"));
+    add(makeShape(ShapeKind::Text, {{0, -100}, {0, 0}, {2, 0}, {0, 0}}, PenWidth::Thin,
+                  PenType::Solid, Paint::None, "Größe 😀 図"));
     const std::string path = (folder / "a.tex").string();
     std::ofstream(path) << "old";
     try {
-        WriteDocument(path, fig, context());
+        writeDocument(path, fig, context());
         ADD_FAILURE() << "written with characters Shift_JIS cannot hold";
     } catch (const DocumentError& e) {
         const std::string what = e.what();
@@ -302,25 +308,25 @@ TEST_F(WriterFileTest, ShiftJisWritesNothingItCannotHoldAndUtf8ReadsBackWhatever
     }
     EXPECT_EQ(bytesOf(path), "old");
 
-    settings.UTF8FLG = true;
-    WriteDocument(path, fig, context());
+    settings.utf8 = true;
+    writeDocument(path, fig, context());
     for (bool utf8 : {false, true}) {
         Figure back;
         TexColorTable readColors;
         ColorProblems problems;
         ReadOptions options;
         options.utf8 = utf8;
-        ASSERT_TRUE(ReadDocument(path, back, readColors, problems, options).complete);
-        ASSERT_EQ(back.SLn, 1);
-        EXPECT_EQ(back.GSList(1)->Str, "Größe 😀 図");
+        ASSERT_TRUE(readDocument(path, back, readColors, problems, options).complete);
+        ASSERT_EQ(back.shapeCount, 1);
+        EXPECT_EQ(back.shapeAt(1)->text, "Größe 😀 図");
     }
 }
 
 TEST_F(WriterFileTest, AFailedWriteThrowsWithTheFileNameAndKeepsTheOldFile) {
-    add(makeShape(dtLine, {{200, 400}, {600, 400}}));
+    add(makeShape(ShapeKind::Line, {{200, 400}, {600, 400}}));
     const std::string missing = (folder / "no-such-folder" / "a.tex").string();
     try {
-        WriteDocument(missing, fig, context());
+        writeDocument(missing, fig, context());
         ADD_FAILURE() << "no error";
     } catch (const DocumentError& e) {
         EXPECT_NE(std::string(e.what()).find(missing), std::string::npos);
@@ -335,7 +341,7 @@ TEST_F(WriterFileTest, AFailedWriteThrowsWithTheFileNameAndKeepsTheOldFile) {
     rlimit tiny = saved;
     tiny.rlim_cur = 16;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    EXPECT_THROW(WriteDocument(old.string(), fig, context()), DocumentError);
+    EXPECT_THROW(writeDocument(old.string(), fig, context()), DocumentError);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_EQ(bytesOf(old), "old");

@@ -16,21 +16,20 @@ class StringTest : public WriterTest {
     }
 
     // "abc" anchored at (200, 400); up points from the anchor to the text's top.
-    std::vector<std::string> write(TPoint up, int align, bool boxed,
-                                   const std::string& fore = "Red",
+    std::vector<std::string> write(Point up, int align, bool boxed, const std::string& fore = "Red",
                                    const std::string& back = "Yellow") {
-        fig.clear_slist_dellist();
-        TTShape s = makeShape(dtStr, {up, {200, 400}, {align, 0}, {boxed ? 1 : 0, 0}}, pwHOSO,
-                              psSolid, NoPaint, "abc");
-        s.Fcolorname = fore;
-        s.Bcolorname = back;
+        fig.freeAllShapes();
+        Shape s = makeShape(ShapeKind::Text, {up, {200, 400}, {align, 0}, {boxed ? 1 : 0, 0}},
+                            PenWidth::Thin, PenType::Solid, Paint::None, "abc");
+        s.foreColorName = fore;
+        s.backColorName = back;
         return texOf(s);
     }
 };
 
-const TPoint Upright{200, 300};
-const TPoint QuarterLeft{100, 400};  // reads upwards: turned a quarter counterclockwise
-const TPoint QuarterRight{300, 400}; // reads downwards
+const Point Upright{200, 300};
+const Point QuarterLeft{100, 400};  // reads upwards: turned a quarter counterclockwise
+const Point QuarterRight{300, 400}; // reads downwards
 
 TEST_F(StringTest, UprightStringInEveryAlignment) {
     const struct {
@@ -47,13 +46,14 @@ TEST_F(StringTest, UprightStringInEveryAlignment) {
 TEST_F(StringTest, ControlCharactersNeverReachTheDocument) {
     // A text and colour names as a paste or a damaged document might bring them: a line
     // break would end the comment line and put the rest of the text into TeX.
-    settings.COLORFLG = true;
-    TTShape s = makeShape(dtStr, {Upright, {200, 400}, {2, 0}, {1, 0}}, pwHOSO, psSolid, NoPaint,
-                          "a\0b\r\n\\input{x}\tc\x1B\xC2\x9B"
-                          "d"s);
-    s.Fcolorname = "Re\x7F"
-                   "d";
-    s.Bcolorname = "Yel\nlow";
+    settings.colorOutput = true;
+    Shape s = makeShape(ShapeKind::Text, {Upright, {200, 400}, {2, 0}, {1, 0}}, PenWidth::Thin,
+                        PenType::Solid, Paint::None,
+                        "a\0b\r\n\\input{x}\tc\x1B\xC2\x9B"
+                        "d"s);
+    s.foreColorName = "Re\x7F"
+                      "d";
+    s.backColorName = "Yel\nlow";
     add(s);
     const std::vector<std::string> lines = document();
     for (const std::string& line : lines)
@@ -67,7 +67,7 @@ TEST_F(StringTest, ControlCharactersNeverReachTheDocument) {
 }
 
 TEST_F(StringTest, PutUsesTheUnitAndFlipsY) {
-    settings.UNITLENGTH = 1;
+    settings.unitLength = 1;
     EXPECT_EQ(write(Upright, 2, false)[0], "\\put(14.4540,-28.9080){\\makebox(0,0)[lb]{abc}}%");
 }
 
@@ -85,8 +85,8 @@ TEST_F(StringTest, UprightBoxAndColourForms) {
         {false, false, true, "{abc}}%"},
     };
     for (const auto& c : cases) {
-        settings.COLORFLG = c.colour;
-        settings.XCOLORFLG = c.xcolor;
+        settings.colorOutput = c.colour;
+        settings.useXcolor = c.xcolor;
         EXPECT_EQ(write(Upright, 2, c.boxed),
                   (std::vector<std::string>{P + "{\\makebox(0,0)[lb]" + c.line}))
             << c.boxed << c.colour << c.xcolor;
@@ -95,7 +95,7 @@ TEST_F(StringTest, UprightBoxAndColourForms) {
 
 TEST_F(StringTest, RotationPrefixOfGraphicxOrTheRotationSpecial) {
     const struct {
-        TPoint up;
+        Point up;
         const char* degrees;
         const char* radians;
     } cases[] = {
@@ -105,11 +105,11 @@ TEST_F(StringTest, RotationPrefixOfGraphicxOrTheRotationSpecial) {
         {{200, 500}, "180.0000", "3.1416"},
     };
     for (const auto& c : cases) {
-        settings.USEGRAPHICX = true;
+        settings.useGraphicx = true;
         EXPECT_EQ(write(c.up, 2, false),
                   (std::vector<std::string>{P + "{\\rotatebox{" + c.degrees +
                                             "}{\\makebox(0,0)[lb]{abc}}}%"}));
-        settings.USEGRAPHICX = false;
+        settings.useGraphicx = false;
         EXPECT_EQ(write(c.up, 2, false),
                   (std::vector<std::string>{
                       P + "{\\special{rt 0 0 " + c.radians + "}{\\makebox(0,0)[lb]{", "abc}}}%"}));
@@ -145,16 +145,16 @@ TEST_F(StringTest, RotatedBoxAndColourForms) {
           "}\\special{rt 0 0 0}}%"}},
     };
     for (const auto& c : cases) {
-        settings.COLORFLG = c.colour;
-        settings.XCOLORFLG = c.xcolor;
-        settings.USEGRAPHICX = c.graphicx;
+        settings.colorOutput = c.colour;
+        settings.useXcolor = c.xcolor;
+        settings.useGraphicx = c.graphicx;
         EXPECT_EQ(write(QuarterLeft, 2, c.boxed), c.lines)
             << c.boxed << c.colour << c.xcolor << c.graphicx;
     }
 }
 
 TEST_F(StringTest, RotatedBoxedStringDefinesItsUserColours) {
-    settings.COLORFLG = true;
+    settings.colorOutput = true;
     EXPECT_EQ(write(QuarterLeft, 5, true, "Dusk", "Sky"),
               (std::vector<std::string>{P + "{\\rotatebox{90.0000}{\\makebox(0,0)" +
                                             "{\\definecolor{Sky}{rgb}{0.0000,0.9961,0.9961}%",
@@ -167,7 +167,7 @@ TEST_F(StringTest, RotatedBoxedStringDefinesItsUserColours) {
 }
 
 TEST_F(StringTest, ColourGroupsOfPredefinedUnknownAndUserColours) {
-    settings.COLORFLG = true;
+    settings.colorOutput = true;
     const std::vector<std::string> line = {"\\special{pn 8}%", pa(0, 0), pa(100, 0),
                                            "\\special{fp}%"};
     auto grouped = [&](std::vector<std::string> open, const std::string& close) {
@@ -189,11 +189,11 @@ TEST_F(StringTest, ColourGroupsOfPredefinedUnknownAndUserColours) {
         {"Sky", false, false, grouped({"{\\color{Sky}{%"}, "}}%")},
     };
     for (const auto& c : cases) {
-        settings.USEDEFINECOLOR = c.define;
-        settings.XCOLORFLG = c.xcolor;
-        fig.clear_slist_dellist();
-        TTShape s = makeShape(dtLine, {{0, 0}, {100, 0}});
-        s.Fcolorname = c.name;
+        settings.useDefineColor = c.define;
+        settings.useXcolor = c.xcolor;
+        fig.freeAllShapes();
+        Shape s = makeShape(ShapeKind::Line, {{0, 0}, {100, 0}});
+        s.foreColorName = c.name;
         EXPECT_EQ(texOf(s), c.expected) << c.name << c.define << c.xcolor;
     }
 }

@@ -61,16 +61,16 @@ TEST(EditorMode, CtrlLettersTheMachineKeeps) {
     // Drawing cycles fill, type and width; the selection paint, type and width.
     for (uint16_t k = 'A'; k <= 'Z'; ++k) {
         SCOPED_TRACE(char(k));
-        EXPECT_EQ(machineTakesKey(M::Drawing, k, ssCtrl), k == 'F' || k == 'T' || k == 'W');
-        EXPECT_EQ(machineTakesKey(M::Select, k, ssCtrl), k == 'P' || k == 'T' || k == 'W');
-        EXPECT_FALSE(machineTakesKey(M::Move, k, ssCtrl));
-        EXPECT_FALSE(machineTakesKey(M::Drawing, k, ssCtrl | ssShift));
+        EXPECT_EQ(machineTakesKey(M::Drawing, k, Modifier::Ctrl), k == 'F' || k == 'T' || k == 'W');
+        EXPECT_EQ(machineTakesKey(M::Select, k, Modifier::Ctrl), k == 'P' || k == 'T' || k == 'W');
+        EXPECT_FALSE(machineTakesKey(M::Move, k, Modifier::Ctrl));
+        EXPECT_FALSE(machineTakesKey(M::Drawing, k, Modifier::Ctrl | Modifier::Shift));
         EXPECT_TRUE(machineTakesKey(M::Rotate, k, 0));
-        EXPECT_TRUE(machineTakesKey(M::Select, k, ssShift));
+        EXPECT_TRUE(machineTakesKey(M::Select, k, Modifier::Shift));
     }
-    for (uint16_t k : {uint16_t{VK_RETURN}, uint16_t{VK_ESCAPE}, uint16_t{VK_LEFT},
-                       uint16_t{VK_SPACE}, uint16_t{'5'}})
-        EXPECT_TRUE(machineTakesKey(M::Copy, k, ssCtrl | ssShift));
+    for (uint16_t k : {uint16_t{Key::Enter}, uint16_t{Key::Esc}, uint16_t{Key::Left},
+                       uint16_t{Key::Space}, uint16_t{'5'}})
+        EXPECT_TRUE(machineTakesKey(M::Copy, k, Modifier::Ctrl | Modifier::Shift));
 }
 
 } // namespace

@@ -6,18 +6,18 @@
 
 namespace {
 
-TTShape line(int x) {
-    TTShape s;
-    s.Kind = dtLine;
-    s.PtCount = 2;
-    s.Pts[0] = {x, 0};
-    s.Pts[1] = {x, 100};
+Shape line(int x) {
+    Shape s;
+    s.kind = ShapeKind::Line;
+    s.pointCount = 2;
+    s.points[0] = {x, 0};
+    s.points[1] = {x, 100};
     return s;
 }
 
-int chainLength(const TTShape* s) {
+int chainLength(const Shape* s) {
     int n = 0;
-    for (; s != nullptr; s = s->Next)
+    for (; s != nullptr; s = s->next)
         ++n;
     return n;
 }
@@ -26,16 +26,16 @@ class Backup : public testing::Test {
   protected:
     void SetUp() override {
         for (int x : {100, 200, 300}) {
-            const TTShape s = line(x);
-            ASSERT_TRUE(figure.insCS(figure.SLn + 1, s));
+            const Shape s = line(x);
+            ASSERT_TRUE(figure.insertCopy(figure.shapeCount + 1, s));
         }
         // Shape 2 is a pack of two.
-        TTShape* member = new TTShape(line(250));
-        member->Next = nullptr;
-        figure.GSList(2)->Next = member;
+        Shape* member = new Shape(line(250));
+        member->next = nullptr;
+        figure.shapeAt(2)->next = member;
     }
-    TSelect set(std::initializer_list<int> numbers) {
-        TSelect s;
+    ShapeSet set(std::initializer_list<int> numbers) {
+        ShapeSet s;
         for (int n : numbers)
             s.insert(n);
         return s;
@@ -49,23 +49,23 @@ TEST_F(Backup, RestorePutsBackTheSavedShapesWithTheirPacks) {
     EXPECT_TRUE(backup.alive());
     backup.save(figure, set({2}));
     for (int i = 1; i <= 3; ++i)
-        for (TTShape* s = figure.GSList(i); s != nullptr; s = s->Next)
-            s->Pts[0].X += 7;
+        for (Shape* s = figure.shapeAt(i); s != nullptr; s = s->next)
+            s->points[0].x += 7;
     // A pack member the command dropped comes back too.
-    DisposeChain(figure.GSList(2)->Next);
-    figure.GSList(2)->Next = nullptr;
+    disposeChain(figure.shapeAt(2)->next);
+    figure.shapeAt(2)->next = nullptr;
 
     backup.restore(figure, set({2}));
-    EXPECT_EQ(figure.GSList(1)->Pts[0].X, 107);
-    EXPECT_EQ(figure.GSList(2)->Pts[0].X, 200);
-    ASSERT_EQ(chainLength(figure.GSList(2)), 2);
-    EXPECT_EQ(figure.GSList(2)->Next->Pts[0].X, 250);
-    EXPECT_EQ(figure.GSList(3)->Pts[0].X, 307);
+    EXPECT_EQ(figure.shapeAt(1)->points[0].x, 107);
+    EXPECT_EQ(figure.shapeAt(2)->points[0].x, 200);
+    ASSERT_EQ(chainLength(figure.shapeAt(2)), 2);
+    EXPECT_EQ(figure.shapeAt(2)->next->points[0].x, 250);
+    EXPECT_EQ(figure.shapeAt(3)->points[0].x, 307);
 
     // The restored chain is the figure's own: changing it leaves the backup intact.
-    figure.GSList(2)->Next->Pts[0].X = 1;
+    figure.shapeAt(2)->next->points[0].x = 1;
     backup.restore(figure, set({2}));
-    EXPECT_EQ(figure.GSList(2)->Next->Pts[0].X, 250);
+    EXPECT_EQ(figure.shapeAt(2)->next->points[0].x, 250);
 }
 
 TEST_F(Backup, FreedBackupRestoresNothing) {
@@ -73,23 +73,23 @@ TEST_F(Backup, FreedBackupRestoresNothing) {
     backup.save(figure, set({1}));
     backup.free();
     EXPECT_FALSE(backup.alive());
-    figure.GSList(1)->Pts[0].X = 5;
+    figure.shapeAt(1)->points[0].x = 5;
     backup.restore(figure, set({1}));
-    EXPECT_EQ(figure.GSList(1)->Pts[0].X, 5);
+    EXPECT_EQ(figure.shapeAt(1)->points[0].x, 5);
 }
 
 TEST(CopyShapeDeep, CopiesTheChainNotItsLinks) {
-    TTShape head = line(1);
-    head.Next = new TTShape(line(2));
-    head.Next->Next = new TTShape(line(3));
-    head.Next->Next->Next = nullptr;
-    TTShape copy;
+    Shape head = line(1);
+    head.next = new Shape(line(2));
+    head.next->next = new Shape(line(3));
+    head.next->next->next = nullptr;
+    Shape copy;
     copyShapeDeep(copy, head);
     ASSERT_EQ(chainLength(&copy), 3);
-    EXPECT_NE(copy.Next, head.Next);
-    EXPECT_EQ(copy.Next->Next->Pts[0].X, 3);
-    DisposeChain(head.Next);
-    DisposeChain(copy.Next);
+    EXPECT_NE(copy.next, head.next);
+    EXPECT_EQ(copy.next->next->points[0].x, 3);
+    disposeChain(head.next);
+    disposeChain(copy.next);
 }
 
 } // namespace

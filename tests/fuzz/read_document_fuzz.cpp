@@ -25,15 +25,15 @@ void readAndCheck(const std::string& text) {
     TexColorTable colors;
     ColorProblems problems;
     const ReadOutcome outcome =
-        ReadDocumentText(text, figure, colors, problems, {false, 10, measure});
+        readDocumentText(text, figure, colors, problems, {false, 10, measure});
 
-    check(figure.SLn == figure.SList->Count());
+    check(figure.shapeCount == figure.shapes->count());
     int shapes = 0;
-    for (int e = 1; e <= figure.SLn; ++e) {
-        for (const TTShape* s = figure.GSList(e); s != nullptr; s = s->Next) {
+    for (int e = 1; e <= figure.shapeCount; ++e) {
+        for (const Shape* s = figure.shapeAt(e); s != nullptr; s = s->next) {
             ++shapes;
             check(shapes <= outcome.shapesRead);
-            check(s->PtCount >= 1 && s->PtCount <= PointsPerShape);
+            check(s->pointCount >= 1 && s->pointCount <= PointsPerShape);
         }
     }
     check(shapes == outcome.shapesRead);

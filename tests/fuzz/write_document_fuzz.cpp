@@ -20,8 +20,9 @@ void check(bool condition) {
 
 int shapeCount(Figure& figure) {
     int n = 0;
-    for (int e = 1; e <= figure.SLn; ++e)
-        for (const TTShape* s = figure.GSList(e); s != nullptr; s = s->Next) ++n;
+    for (int e = 1; e <= figure.shapeCount; ++e)
+        for (const Shape* s = figure.shapeAt(e); s != nullptr; s = s->next)
+            ++n;
     return n;
 }
 
@@ -37,18 +38,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     figure.extents = {10, measure};
     TexColorTable colors;
     ColorProblems problems;
-    ReadDocumentText(text, figure, colors, problems, {true, 10, measure});
+    readDocumentText(text, figure, colors, problems, {true, 10, measure});
 
     Settings settings;
-    settings.UTF8FLG = true;
-    settings.COLORFLG = size % 2 == 1; // both kinds of output from the same inputs
-    const std::string written = DocumentText(figure, documentWriterContext(settings, colors));
+    settings.utf8 = true;
+    settings.colorOutput = size % 2 == 1; // both kinds of output from the same inputs
+    const std::string written = documentText(figure, documentWriterContext(settings, colors));
     const int shapes = shapeCount(figure); // after writing: regular polygons became polygons
 
     Figure back;
     back.extents = {10, measure};
     const ReadOutcome outcome =
-        ReadDocumentText(written, back, colors, problems, {true, 10, measure});
+        readDocumentText(written, back, colors, problems, {true, 10, measure});
     check(outcome.complete);
     check(shapeCount(back) == shapes);
     return 0;

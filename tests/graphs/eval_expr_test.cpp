@@ -1,5 +1,5 @@
-// Tests of EvalExpr: grammar, implied multiplication, functions, error codes and positions,
-// integral powers, arithmetic faults and the nesting bound.
+// Tests of evaluateExpression: grammar, implied multiplication, functions, error codes and
+// positions, integral powers, arithmetic faults and the nesting bound.
 #include "graphs/eval_expr.h"
 
 #include <gtest/gtest.h>
@@ -21,13 +21,13 @@ struct Outcome {
     int err;
 };
 
-Outcome eval(const std::string& text, EvalVariables vars = {}, double eps = DialogEps) {
+Outcome eval(const std::string& text, ExpressionVariables vars = {}, double eps = DialogEps) {
     Outcome out{-12345, -12345}; // both outputs must be written
-    EvalExpr(text, out.value, out.err, eps, vars);
+    evaluateExpression(text, out.value, out.err, eps, vars);
     return out;
 }
 
-EvalVariables atX(double x) {
+ExpressionVariables atX(double x) {
     return {x, 0, 0};
 }
 
@@ -49,7 +49,7 @@ double stepByStep(double a, long n) {
 
 struct ValueCase {
     const char* text;
-    EvalVariables vars;
+    ExpressionVariables vars;
     double expected;
 };
 
@@ -66,7 +66,7 @@ struct ErrorCase {
     const char* text;
     int err;
     double value; // 0 after an error, the part read after left-over text
-    EvalVariables vars = {};
+    ExpressionVariables vars = {};
 };
 
 void expectErrors(std::initializer_list<ErrorCase> cases) {
@@ -78,7 +78,7 @@ void expectErrors(std::initializer_list<ErrorCase> cases) {
     }
 }
 
-TEST(EvalExpr, PrecedenceAndAssociativity) {
+TEST(EvaluateExpression, PrecedenceAndAssociativity) {
     expectValues({
         {"2+3*4", {}, 14},
         {"2*3^2", {}, 18},
@@ -94,7 +94,7 @@ TEST(EvalExpr, PrecedenceAndAssociativity) {
     });
 }
 
-TEST(EvalExpr, ImpliedMultiplicationAndNames) {
+TEST(EvaluateExpression, ImpliedMultiplicationAndNames) {
     expectValues({
         {"2x^2+3x-1", atX(2), 13},
         {"3(x+1)", atX(2), 9},
@@ -116,7 +116,7 @@ TEST(EvalExpr, ImpliedMultiplicationAndNames) {
     });
 }
 
-TEST(EvalExpr, EmptyOperandsLeadingPointAndUnaryPlus) {
+TEST(EvaluateExpression, EmptyOperandsLeadingPointAndUnaryPlus) {
     expectValues({
         {"", {}, 0},
         {"+", {}, 0},
@@ -134,7 +134,7 @@ TEST(EvalExpr, EmptyOperandsLeadingPointAndUnaryPlus) {
     });
 }
 
-TEST(EvalExpr, NumbersAreCorrectlyRoundedDecimals) {
+TEST(EvaluateExpression, NumbersAreCorrectlyRoundedDecimals) {
     // Short numbers, long ones and those at the border between the two conversions.
     for (const std::string& text : std::initializer_list<std::string>{
              "0.1", "0.3", "2.675", "123456789012345", "12345678901234.5", "0.000000000000001",
@@ -149,7 +149,7 @@ TEST(EvalExpr, NumbersAreCorrectlyRoundedDecimals) {
     }
 }
 
-TEST(EvalExpr, Functions) {
+TEST(EvaluateExpression, Functions) {
     // clang-format off
     expectValues({
         {"abs(-2)", {}, 2},
@@ -186,7 +186,7 @@ TEST(EvalExpr, Functions) {
     EXPECT_TRUE(std::isfinite(eval("fact(170)").value));
 }
 
-TEST(EvalExpr, IntegerDivisionRoundsHalvesToEven) {
+TEST(EvaluateExpression, IntegerDivisionRoundsHalvesToEven) {
     expectValues({
         {"7.4%2", {}, 3},
         {"-7\\2", {}, -1}, // the remainder has the dividend's sign
@@ -203,7 +203,7 @@ TEST(EvalExpr, IntegerDivisionRoundsHalvesToEven) {
     });
 }
 
-TEST(EvalExpr, SyntaxErrorsGivePositionsInTheWorkingText) {
+TEST(EvaluateExpression, SyntaxErrorsGivePositionsInTheWorkingText) {
     expectErrors({
         {"sinh(x)", -4, 0}, // SIN matches, then H begins an unknown name
         {"(x+1", -5, 0},    // at the end mark
@@ -222,7 +222,7 @@ TEST(EvalExpr, SyntaxErrorsGivePositionsInTheWorkingText) {
     });
 }
 
-TEST(EvalExpr, EvaluationErrorsArePositive) {
+TEST(EvaluateExpression, EvaluationErrorsArePositive) {
     expectErrors({
         // A space inside a number: its offset within the number's text.
         {"1 2", 2, 0},
@@ -247,7 +247,7 @@ TEST(EvalExpr, EvaluationErrorsArePositive) {
     });
 }
 
-TEST(EvalExpr, ArithmeticFaults) {
+TEST(EvaluateExpression, ArithmeticFaults) {
     expectErrors({
         // Outside every parenthesised factor: the faulting operator's position.
         {"10^400", 3, 0},
@@ -266,7 +266,7 @@ TEST(EvalExpr, ArithmeticFaults) {
     });
 }
 
-TEST(EvalExpr, EpsBoundsDivisorsAndCosines) {
+TEST(EvaluateExpression, EpsBoundsDivisorsAndCosines) {
     EXPECT_EQ(eval("1/(1/10^12)", {}, 1e-13).err, 0);
     EXPECT_DOUBLE_EQ(eval("1/(1/10^12)", {}, 1e-13).value, 1e12);
 
@@ -279,7 +279,7 @@ TEST(EvalExpr, EpsBoundsDivisorsAndCosines) {
     EXPECT_GT(tan.value, 1e16);
 }
 
-TEST(EvalExpr, IntegralExponentsMultiplyStepByStep) {
+TEST(EvaluateExpression, IntegralExponentsMultiplyStepByStep) {
     // Just above an integer the exponent is integral; just below it is real.
     EXPECT_EQ(eval("2^3.0000000001").value, 8);
     EXPECT_EQ(eval("(-2)^3.0000000001").value, -8);
@@ -306,7 +306,7 @@ TEST(EvalExpr, IntegralExponentsMultiplyStepByStep) {
     EXPECT_NE(stepByStep(1.1, 25), std::pow(1.1, 25)); // else the loop above proves nothing
 }
 
-TEST(EvalExpr, HugeIntegralExponentsFinishWithTheStepByStepResult) {
+TEST(EvaluateExpression, HugeIntegralExponentsFinishWithTheStepByStepResult) {
     EXPECT_EQ(eval("2^1000000000").err, 2);
     EXPECT_EQ(eval("0.5^1000000000").value, 0);
     EXPECT_TRUE(std::signbit(eval("(-0.5)^1075").value)); // the sign of zero follows parity
@@ -321,7 +321,7 @@ TEST(EvalExpr, HugeIntegralExponentsFinishWithTheStepByStepResult) {
     EXPECT_NEAR(near1.value, stepByStep(1.0000001, 2000000), 1e-12);
 }
 
-TEST(EvalExpr, NestingIsBoundedWithoutExhaustingTheStack) {
+TEST(EvaluateExpression, NestingIsBoundedWithoutExhaustingTheStack) {
     const int shallow = 1000, deep = 100000;
     EXPECT_EQ(eval(repeated("(", shallow) + "1" + repeated(")", shallow)).value, 1);
     EXPECT_EQ(eval(repeated("abs ", shallow) + "2").value, 2);
@@ -337,7 +337,7 @@ TEST(EvalExpr, NestingIsBoundedWithoutExhaustingTheStack) {
     }
 }
 
-TEST(EvalExpr, LongTextsWithManyInsertedZeros) {
+TEST(EvaluateExpression, LongTextsWithManyInsertedZeros) {
     // Longer than any small buffer, and every term grows the working text by one "0".
     const Outcome out = eval(repeated("(.5)+", 300) + "0)");
     EXPECT_EQ(out.err, -1802); // the ")" after 300 inserted zeros

@@ -6,32 +6,32 @@
 #include <string>
 
 struct GraphLayout {
-    TPoint topLeft{0, 0};
-    TPoint bottomRight{2000, 2000};
-    TPoint origin{1000, 1000};
+    Point topLeft{0, 0};
+    Point bottomRight{2000, 2000};
+    Point origin{1000, 1000};
     int xUnit = 200;
     int yUnit = 200;
 };
 
-inline TTShape makeGraph(int type, const std::string& str, const GraphLayout& l = {},
-                         int lineCode = 2, int step = 0) {
-    TTShape s;
-    s.Kind = dtFunc;
-    s.PtCount = 9;
-    s.PenWidth = pwHOSO;
-    s.PenType = psSolid;
-    s.Paint = NoPaint;
-    s.Fcolorname = "Black";
-    s.Bcolorname = "White";
-    s.Pts[0] = l.topLeft;
-    s.Pts[1] = l.bottomRight;
-    s.Pts[2] = l.origin;
-    s.Pts[3] = {l.origin.X + l.xUnit, l.origin.Y};
-    s.Pts[4] = {l.origin.X, l.origin.Y - l.yUnit};
-    s.Pts[5] = l.topLeft;
-    s.Pts[6] = l.bottomRight;
-    s.Pts[7] = {step, lineCode};
-    s.Pts[8] = {0, type};
-    s.Str = str;
+inline Shape makeGraph(int type, const std::string& str, const GraphLayout& l = {},
+                       int lineCode = 2, int step = 0) {
+    Shape s;
+    s.kind = ShapeKind::Function;
+    s.pointCount = 9;
+    s.penWidth = PenWidth::Thin;
+    s.penType = PenType::Solid;
+    s.paint = Paint::None;
+    s.foreColorName = "Black";
+    s.backColorName = "White";
+    s.points[0] = l.topLeft;
+    s.points[1] = l.bottomRight;
+    s.points[2] = l.origin;
+    s.points[3] = {l.origin.x + l.xUnit, l.origin.y};
+    s.points[4] = {l.origin.x, l.origin.y - l.yUnit};
+    s.points[5] = l.topLeft;
+    s.points[6] = l.bottomRight;
+    s.points[7] = {step, lineCode};
+    s.points[8] = {0, type};
+    s.text = str;
     return s;
 }

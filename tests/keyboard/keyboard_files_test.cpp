@@ -10,19 +10,19 @@ namespace {
 
 TEST_F(KeyTest, BoxAndLineFromTheKeyboardAreSaved) {
     const int g = grid();
-    form->CurPt = {2 * g, 2 * g};
+    form->cursorPoint = {2 * g, 2 * g};
     key('B');
-    repeat(VK_RIGHT, 3);
-    repeat(VK_DOWN, 2);
-    key(VK_RETURN);
+    repeat(Key::Right, 3);
+    repeat(Key::Down, 2);
+    key(Key::Enter);
     key('L');
-    key(VK_RIGHT);
-    key(VK_RETURN);
-    key(VK_RETURN, ssShift);
-    ASSERT_EQ(fig().SLn, 2);
+    key(Key::Right);
+    key(Key::Enter);
+    key(Key::Enter, Modifier::Shift);
+    ASSERT_EQ(fig().shapeCount, 2);
 
     prompter.files.push_back(path("keys.tex"));
-    ASSERT_TRUE(form->Save1Click());
+    ASSERT_TRUE(form->save());
     const std::string text = frame_test::readFile(path("keys.tex"));
     const size_t box = text.find("% BOX ");
     const size_t line = text.find("% LINE ");
@@ -33,19 +33,19 @@ TEST_F(KeyTest, BoxAndLineFromTheKeyboardAreSaved) {
     // point leaves an unpaired start, which is dropped.
     EXPECT_NE(text.find("% 2 400 400 1000 800", box), std::string::npos) << text;
     EXPECT_NE(text.find("% 2 1000 800 1200 800", line), std::string::npos) << text;
-    EXPECT_FALSE(form->TpicModified);
+    EXPECT_FALSE(form->modified);
 }
 
 TEST_F(KeyTest, InsertSelectsTheInsertedShapesWithinTheSelectionsReach) {
     const std::string doc = writeDocument("four.tex", 4);
     numberedLines(253);
     prompter.files.push_back(doc);
-    form->KInsert1Click();
-    EXPECT_EQ(fig().SLn, 257);
-    EXPECT_TRUE(fig().DelFlg);
-    EXPECT_EQ(fig().ssel, set({254, 255}));
-    EXPECT_EQ(fig().DelP, 254);
-    EXPECT_TRUE(form->TpicModified);
+    form->insertDocument();
+    EXPECT_EQ(fig().shapeCount, 257);
+    EXPECT_TRUE(fig().selectMode);
+    EXPECT_EQ(fig().selection, set({254, 255}));
+    EXPECT_EQ(fig().current, 254);
+    EXPECT_TRUE(form->modified);
 }
 
 } // namespace
@@ -56,15 +56,15 @@ namespace {
 
 TEST_F(KeyTest, FrameButtonAndMenuItemsAreKeysOfTheWindow) {
     key('L');
-    key(VK_RIGHT);
-    frame->controls().ESCButton->click(); // Esc
-    EXPECT_EQ(cs().Kind, dtNon);
-    EXPECT_EQ(fig().SLn, 0);
+    key(Key::Right);
+    frame->controls().escButton->click(); // Esc
+    EXPECT_EQ(cs().kind, ShapeKind::None);
+    EXPECT_EQ(fig().shapeCount, 0);
 
     numberedLines(2);
-    form->EnableSet(); // as drawing them would
+    form->updateCommands(); // as drawing them would
     frame->controls().item(Command::SelectEdit)->trigger();
-    ASSERT_TRUE(fig().DelFlg);
+    ASSERT_TRUE(fig().selectMode);
     frame->controls().item(Command::DeleteSelection)->trigger(); // Delete
     EXPECT_EQ(order(), (std::vector<int>{2}));
     frame->controls().item(Command::Revive)->trigger(); // Insert

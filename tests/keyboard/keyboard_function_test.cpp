@@ -19,7 +19,7 @@ class FunctionTest : public KeyTest {
     void SetUp() override {
         KeyTest::SetUp();
         form->showModal = [this](QDialog& d) {
-            auto& dialog = dynamic_cast<TFuncinput&>(d);
+            auto& dialog = dynamic_cast<FunctionDialog&>(d);
             dialog.show();
             ++opened;
             auto& equation = control<QLineEdit>(dialog, "funcedity");
@@ -35,18 +35,18 @@ class FunctionTest : public KeyTest {
         };
     }
     // F, then the frame's corners, the origin, (1,0) and (0,1) as proposed.
-    void placeGraph(TShiftState onePi = 0) {
-        form->CurPt = {2000, 2000};
+    void placeGraph(Modifiers onePi = 0) {
+        form->cursorPoint = {2000, 2000};
         key('F');
-        repeat(VK_RIGHT, 10);
-        repeat(VK_DOWN, 8);
-        key(VK_RETURN);
-        EXPECT_EQ(form->CurPt, (TPoint{3000, 2800})); // the grid point at the frame's centre
-        key(VK_RETURN);
-        EXPECT_EQ(form->CurPt, (TPoint{3200, 2800})); // (1,0) proposed
-        key(VK_RETURN, onePi);
-        EXPECT_EQ(form->CurPt, (TPoint{3000, 2600})); // (0,1) proposed
-        key(VK_RETURN);
+        repeat(Key::Right, 10);
+        repeat(Key::Down, 8);
+        key(Key::Enter);
+        EXPECT_EQ(form->cursorPoint, (Point{3000, 2800})); // the grid point at the frame's centre
+        key(Key::Enter);
+        EXPECT_EQ(form->cursorPoint, (Point{3200, 2800})); // (1,0) proposed
+        key(Key::Enter, onePi);
+        EXPECT_EQ(form->cursorPoint, (Point{3000, 2600})); // (0,1) proposed
+        key(Key::Enter);
     }
 
     std::vector<std::string> definitions;
@@ -61,23 +61,23 @@ TEST_F(FunctionTest, GraphWithAxesThroughTheDialog) {
     prompter.answers = {Answer::Yes, Answer::No}; // OK? yes; another graph? no
     placeGraph();
     EXPECT_EQ(opened, 1);
-    ASSERT_EQ(fig().SLn, 6);
-    const TTShape& graph = *fig().GSList(6);
-    EXPECT_EQ(graph.Kind, dtFunc);
-    EXPECT_EQ(graph.Str, "x");
-    EXPECT_EQ(graph.Pts[0], (TPoint{2000, 2000}));
-    EXPECT_EQ(graph.Pts[1], (TPoint{4000, 3600}));
-    EXPECT_EQ(graph.Pts[2], (TPoint{3000, 2800}));
-    EXPECT_EQ(graph.Pts[3], (TPoint{3200, 2800}));
-    EXPECT_EQ(graph.Pts[4], (TPoint{3000, 2600}));
-    EXPECT_EQ(fig().GSList(1)->Kind, dtStr); // "O", "$y$", "$x$", the axes
-    EXPECT_EQ(fig().GSList(4)->Kind, dtArrow);
+    ASSERT_EQ(fig().shapeCount, 6);
+    const Shape& graph = *fig().shapeAt(6);
+    EXPECT_EQ(graph.kind, ShapeKind::Function);
+    EXPECT_EQ(graph.text, "x");
+    EXPECT_EQ(graph.points[0], (Point{2000, 2000}));
+    EXPECT_EQ(graph.points[1], (Point{4000, 3600}));
+    EXPECT_EQ(graph.points[2], (Point{3000, 2800}));
+    EXPECT_EQ(graph.points[3], (Point{3200, 2800}));
+    EXPECT_EQ(graph.points[4], (Point{3000, 2600}));
+    EXPECT_EQ(fig().shapeAt(1)->kind, ShapeKind::Text); // "O", "$y$", "$x$", the axes
+    EXPECT_EQ(fig().shapeAt(4)->kind, ShapeKind::Arrow);
     EXPECT_EQ(prompter.shown.at(0).text, "OK?");
-    EXPECT_EQ(prompter.shown.at(1).text, Msg(26, form->language()));
-    EXPECT_EQ(cs().Kind, dtNon);
-    EXPECT_EQ(form->CurPt, (TPoint{2000, 2000}));
-    EXPECT_TRUE(form->TpicModified);
-    EXPECT_TRUE(form->KeyPreview);
+    EXPECT_EQ(prompter.shown.at(1).text, msg(26, form->language()));
+    EXPECT_EQ(cs().kind, ShapeKind::None);
+    EXPECT_EQ(form->cursorPoint, (Point{2000, 2000}));
+    EXPECT_TRUE(form->modified);
+    EXPECT_TRUE(form->keysEnabled);
 }
 
 TEST_F(FunctionTest, FrameFromTheDomainPageGivesTheShapeItsExtents) {
@@ -90,18 +90,18 @@ TEST_F(FunctionTest, FrameFromTheDomainPageGivesTheShapeItsExtents) {
         control<QLineEdit>(d, "funcedity").setText("x");
         control<QPushButton>(d, "OKButton").click();
     };
-    TTShape asked; // the window's shape when "OK?" is asked
+    Shape asked; // the window's shape when "OK?" is asked
     prompter.whenShown = [&](const ScriptedPrompter::Shown& shown) {
         if (shown.text == "OK?") asked = cs();
     };
     prompter.answers = {Answer::Yes, Answer::No};
     placeGraph();
     EXPECT_EQ(opened, 1);
-    ASSERT_EQ(fig().SLn, 1);
-    EXPECT_EQ(fig().GSList(1)->Pts[1], (TPoint{3000, 3600}));
-    EXPECT_EQ(asked.Pts[1], (TPoint{3000, 3600}));
-    EXPECT_EQ(asked.AreaMin, (TPoint{2000, 2000}));
-    EXPECT_EQ(asked.AreaMax, (TPoint{3000, 3600}));
+    ASSERT_EQ(fig().shapeCount, 1);
+    EXPECT_EQ(fig().shapeAt(1)->points[1], (Point{3000, 3600}));
+    EXPECT_EQ(asked.points[1], (Point{3000, 3600}));
+    EXPECT_EQ(asked.areaMin, (Point{2000, 2000}));
+    EXPECT_EQ(asked.areaMax, (Point{3000, 3600}));
 }
 
 TEST_F(FunctionTest, NoToOkReopensWithTheSameTextAndCancelDropsIt) {
@@ -112,40 +112,40 @@ TEST_F(FunctionTest, NoToOkReopensWithTheSameTextAndCancelDropsIt) {
     EXPECT_EQ(opened, 2);
     ASSERT_EQ(shownText.size(), 2u);
     EXPECT_EQ(shownText[1], "x^2");
-    EXPECT_EQ(fig().SLn, 0); // the graph and its axes were taken back
-    EXPECT_EQ(cs().Kind, dtNon);
+    EXPECT_EQ(fig().shapeCount, 0); // the graph and its axes were taken back
+    EXPECT_EQ(cs().kind, ShapeKind::None);
 }
 
 TEST_F(FunctionTest, AnotherGraphOverTheSameArea) {
     definitions = {"x", "-x"};
     prompter.answers = {Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes};
-    placeGraph(ssShift);  // (pi,0)
-    EXPECT_EQ(opened, 3); // the third opening is cancelled
-    ASSERT_EQ(fig().SLn, 2);
-    EXPECT_EQ(fig().GSList(1)->Pts[8].X, 1); // x counted in pi
-    EXPECT_EQ(fig().GSList(2)->Str, "-x");
+    placeGraph(Modifier::Shift); // (pi,0)
+    EXPECT_EQ(opened, 3);        // the third opening is cancelled
+    ASSERT_EQ(fig().shapeCount, 2);
+    EXPECT_EQ(fig().shapeAt(1)->points[8].x, 1); // x counted in pi
+    EXPECT_EQ(fig().shapeAt(2)->text, "-x");
 }
 
 TEST_F(FunctionTest, ReEditOpensTheDialogAndReplacesTheGraph) {
     definitions = {"x"};
     prompter.answers = {Answer::Yes, Answer::No};
     placeGraph();
-    ASSERT_EQ(fig().SLn, 1);
-    form->seleditClick();
+    ASSERT_EQ(fig().shapeCount, 1);
+    form->startSelectMode();
     definitions = {"2*x"};
     prompter.answers = {Answer::Yes};
     key('E');
-    EXPECT_EQ(fig().SLn, 1);
-    EXPECT_EQ(fig().GSList(1)->Str, "2*x");
-    EXPECT_EQ(fig().GSList(1)->Kind, dtFunc);
-    EXPECT_TRUE(fig().DelFlg);
-    EXPECT_EQ(fig().REditNum, 0);
+    EXPECT_EQ(fig().shapeCount, 1);
+    EXPECT_EQ(fig().shapeAt(1)->text, "2*x");
+    EXPECT_EQ(fig().shapeAt(1)->kind, ShapeKind::Function);
+    EXPECT_TRUE(fig().selectMode);
+    EXPECT_EQ(fig().reEdited, 0);
     EXPECT_FALSE(form->backupAlive());
 
     key('E'); // cancelled this time: the graph comes back unchanged
-    EXPECT_EQ(fig().GSList(1)->Str, "2*x");
-    EXPECT_EQ(fig().GSList(1)->Kind, dtFunc);
-    EXPECT_TRUE(fig().DelFlg);
+    EXPECT_EQ(fig().shapeAt(1)->text, "2*x");
+    EXPECT_EQ(fig().shapeAt(1)->kind, ShapeKind::Function);
+    EXPECT_TRUE(fig().selectMode);
 }
 
 } // namespace

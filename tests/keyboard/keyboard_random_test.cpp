@@ -17,28 +17,28 @@ namespace {
 
 struct Press {
     uint16_t key;
-    TShiftState shift;
+    Modifiers shift;
 };
 
 TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
     std::mt19937 random(20240613);
     const std::vector<Press> presses = {
-        {VK_LEFT, 0},
-        {VK_RIGHT, 0},
-        {VK_UP, 0},
-        {VK_DOWN, 0},
-        {VK_RIGHT, ssShift},
-        {VK_RETURN, 0},
-        {VK_RETURN, 0},
-        {VK_RETURN, ssShift},
-        {VK_ESCAPE, 0},
-        {VK_BACK, 0},
-        {VK_SPACE, 0},
-        {VK_SPACE, ssShift},
-        {VK_SPACE, ssCtrl},
-        {VK_HOME, 0},
-        {VK_INSERT, 0},
-        {VK_DELETE, 0},
+        {Key::Left, 0},
+        {Key::Right, 0},
+        {Key::Up, 0},
+        {Key::Down, 0},
+        {Key::Right, Modifier::Shift},
+        {Key::Enter, 0},
+        {Key::Enter, 0},
+        {Key::Enter, Modifier::Shift},
+        {Key::Esc, 0},
+        {Key::Backspace, 0},
+        {Key::Space, 0},
+        {Key::Space, Modifier::Shift},
+        {Key::Space, Modifier::Ctrl},
+        {Key::Home, 0},
+        {Key::Insert, 0},
+        {Key::Delete, 0},
         {'B', 0},
         {'C', 0},
         {'E', 0},
@@ -51,18 +51,18 @@ TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
         {'M', 0},
         {'R', 0},
         {'Z', 0},
-        {'F', ssCtrl},
-        {'T', ssCtrl},
-        {'W', ssCtrl},
-        {'P', ssCtrl},
+        {'F', Modifier::Ctrl},
+        {'T', Modifier::Ctrl},
+        {'W', Modifier::Ctrl},
+        {'P', Modifier::Ctrl},
     };
     form->showModal = [&](QDialog& d) {
         const bool ok = random() % 3 != 0;
-        if (auto* s = dynamic_cast<TStrInputForm*>(&d)) {
+        if (auto* s = dynamic_cast<TextDialog*>(&d)) {
             s->show();
             control<QLineEdit>(*s, "edit").setText(ok ? "a" : "");
             control<QPushButton>(*s, "OKButton").click();
-        } else if (auto* f = dynamic_cast<TFuncinput*>(&d)) {
+        } else if (auto* f = dynamic_cast<FunctionDialog*>(&d)) {
             f->show();
             control<QLineEdit>(*f, "funcedity").setText("x");
             control<QPushButton>(*f, ok ? "OKButton" : "CancelButton").click();
@@ -76,56 +76,57 @@ TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
     for (int i = 0; i < 6000; ++i) {
         if (movesShapes(form->mode()))
             ++transforming;
-        else if (fig().DelFlg)
+        else if (fig().selectMode)
             ++selecting;
-        else if (fig().REditNum > 0)
+        else if (fig().reEdited > 0)
             ++reEditing;
-        else if (cs().PtCount > 0)
+        else if (cs().pointCount > 0)
             ++building;
         else
             ++drawing;
         const unsigned pick = random() % 100;
         // The state the step started from and what it did, for the failure messages.
-        std::string last =
-            "step " + std::to_string(i) + " from DelFlg " + std::to_string(fig().DelFlg) + " SLn " +
-            std::to_string(fig().SLn) + " DelP " + std::to_string(fig().DelP) + " Kind " +
-            std::to_string(cs().Kind) + " REditNum " + std::to_string(fig().REditNum) + ": ";
+        std::string last = "step " + std::to_string(i) + " from selectMode " +
+                           std::to_string(fig().selectMode) + " shapeCount " +
+                           std::to_string(fig().shapeCount) + " current " +
+                           std::to_string(fig().current) + " kind " + std::to_string(cs().kind) +
+                           " reEdited " + std::to_string(fig().reEdited) + ": ";
         // Now and then a command of the menus or the popups instead of a key.
         if (pick < 3) {
-            last += "seleditClick";
-            form->seleditClick();
-        } else if (pick < 4 && fig().DelFlg && !movesShapes(form->mode())) {
-            last += "upClick";
-            form->upClick();
-        } else if (pick < 5 && fig().DelFlg && !movesShapes(form->mode())) {
-            last += "downClick";
-            form->downClick();
-        } else if (pick < 6 && !movesShapes(form->mode()) && fig().SLn > 12) {
-            last += "Clear1Click";
-            form->Clear1Click();
-        } else if (pick < 7 && !fig().DelFlg && cs().PtCount == 0) {
-            last += "DelLast1Click";
-            form->DelLast1Click();
+            last += "startSelectMode";
+            form->startSelectMode();
+        } else if (pick < 4 && fig().selectMode && !movesShapes(form->mode())) {
+            last += "raiseSelection";
+            form->raiseSelection();
+        } else if (pick < 5 && fig().selectMode && !movesShapes(form->mode())) {
+            last += "lowerSelection";
+            form->lowerSelection();
+        } else if (pick < 6 && !movesShapes(form->mode()) && fig().shapeCount > 12) {
+            last += "clearAllShapes";
+            form->clearAllShapes();
+        } else if (pick < 7 && !fig().selectMode && cs().pointCount == 0) {
+            last += "deleteLastShape";
+            form->deleteLastShape();
         } else {
             const Press p = presses[random() % presses.size()];
             last += "key " + std::to_string(p.key) + " shift " + std::to_string(p.shift);
             key(p.key, p.shift);
         }
-        ASSERT_EQ(fig().SLn, fig().SList->Count()) << last;
-        ASSERT_EQ(fig().DelNum, fig().DelList->Count()) << last;
+        ASSERT_EQ(fig().shapeCount, fig().shapes->count()) << last;
+        ASSERT_EQ(fig().deletedCount, fig().deleted->count()) << last;
         // 0 is no shape: the selection of an emptied list.
-        for (int n = 1; n <= TSelect::Limit; ++n) {
-            if (fig().ssel.contains(n)) {
-                ASSERT_LE(n, std::min(fig().SLn, TSelect::Limit)) << last;
+        for (int n = 1; n <= ShapeSet::Limit; ++n) {
+            if (fig().selection.contains(n)) {
+                ASSERT_LE(n, std::min(fig().shapeCount, ShapeSet::Limit)) << last;
             }
         }
-        if (fig().DelFlg) {
-            ASSERT_GE(fig().DelP, 0) << last;
-            ASSERT_LE(fig().DelP, fig().SLn) << last;
+        if (fig().selectMode) {
+            ASSERT_GE(fig().current, 0) << last;
+            ASSERT_LE(fig().current, fig().shapeCount) << last;
         }
-        ASSERT_GE(cs().PtCount, 0) << last;
-        ASSERT_LE(cs().PtCount, PointsPerShape) << last;
-        ASSERT_TRUE(form->KeyPreview) << "keys left off after " << last;
+        ASSERT_GE(cs().pointCount, 0) << last;
+        ASSERT_LE(cs().pointCount, PointsPerShape) << last;
+        ASSERT_TRUE(form->keysEnabled) << "keys left off after " << last;
     }
     EXPECT_GT(drawing, 100);
     EXPECT_GT(building, 100);
@@ -134,10 +135,11 @@ TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
     EXPECT_GT(reEditing, 10);
     // The figure the run left is still a document.
     prompter.files.push_back(path("random.tex"));
-    EXPECT_TRUE(form->SaveAs1Click()) << prompter.shown.back().text;
+    EXPECT_TRUE(form->saveAs()) << prompter.shown.back().text;
     std::printf("random keys: %d drawing, %d building, %d selecting, %d moving, %d re-editing; "
                 "%d shapes, %d deleted\n",
-                drawing, building, selecting, transforming, reEditing, fig().SLn, fig().DelNum);
+                drawing, building, selecting, transforming, reEditing, fig().shapeCount,
+                fig().deletedCount);
 }
 
 } // namespace

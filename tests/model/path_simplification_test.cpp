@@ -10,7 +10,7 @@ namespace {
 
 TEST(CollinearPoints, MiddlePointsOnTheLineOfTheirNeighboursGo) {
     const struct {
-        TPArray in, out;
+        PointList in, out;
     } cases[] = {
         {{{0, 0}, {1, 1}, {2, 2}, {3, 0}}, {{0, 0}, {2, 2}, {3, 0}}},
         {{{0, 0}, {2, 0}, {1, 0}, {3, 3}}, {{0, 0}, {1, 0}, {3, 3}}}, // backwards along the line
@@ -26,21 +26,21 @@ TEST(CollinearPoints, MiddlePointsOnTheLineOfTheirNeighboursGo) {
         {{{-2000000000, 0}, {0, 1}, {2000000000, 2}}, {{-2000000000, 0}, {2000000000, 2}}},
     };
     for (const auto& c : cases) {
-        TPArray points = c.in;
+        PointList points = c.in;
         removeCollinearPoints(points);
         EXPECT_EQ(points, c.out);
 
         // A shape's fixed point array: the kept points move to the front, the rest stays.
-        TPtList fixed{};
+        ShapePoints fixed{};
         std::copy(c.in.begin(), c.in.end(), fixed.begin());
         fixed[c.in.size()] = {77, 77};
-        const size_t kept = removeCollinearPoints(std::span<TPoint>(fixed.data(), c.in.size()));
+        const size_t kept = removeCollinearPoints(std::span<Point>(fixed.data(), c.in.size()));
         ASSERT_EQ(kept, c.out.size());
         EXPECT_TRUE(std::equal(c.out.begin(), c.out.end(), fixed.begin()));
-        EXPECT_EQ(fixed[c.in.size()], (TPoint{77, 77}));
+        EXPECT_EQ(fixed[c.in.size()], (Point{77, 77}));
 
         // The same decision by position.
-        TPArray byPosition;
+        PointList byPosition;
         for (size_t i : keptPointPositions(c.in))
             byPosition.push_back(c.in[i]);
         EXPECT_EQ(byPosition, c.out);
@@ -48,21 +48,21 @@ TEST(CollinearPoints, MiddlePointsOnTheLineOfTheirNeighboursGo) {
 }
 
 TEST(PathPoints, AStraightRunKeepsItsEndsFromTheFifthPointOn) {
-    TPArray path;
-    for (TPoint p : {TPoint{0, 0}, TPoint{1, 0}, TPoint{2, 0}, TPoint{3, 0}})
+    PointList path;
+    for (Point p : {Point{0, 0}, Point{1, 0}, Point{2, 0}, Point{3, 0}})
         addPathPoint(path, p); // the first four stay as given
     EXPECT_EQ(path.size(), 4u);
     addPathPoint(path, {4, 0}); // on the line of the last two: replaces the last
     addPathPoint(path, {9, 0});
-    EXPECT_EQ(path, (TPArray{{0, 0}, {1, 0}, {2, 0}, {9, 0}}));
+    EXPECT_EQ(path, (PointList{{0, 0}, {1, 0}, {2, 0}, {9, 0}}));
     addPathPoint(path, {9, 5}); // a corner is kept
-    EXPECT_EQ(path.back(), (TPoint{9, 5}));
+    EXPECT_EQ(path.back(), (Point{9, 5}));
     EXPECT_EQ(path.size(), 5u);
 }
 
 TEST(SimplifiedPath, CollinearPointsAndOneUnitJogsGo) {
     const struct {
-        TPArray in, out;
+        PointList in, out;
     } cases[] = {
         // a, a+v, a+v+(1,1), a+2v+(1,1): the jog between two equal steps is cut out.
         {{{0, 0}, {10, 0}, {11, 1}, {21, 1}}, {{0, 0}, {21, 1}}},
@@ -78,7 +78,7 @@ TEST(SimplifiedPath, CollinearPointsAndOneUnitJogsGo) {
         {{{3, 3}, {4, 4}}, {{3, 3}, {4, 4}}},
     };
     for (const auto& c : cases) {
-        TPArray path = c.in;
+        PointList path = c.in;
         simplifyPath(path);
         EXPECT_EQ(path, c.out);
     }

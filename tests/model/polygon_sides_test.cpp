@@ -30,12 +30,12 @@ TEST(PolygonSides, WholeNumbersWithinTheToolsRange) {
              Case{"0x10", std::nullopt},
              Case{"99999999999999999999", std::nullopt},
          }) {
-        EXPECT_EQ(ParsePolygonSides(c.text), c.sides) << '"' << c.text << '"';
+        EXPECT_EQ(parsePolygonSides(c.text), c.sides) << '"' << c.text << '"';
     }
 }
 
 TEST(PolygonSides, TheDialogStopsOneBelowTheTool) {
-    EXPECT_EQ(ParsePolygonSides("97", MaxDialogSides), 97);
-    EXPECT_EQ(ParsePolygonSides("98", MaxDialogSides), std::nullopt);
-    EXPECT_EQ(ParsePolygonSides("3", MaxDialogSides), 3);
+    EXPECT_EQ(parsePolygonSides("97", MaxDialogSides), 97);
+    EXPECT_EQ(parsePolygonSides("98", MaxDialogSides), std::nullopt);
+    EXPECT_EQ(parsePolygonSides("3", MaxDialogSides), 3);
 }

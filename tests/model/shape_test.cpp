@@ -6,51 +6,56 @@
 #include <cmath>
 
 TEST(ShapeRecord, CopyTakesEveryFieldAndTheChainPointerOnly) {
-    TTShape head, member;
-    head.Kind = dtStr;
-    head.Fcolor = 0x123456;
-    head.Fcolorname = "Mint";
-    head.Bcolorname = "White";
-    head.PtCount = 4;
-    head.Pts[99] = {7, -8};
-    head.Str = "abc";
-    head.Next = &member;
-    head.AreaMax = {3, 4};
-    TTShape copy;
-    CopyShape(copy, head);
-    EXPECT_EQ(copy.Kind, dtStr);
-    EXPECT_EQ(copy.Fcolor, 0x123456);
-    EXPECT_EQ(copy.Fcolorname, "Mint");
-    EXPECT_EQ(copy.Pts[99], (TPoint{7, -8}));
-    EXPECT_EQ(copy.Next, &member);
-    EXPECT_EQ(copy.AreaMax, (TPoint{3, 4}));
-    copy.Str[0] = 'X'; // strings are values, not shared
-    EXPECT_EQ(head.Str, "abc");
+    Shape head, member;
+    head.kind = ShapeKind::Text;
+    head.foreColor = 0x123456;
+    head.foreColorName = "Mint";
+    head.backColorName = "White";
+    head.pointCount = 4;
+    head.points[99] = {7, -8};
+    head.text = "abc";
+    head.next = &member;
+    head.areaMax = {3, 4};
+    Shape copy;
+    copyShape(copy, head);
+    EXPECT_EQ(copy.kind, ShapeKind::Text);
+    EXPECT_EQ(copy.foreColor, 0x123456);
+    EXPECT_EQ(copy.foreColorName, "Mint");
+    EXPECT_EQ(copy.points[99], (Point{7, -8}));
+    EXPECT_EQ(copy.next, &member);
+    EXPECT_EQ(copy.areaMax, (Point{3, 4}));
+    copy.text[0] = 'X'; // strings are values, not shared
+    EXPECT_EQ(head.text, "abc");
 }
 
 TEST(AttributeBoxes, IndexToField) {
-    const struct { int index, width; } widths[] = {
-        {0, pwFUTO}, {1, pwCHUU}, {2, pwHOSO}, {3, pwGOKUHOSO}, {4, pwHOSO}, {-1, pwHOSO}};
-    for (auto [index, width] : widths) EXPECT_EQ(WidthFromIndex(index), width) << index;
+    const struct {
+        int index, width;
+    } widths[] = {{0, PenWidth::VeryThick}, {1, PenWidth::Thick}, {2, PenWidth::Thin},
+                  {3, PenWidth::VeryThin},  {4, PenWidth::Thin},  {-1, PenWidth::Thin}};
+    for (auto [index, width] : widths)
+        EXPECT_EQ(widthFromIndex(index), width) << index;
     // The line-type box lists Nothing before the dash-dot types.
-    const int types[] = {psSolid, psDash, psDot, psClear, psDashDot, psDashDotDot, psSolid};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(PenTypeFromIndex(i), types[i]) << i;
-    EXPECT_EQ(PenTypeFromIndex(-1), psSolid);
+    const int types[] = {PenType::Solid,   PenType::Dashed,     PenType::Dotted, PenType::Invisible,
+                         PenType::DashDot, PenType::DashDotDot, PenType::Solid};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(penTypeFromIndex(i), types[i]) << i;
+    EXPECT_EQ(penTypeFromIndex(-1), PenType::Solid);
 }
 
 TEST(AttributeBoxes, NameTablesFollowValueOrder) {
-    EXPECT_STREQ(PenTypeNames[0][psClear], "Nothing");
-    EXPECT_STREQ(PenTypeNames[1][psDashDotDot], "二点鎖線");
+    EXPECT_STREQ(PenTypeNames[0][PenType::Invisible], "Nothing");
+    EXPECT_STREQ(PenTypeNames[1][PenType::DashDotDot], "二点鎖線");
     EXPECT_STREQ(PenTypeNames[0][6], "");
-    EXPECT_STREQ(WidthNames[1][pwGOKUHOSO], "極細線");
-    EXPECT_STREQ(PaintNames[0][NoPaint], "Nothing");
-    EXPECT_STREQ(KindNames[dtArrow], "VECTOR");
-    EXPECT_STREQ(KindNames[dtRectangle], "BOX");
-    EXPECT_STREQ(KindNames[dtPolyline2], "POLYL2");
+    EXPECT_STREQ(WidthNames[1][PenWidth::VeryThin], "極細線");
+    EXPECT_STREQ(PaintNames[0][Paint::None], "Nothing");
+    EXPECT_STREQ(KindNames[ShapeKind::Arrow], "VECTOR");
+    EXPECT_STREQ(KindNames[ShapeKind::Rectangle], "BOX");
+    EXPECT_STREQ(KindNames[ShapeKind::UnusedPolyline], "POLYL2");
 }
 
 TEST(Selection, HoldsOnlyNumbersUpTo255) {
-    TSelect s;
+    ShapeSet s;
     s.insert(255);
     s.insert(256);
     s.insert(-1);
@@ -60,49 +65,51 @@ TEST(Selection, HoldsOnlyNumbersUpTo255) {
 }
 
 TEST(RegularPolygon, SquareBelowItsEdge) {
-    TPtList out;
-    setpoly(4, out, {100, 100}, {200, 0}, {0, 0});
-    EXPECT_EQ(out[0], (TPoint{0, 0}));
-    EXPECT_EQ(out[1], (TPoint{200, 0}));
-    EXPECT_EQ(out[2], (TPoint{200, 200}));
-    EXPECT_EQ(out[3], (TPoint{0, 200}));
-    for (int i = 4; i < PointsPerShape; ++i) EXPECT_EQ(out[i], (TPoint{0, 0})) << i;
+    ShapePoints out;
+    regularPolygonVertices(4, out, {100, 100}, {200, 0}, {0, 0});
+    EXPECT_EQ(out[0], (Point{0, 0}));
+    EXPECT_EQ(out[1], (Point{200, 0}));
+    EXPECT_EQ(out[2], (Point{200, 200}));
+    EXPECT_EQ(out[3], (Point{0, 200}));
+    for (int i = 4; i < PointsPerShape; ++i)
+        EXPECT_EQ(out[i], (Point{0, 0})) << i;
 }
 
 TEST(RegularPolygon, SideIndicatorChoosesTheSide) {
-    TPtList above;
-    setpoly(4, above, {100, -100}, {200, 0}, {0, 0});
-    EXPECT_EQ(above[2], (TPoint{200, -200}));
-    EXPECT_EQ(above[3], (TPoint{0, -200}));
+    ShapePoints above;
+    regularPolygonVertices(4, above, {100, -100}, {200, 0}, {0, 0});
+    EXPECT_EQ(above[2], (Point{200, -200}));
+    EXPECT_EQ(above[3], (Point{0, -200}));
     // A side point on the edge itself puts the polygon below it, as a point below would.
-    TPtList onEdge;
-    setpoly(4, onEdge, {100, 0}, {200, 0}, {0, 0});
-    EXPECT_EQ(onEdge[2], (TPoint{200, 200}));
+    ShapePoints onEdge;
+    regularPolygonVertices(4, onEdge, {100, 0}, {200, 0}, {0, 0});
+    EXPECT_EQ(onEdge[2], (Point{200, 200}));
 }
 
 TEST(RegularPolygon, HexagonVerticesLieOnOneCircle) {
-    TPtList out;
-    setpoly(6, out, {0, 500}, {1000, 0}, {0, 0});
+    ShapePoints out;
+    regularPolygonVertices(6, out, {0, 500}, {1000, 0}, {0, 0});
     // Every side has the length of the first one, within rounding.
     for (int i = 0; i < 6; ++i) {
-        const TPoint a = out[i], b = out[(i + 1) % 6];
-        EXPECT_NEAR(std::hypot(a.X - b.X, a.Y - b.Y), 1000.0, 1.5) << i;
+        const Point a = out[i], b = out[(i + 1) % 6];
+        EXPECT_NEAR(std::hypot(a.x - b.x, a.y - b.y), 1000.0, 1.5) << i;
     }
     EXPECT_EQ(out[6], out[0]);
 }
 
 TEST(RegularPolygon, DegenerateInputsStayFinite) {
-    TPtList out;
-    setpoly(5, out, {3, 3}, {0, 0}, {0, 0});
-    for (const TPoint& p : out) EXPECT_EQ(p, (TPoint{0, 0}));
-    setpoly(0, out, {3, 3}, {10, 0}, {0, 0}); // a broken side count from a document
-    EXPECT_EQ(out[1], (TPoint{10, 0}));
-    EXPECT_EQ(out[2], (TPoint{0, 0}));
+    ShapePoints out;
+    regularPolygonVertices(5, out, {3, 3}, {0, 0}, {0, 0});
+    for (const Point& p : out)
+        EXPECT_EQ(p, (Point{0, 0}));
+    regularPolygonVertices(0, out, {3, 3}, {10, 0}, {0, 0}); // a broken side count from a document
+    EXPECT_EQ(out[1], (Point{10, 0}));
+    EXPECT_EQ(out[2], (Point{0, 0}));
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
-    EXPECT_EQ(RoundEven(0.5), 0);
-    EXPECT_EQ(RoundEven(1.5), 2);
-    EXPECT_EQ(RoundEven(-2.5), -2);
-    EXPECT_EQ(RoundEven(2.6), 3);
+    EXPECT_EQ(roundEven(0.5), 0);
+    EXPECT_EQ(roundEven(1.5), 2);
+    EXPECT_EQ(roundEven(-2.5), -2);
+    EXPECT_EQ(roundEven(2.6), 3);
 }

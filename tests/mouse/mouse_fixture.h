@@ -3,7 +3,7 @@
 #pragma once
 
 #include "frame_fixture.h"
-#include "window/tform1.h"
+#include "window/drawing_window.h"
 
 namespace mouse_test {
 
@@ -12,35 +12,35 @@ class MouseTest : public frame_test::FrameTest {
     void SetUp() override {
         FrameTest::SetUp();
         start();
-        form = frame->CreateMDIChild("mouse");
+        form = frame->createDrawingWindow("mouse");
         processEvents();
     }
 
     // Move there, press and release the left button (pixels of the image).
-    void click(int x, int y, TShiftState mods = 0) {
-        form->FormMouseMove(mods, x, y);
-        form->FormMouseDown(TMouseButton::mbLeft, mods | ssLeft, x, y);
-        form->FormMouseUp(TMouseButton::mbLeft, mods | ssLeft, x, y);
+    void click(int x, int y, Modifiers mods = 0) {
+        form->formMouseMove(mods, x, y);
+        form->formMouseDown(MouseButton::Left, mods | Modifier::LeftButton, x, y);
+        form->formMouseUp(MouseButton::Left, mods | Modifier::LeftButton, x, y);
     }
     void rightClick(int x, int y) {
-        form->FormMouseDown(TMouseButton::mbRight, ssRight, x, y);
-        form->FormMouseUp(TMouseButton::mbRight, ssRight, x, y);
+        form->formMouseDown(MouseButton::Right, Modifier::RightButton, x, y);
+        form->formMouseUp(MouseButton::Right, Modifier::RightButton, x, y);
     }
-    void drag(TPoint from, TPoint to, TShiftState mods = 0) {
-        form->FormMouseMove(mods, from.X, from.Y);
-        form->FormMouseDown(TMouseButton::mbLeft, mods | ssLeft, from.X, from.Y);
-        form->FormMouseMove(mods | ssLeft, (from.X + to.X) / 2, (from.Y + to.Y) / 2);
-        form->FormMouseMove(mods | ssLeft, to.X, to.Y);
-        form->FormMouseUp(TMouseButton::mbLeft, mods | ssLeft, to.X, to.Y);
+    void drag(Point from, Point to, Modifiers mods = 0) {
+        form->formMouseMove(mods, from.x, from.y);
+        form->formMouseDown(MouseButton::Left, mods | Modifier::LeftButton, from.x, from.y);
+        form->formMouseMove(mods | Modifier::LeftButton, (from.x + to.x) / 2, (from.y + to.y) / 2);
+        form->formMouseMove(mods | Modifier::LeftButton, to.x, to.y);
+        form->formMouseUp(MouseButton::Left, mods | Modifier::LeftButton, to.x, to.y);
     }
-    void key(uint16_t k, TShiftState shift = 0) { form->FormKeyDown(k, shift); }
+    void key(uint16_t k, Modifiers shift = 0) { form->formKeyDown(k, shift); }
     // A line in figure units, entered with its extents as drawing it would.
-    void line(TPoint a, TPoint b) {
+    void line(Point a, Point b) {
         addLine(*form, a, b);
-        form->figure.RecomputeExtents(form->figure.SLn);
+        form->figure.recomputeExtents(form->figure.shapeCount);
     }
 
-    TForm1* form = nullptr;
+    DrawingWindow* form = nullptr;
 };
 
 } // namespace mouse_test

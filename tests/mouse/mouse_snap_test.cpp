@@ -7,20 +7,20 @@
 
 namespace {
 
-TTShape shapeOf(TDrawingTool kind, std::initializer_list<TPoint> points) {
-    TTShape s;
-    s.Kind = kind;
-    for (TPoint p : points)
-        s.Pts[s.PtCount++] = p;
+Shape shapeOf(ShapeKind kind, std::initializer_list<Point> points) {
+    Shape s;
+    s.kind = kind;
+    for (Point p : points)
+        s.points[s.pointCount++] = p;
     return s;
 }
 
 struct SnapCase {
     const char* name;
-    std::vector<TTShape> shapes;
-    std::vector<TPoint> seigyo;
-    TPoint mouse; // units
-    TPoint expected;
+    std::vector<Shape> shapes;
+    std::vector<Point> controlPoints;
+    Point mouse; // units
+    Point expected;
 };
 
 TEST(MouseSnap, NearestCandidateAndTies) {
@@ -29,73 +29,90 @@ TEST(MouseSnap, NearestCandidateAndTies) {
         {"empty figure", {}, {}, {120, 270}, {200, 200}},
         {"grid tie upwards", {}, {}, {100, 300}, {200, 400}},
         // A vertex as far as the grid point wins: the grid is tried last.
-        {"vertex ties grid", {shapeOf(dtLine, {{100, 0}, {900, 900}})}, {}, {50, 0}, {100, 0}},
+        {"vertex ties grid",
+         {shapeOf(ShapeKind::Line, {{100, 0}, {900, 900}})},
+         {},
+         {50, 0},
+         {100, 0}},
         {"control point ties grid", {}, {{100, 0}}, {50, 0}, {100, 0}},
         // Equal distances: the earlier shape, then shapes before control points.
         {"first shape wins",
-         {shapeOf(dtLine, {{40, 0}, {900, 900}}), shapeOf(dtLine, {{60, 0}, {900, 900}})},
+         {shapeOf(ShapeKind::Line, {{40, 0}, {900, 900}}),
+          shapeOf(ShapeKind::Line, {{60, 0}, {900, 900}})},
          {},
          {50, 0},
          {40, 0}},
-        {"shape before control point", {shapeOf(dtDot, {{60, 0}})}, {{40, 0}}, {50, 0}, {60, 0}},
+        {"shape before control point",
+         {shapeOf(ShapeKind::Dot, {{60, 0}})},
+         {{40, 0}},
+         {50, 0},
+         {60, 0}},
         // A box offers its two derived corners; a string offers nothing.
-        {"box corner", {shapeOf(dtRectangle, {{0, 0}, {330, 330}})}, {}, {320, 20}, {330, 0}},
-        {"string offers nothing", {shapeOf(dtStr, {{55, 0}, {55, 0}})}, {}, {50, 0}, {0, 0}},
+        {"box corner",
+         {shapeOf(ShapeKind::Rectangle, {{0, 0}, {330, 330}})},
+         {},
+         {320, 20},
+         {330, 0}},
+        {"string offers nothing",
+         {shapeOf(ShapeKind::Text, {{55, 0}, {55, 0}})},
+         {},
+         {50, 0},
+         {0, 0}},
     };
     for (const SnapCase& c : cases) {
         SCOPED_TRACE(c.name);
         Figure figure;
-        for (const TTShape& s : c.shapes)
-            ASSERT_TRUE(figure.insCS(figure.SLn + 1, s));
-        TPtList seigyo{};
-        const int n = static_cast<int>(c.seigyo.size());
+        for (const Shape& s : c.shapes)
+            ASSERT_TRUE(figure.insertCopy(figure.shapeCount + 1, s));
+        ShapePoints controlPoints{};
+        const int n = static_cast<int>(c.controlPoints.size());
         for (int i = 0; i < n; ++i)
-            seigyo[i] = c.seigyo[i];
-        const TPoint grid = NearestGridPoint(c.mouse, {0, 0}, 10);
-        EXPECT_EQ(SnapMouseToNearest(figure, c.mouse, seigyo, n, grid), c.expected);
+            controlPoints[i] = c.controlPoints[i];
+        const Point grid = nearestGridPoint(c.mouse, {0, 0}, 10);
+        EXPECT_EQ(snapMouseToNearest(figure, c.mouse, controlPoints, n, grid), c.expected);
         // The grid candidate is kept just past the control points.
-        EXPECT_EQ(seigyo[n], grid);
+        EXPECT_EQ(controlPoints[n], grid);
     }
 }
 
 TEST(MouseSnap, PackChainFromLastMemberAndRegularPolygonVertices) {
     Figure figure;
     // Head and member equally far: the member is visited first and keeps the place.
-    TTShape head = shapeOf(dtDot, {{40, 0}});
-    head.Next = new TTShape(shapeOf(dtDot, {{60, 0}}));
-    ASSERT_TRUE(figure.insCS(1, head));
-    TPtList seigyo{};
-    EXPECT_EQ(SnapMouseToNearest(figure, {50, 0}, seigyo, 0, {0, 0}), (TPoint{60, 0}));
+    Shape head = shapeOf(ShapeKind::Dot, {{40, 0}});
+    head.next = new Shape(shapeOf(ShapeKind::Dot, {{60, 0}}));
+    ASSERT_TRUE(figure.insertCopy(1, head));
+    ShapePoints controlPoints{};
+    EXPECT_EQ(snapMouseToNearest(figure, {50, 0}, controlPoints, 0, {0, 0}), (Point{60, 0}));
 
     // A square off the grid: its far vertices are none of its stored points.
-    TTShape square = shapeOf(dtPolyn, {{0, 0}, {330, 0}, {165, 200}, {4, 0}});
+    Shape square = shapeOf(ShapeKind::RegularPolygon, {{0, 0}, {330, 0}, {165, 200}, {4, 0}});
     Figure f2;
-    ASSERT_TRUE(f2.insCS(1, square));
-    TPtList vertices{};
-    setpoly(4, vertices, square.Pts[2], square.Pts[1], square.Pts[0]);
-    const TPoint far = vertices[2];
-    const TPoint near{far.X + 15, far.Y + 20};
-    EXPECT_EQ(SnapMouseToNearest(f2, near, seigyo, 0, NearestGridPoint(near, {}, 10)), far);
+    ASSERT_TRUE(f2.insertCopy(1, square));
+    ShapePoints vertices{};
+    regularPolygonVertices(4, vertices, square.points[2], square.points[1], square.points[0]);
+    const Point far = vertices[2];
+    const Point near{far.x + 15, far.y + 20};
+    EXPECT_EQ(snapMouseToNearest(f2, near, controlPoints, 0, nearestGridPoint(near, {}, 10)), far);
 }
 
 TEST(MouseSnap, GridFollowsOffsetAndScale) {
     // At x10 (one unit a pixel) the grid is 20 units; the offset shifts it by pixels.
-    EXPECT_EQ(NearestGridPoint({29, 31}, {0, 0}, 1), (TPoint{20, 40}));
-    EXPECT_EQ(NearestGridPoint({129, 131}, {5, 5}, 10), (TPoint{50, 50}));
-    EXPECT_EQ(NearestGridPoint({151, 249}, {5, 5}, 10), (TPoint{250, 250}));
+    EXPECT_EQ(nearestGridPoint({29, 31}, {0, 0}, 1), (Point{20, 40}));
+    EXPECT_EQ(nearestGridPoint({129, 131}, {5, 5}, 10), (Point{50, 50}));
+    EXPECT_EQ(nearestGridPoint({151, 249}, {5, 5}, 10), (Point{250, 250}));
 }
 
 using mouse_test::MouseTest;
 
 TEST_F(MouseTest, CursorFollowsTheMouseAndSnapsWithCtrl) {
     line({100, 0}, {900, 900});
-    form->MouseToCursor(0, 5, 3);
-    EXPECT_EQ(form->CurPt, (TPoint{50, 30}));
+    form->mouseToCursor(0, 5, 3);
+    EXPECT_EQ(form->cursorPoint, (Point{50, 30}));
     // Other modifiers held with Ctrl do not stop the snap.
-    form->MouseToCursor(ssCtrl | ssShift | ssLeft, 5, 0);
-    EXPECT_EQ(form->CurPt, (TPoint{100, 0}));
-    form->MouseToCursor(ssCtrl, 52, 47);
-    EXPECT_EQ(form->CurPt, (TPoint{600, 400}));
+    form->mouseToCursor(Modifier::Ctrl | Modifier::Shift | Modifier::LeftButton, 5, 0);
+    EXPECT_EQ(form->cursorPoint, (Point{100, 0}));
+    form->mouseToCursor(Modifier::Ctrl, 52, 47);
+    EXPECT_EQ(form->cursorPoint, (Point{600, 400}));
 }
 
 } // namespace

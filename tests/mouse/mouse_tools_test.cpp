@@ -18,85 +18,85 @@ namespace {
 
 using mouse_test::MouseTest;
 
-std::string label3(const FrameControls& c) {
-    return c.Label3->text().toStdString();
+std::string messageLabel(const FrameControls& c) {
+    return c.messageLabel->text().toStdString();
 }
 
 TEST_F(MouseTest, ToolButtonsArmTheirKindWithTheirPrompt) {
     struct Case {
         const char* button;
-        TDrawingTool kind;
+        ShapeKind kind;
         int prompt;
     };
     const Case cases[] = {
-        {"LineButton", dtLine, 5},
-        {"CircleButton", dtCircle, 28},
-        {"RectangleButton", dtRectangle, 11},
-        {"EllipseButton", dtEllipse, 28},
-        {"PolygonButton", dtDiag, 16},
-        {"DotButton", dtDot, 19},
-        {"ArrowButton", dtArrow, 5},
-        {"StrButton", dtStr, 4},
-        {"FuncButton", dtFunc, 29},
-        {"ShasenButton", dtSPaint, 18},
+        {"LineButton", ShapeKind::Line, 5},
+        {"CircleButton", ShapeKind::Circle, 28},
+        {"RectangleButton", ShapeKind::Rectangle, 11},
+        {"EllipseButton", ShapeKind::Ellipse, 28},
+        {"PolygonButton", ShapeKind::ShadedPolygon, 16},
+        {"DotButton", ShapeKind::Dot, 19},
+        {"ArrowButton", ShapeKind::Arrow, 5},
+        {"StrButton", ShapeKind::Text, 4},
+        {"FuncButton", ShapeKind::Function, 29},
+        {"ShasenButton", ShapeKind::Stripes, 18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         // A shape half drawn with another tool is dropped by the new one.
-        form->figure.CShape.PtCount = 1;
+        form->figure.draft.pointCount = 1;
         auto* button = frame->findChild<QAbstractButton*>(c.button);
         ASSERT_NE(button, nullptr);
         button->click();
-        EXPECT_EQ(form->figure.CShape.Kind, c.kind);
-        EXPECT_EQ(form->figure.CShape.PtCount, 0);
-        EXPECT_EQ(label3(frame->controls()), Msg(c.prompt, form->language()));
-        EXPECT_TRUE(form->MouseModeflg);
+        EXPECT_EQ(form->figure.draft.kind, c.kind);
+        EXPECT_EQ(form->figure.draft.pointCount, 0);
+        EXPECT_EQ(messageLabel(frame->controls()), msg(c.prompt, form->language()));
+        EXPECT_TRUE(form->mouseMode);
     }
     // From the keyboard the new tool stays with the keys.
-    form->keymodeflg = true;
+    form->keyboardMode = true;
     frame->findChild<QAbstractButton*>("LineButton")->click();
-    EXPECT_FALSE(form->MouseModeflg);
+    EXPECT_FALSE(form->mouseMode);
 }
 
 TEST_F(MouseTest, ShapeMenuArmsTheSameToolsAndAPlainPolygon) {
-    const std::pair<Command, TDrawingTool> items[] = {
-        {Command::CircleTool, dtCircle},
-        {Command::EllipseTool, dtEllipse},
-        {Command::RectangleTool, dtRectangle},
-        {Command::LineTool, dtLine},
-        {Command::ArrowTool, dtArrow},
-        {Command::PolygonTool, dtPolygon},
-        {Command::StripesTool, dtSPaint},
-        {Command::FunctionTool, dtFunc},
-        {Command::TextTool, dtStr},
-        {Command::DotTool, dtDot},
+    const std::pair<Command, ShapeKind> items[] = {
+        {Command::CircleTool, ShapeKind::Circle},
+        {Command::EllipseTool, ShapeKind::Ellipse},
+        {Command::RectangleTool, ShapeKind::Rectangle},
+        {Command::LineTool, ShapeKind::Line},
+        {Command::ArrowTool, ShapeKind::Arrow},
+        {Command::PolygonTool, ShapeKind::Polygon},
+        {Command::StripesTool, ShapeKind::Stripes},
+        {Command::FunctionTool, ShapeKind::Function},
+        {Command::TextTool, ShapeKind::Text},
+        {Command::DotTool, ShapeKind::Dot},
     };
     for (const auto& [item, kind] : items) {
         SCOPED_TRACE(static_cast<int>(item));
         QAction* action = frame->controls().item(item);
         ASSERT_NE(action, nullptr);
         action->trigger();
-        EXPECT_EQ(form->figure.CShape.Kind, kind);
+        EXPECT_EQ(form->figure.draft.kind, kind);
     }
 }
 
 TEST_F(MouseTest, SplineAndPolylineKeepTheFixedPointsAndReleaseEveryButton) {
-    for (auto [item, kind] :
-         {std::pair{Command::SplineTool, dtSpline}, std::pair{Command::PolylineTool, dtPolyline}}) {
+    for (auto [item, kind] : {std::pair{Command::SplineTool, ShapeKind::Spline},
+                              std::pair{Command::PolylineTool, ShapeKind::Polyline}}) {
         SCOPED_TRACE(static_cast<int>(item));
         frame->findChild<QAbstractButton*>("LineButton")->click();
-        form->figure.CShape.Pts[0] = {200, 200};
-        form->figure.CShape.PtCount = 1;
-        form->keymodeflg = true;
+        form->figure.draft.points[0] = {200, 200};
+        form->figure.draft.pointCount = 1;
+        form->keyboardMode = true;
         frame->controls().item(item)->trigger();
-        EXPECT_EQ(form->figure.CShape.Kind, kind);
-        EXPECT_EQ(form->figure.CShape.PtCount, 1);
-        EXPECT_TRUE(form->MouseModeflg);
-        EXPECT_FALSE(form->keymodeflg);
-        EXPECT_EQ(label3(frame->controls()), Msg(17, form->language()));
+        EXPECT_EQ(form->figure.draft.kind, kind);
+        EXPECT_EQ(form->figure.draft.pointCount, 1);
+        EXPECT_TRUE(form->mouseMode);
+        EXPECT_FALSE(form->keyboardMode);
+        EXPECT_EQ(messageLabel(frame->controls()), msg(17, form->language()));
         for (QAbstractButton* b : frame->controls().toolButtons)
             EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
-        EXPECT_FALSE(frame->controls().ESCButton->isChecked());
+        EXPECT_FALSE(frame->controls().escButton->isChecked());
     }
 }
 
@@ -104,22 +104,22 @@ TEST_F(MouseTest, MarkMenusArmTheMarkWithItsSize) {
     const DrawingSettings& settings = frame->shared().settings;
     const struct {
         Command item;
-        TDrawingTool kind;
+        ShapeKind kind;
         int size;
     } cases[] = {
-        {Command::RightAngleMarkLarge, dtVAngle, settings.ANGLELARGE},
-        {Command::RightAngleMarkMiddle, dtVAngle, settings.ANGLEMIDDLE},
-        {Command::RightAngleMarkSmall, dtVAngle, settings.ANGLESMALL},
-        {Command::AngleMarkLarge, dtAngle, settings.ANGLELARGE},
-        {Command::AngleMarkMiddle, dtAngle, settings.ANGLEMIDDLE},
-        {Command::AngleMarkSmall, dtAngle, settings.ANGLESMALL},
+        {Command::RightAngleMarkLarge, ShapeKind::RightAngleMark, settings.markSizeLarge},
+        {Command::RightAngleMarkMiddle, ShapeKind::RightAngleMark, settings.markSizeMiddle},
+        {Command::RightAngleMarkSmall, ShapeKind::RightAngleMark, settings.markSizeSmall},
+        {Command::AngleMarkLarge, ShapeKind::AngleMark, settings.markSizeLarge},
+        {Command::AngleMarkMiddle, ShapeKind::AngleMark, settings.markSizeMiddle},
+        {Command::AngleMarkSmall, ShapeKind::AngleMark, settings.markSizeSmall},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.item));
-        form->figure.CShape.Pts[4].X = -1;
+        form->figure.draft.points[4].x = -1;
         frame->controls().item(c.item)->trigger();
-        EXPECT_EQ(form->figure.CShape.Kind, c.kind);
-        EXPECT_EQ(form->figure.CShape.Pts[4].X, c.size);
+        EXPECT_EQ(form->figure.draft.kind, c.kind);
+        EXPECT_EQ(form->figure.draft.points[4].x, c.size);
     }
 }
 
@@ -141,12 +141,12 @@ TEST_F(MouseTest, PolygonDialogSetsTheSideCount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        form->figure.CShape.Kind = dtNon;
-        form->PolyHen = 0;
+        form->figure.draft.kind = ShapeKind::None;
+        form->polygonSides = 0;
         bool keysWereOff = false;
         form->showModal = [&](QDialog& dialog) {
-            keysWereOff = !form->KeyPreview;
-            auto& sides = dynamic_cast<TSeiPoly&>(dialog);
+            keysWereOff = !form->keysEnabled;
+            auto& sides = dynamic_cast<PolygonSidesDialog&>(dialog);
             control<QLineEdit>(sides, "Hen").setText(c.typed);
             if (c.ok)
                 control<QPushButton>(sides, "HenOk").click();
@@ -155,15 +155,15 @@ TEST_F(MouseTest, PolygonDialogSetsTheSideCount) {
         };
         frame->controls().item(Command::RegularPolygonTool)->trigger();
         EXPECT_TRUE(keysWereOff);
-        EXPECT_TRUE(form->KeyPreview);
-        EXPECT_EQ(form->PolyHen, c.sides);
+        EXPECT_TRUE(form->keysEnabled);
+        EXPECT_EQ(form->polygonSides, c.sides);
         if (c.sides) {
-            EXPECT_EQ(form->figure.CShape.Kind, dtPolyn);
-            EXPECT_EQ(form->figure.CShape.Pts[3], (TPoint{c.sides, 0}));
-            EXPECT_TRUE(form->MouseModeflg);
-            EXPECT_EQ(label3(frame->controls()), Msg(16, form->language()));
+            EXPECT_EQ(form->figure.draft.kind, ShapeKind::RegularPolygon);
+            EXPECT_EQ(form->figure.draft.points[3], (Point{c.sides, 0}));
+            EXPECT_TRUE(form->mouseMode);
+            EXPECT_EQ(messageLabel(frame->controls()), msg(16, form->language()));
         } else {
-            EXPECT_EQ(form->figure.CShape.Kind, dtNon);
+            EXPECT_EQ(form->figure.draft.kind, ShapeKind::None);
         }
     }
 }

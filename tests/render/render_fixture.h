@@ -16,7 +16,7 @@
 
 namespace render_test {
 
-inline constexpr TColor White = 0xFFFFFF;
+inline constexpr ScreenColor White = 0xFFFFFF;
 
 // Fonts need a QGuiApplication (the offscreen platform needs no display). It lives
 // while the tests run and goes before the program's own teardown, which it must not outlive.
@@ -39,23 +39,24 @@ inline ::testing::Environment* const guiEnvironment =
     ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 // A finished shape: polygons repeat their first point, polylines their last, as stored.
-inline TTShape makeShape(TDrawingTool kind, std::initializer_list<TPoint> points,
-                         TPenWidth width = pwHOSO, int penType = psSolid, int paint = NoPaint) {
-    TTShape s;
-    s.Kind = kind;
-    s.PenWidth = width;
-    s.PenType = static_cast<uint8_t>(penType);
-    s.Paint = static_cast<uint8_t>(paint);
-    s.Fcolor = 0;
-    s.Bcolor = White;
-    for (TPoint p : points)
-        s.Pts[s.PtCount++] = p;
-    if (kind == dtPolygon)
-        for (int i = s.PtCount; i < PointsPerShape; ++i)
-            s.Pts[i] = s.Pts[0];
-    if (kind == dtPolyline)
-        for (int i = s.PtCount; i < PointsPerShape; ++i)
-            s.Pts[i] = s.Pts[s.PtCount - 1];
+inline Shape makeShape(ShapeKind kind, std::initializer_list<Point> points,
+                       PenWidth width = PenWidth::Thin, int penType = PenType::Solid,
+                       int paint = Paint::None) {
+    Shape s;
+    s.kind = kind;
+    s.penWidth = width;
+    s.penType = static_cast<uint8_t>(penType);
+    s.paint = static_cast<uint8_t>(paint);
+    s.foreColor = 0;
+    s.backColor = White;
+    for (Point p : points)
+        s.points[s.pointCount++] = p;
+    if (kind == ShapeKind::Polygon)
+        for (int i = s.pointCount; i < PointsPerShape; ++i)
+            s.points[i] = s.points[0];
+    if (kind == ShapeKind::Polyline)
+        for (int i = s.pointCount; i < PointsPerShape; ++i)
+            s.points[i] = s.points[s.pointCount - 1];
     return s;
 }
 

@@ -22,62 +22,62 @@ std::string defaultUserColorLines() {
 
 void setUserColor(TexColorTable& colors, int slot, const std::string& name,
                   const std::string& hex) {
-    const CMYK cmyk = TColor2CMYK(HexStr2TColor("$" + hex));
+    const CMYK cmyk = cmykFromScreenColor(screenColorFromHex("$" + hex));
     colors.userColor(slot) = {name, cmyk.c, cmyk.m, cmyk.y, cmyk.k};
 }
 
 // Values that differ from the start values wherever the file can hold them.
 Settings changedSettings() {
     Settings s;
-    s.TEXCOMPILER = "uplatex";
-    s.DVIWARE = "evince";
-    s.PACKAGEFILE = "color,graphicx";
-    s.PAPERTYPE = "b5paper";
-    s.FONTSIZE = "12pt";
-    s.COMPILEDELAY = 250;
-    s.DVIPDFMX = "/usr/local/bin/dvipdfmx";
-    s.DVIPDFMXLINE = "-o \"#OUTPUTFILE#\" \"#INPUTFILE#\"";
-    s.GS = "gs-10";
-    s.PDFTOPSLINE = "-sDEVICE=eps2write";
-    s.PSTOPDFLINE = "-sDEVICE=pdfwrite";
-    s.BBMERGE = -3;
-    s.DEFFILEPATH = "/home/u/figs";
-    s.Language = 0;
-    s.Magnification = 5;
-    s.StrAlign = 2;
-    s.ANGLELARGE = 180;
-    s.ANGLEMIDDLE = 120;
-    s.ANGLESMALL = 60;
-    s.UNITLENGTH = 1;
-    s.GRIDLENGTH = 2;
-    s.WINDVIPRO = true;
-    s.USEGRAPHICX = false;
-    s.COLORFLG = true;
-    s.XCOLORFLG = true;
-    s.UTF8FLG = true;
-    s.CRLFFLG = 0;
-    s.VeryThin = 3;
-    s.Thin = 7;
-    s.Thick = 15;
-    s.VeryThick = 25;
-    s.DashLength = 0.1;
-    s.DotGap = 0.05;
-    s.DarkGray = 0.75;
-    s.LightGray = 0.25;
-    s.InitialDir = "/home/u";
-    s.DefaultExt = "tex";
-    s.Filter = "TeX files (*.tex)|*.tex";
-    s.History = {"/home/u/a.tex", "/home/u/b b.tex", "/tmp/c.tex"};
-    s.CursorColor = 0x808080; // DkGray
-    s.SelectColor = 0x800080; // Purple
-    s.MoveColor = 0x00FFFF;   // Yellow
-    s.CopyColor = 0xC0C0C0;   // LtGray
-    s.USEDEFINECOLOR = false;
-    s.CustomColors.clear();
+    s.texCompiler = "uplatex";
+    s.dviViewer = "evince";
+    s.packages = "color,graphicx";
+    s.paperType = "b5paper";
+    s.fontSize = "12pt";
+    s.compileDelay = 250;
+    s.dviToPdfProgram = "/usr/local/bin/dvipdfmx";
+    s.dviToPdfArguments = "-o \"#OUTPUTFILE#\" \"#INPUTFILE#\"";
+    s.ghostscript = "gs-10";
+    s.pdfToEpsArguments = "-sDEVICE=eps2write";
+    s.epsToPdfArguments = "-sDEVICE=pdfwrite";
+    s.boundingBoxMargin = -3;
+    s.defaultFileFolder = "/home/u/figs";
+    s.language = 0;
+    s.magnification = 5;
+    s.textAlignment = 2;
+    s.markSizeLarge = 180;
+    s.markSizeMiddle = 120;
+    s.markSizeSmall = 60;
+    s.unitLength = 1;
+    s.gridLength = 2;
+    s.winDviPro = true;
+    s.useGraphicx = false;
+    s.colorOutput = true;
+    s.useXcolor = true;
+    s.utf8 = true;
+    s.lineEnd = 0;
+    s.veryThin = 3;
+    s.thin = 7;
+    s.thick = 15;
+    s.veryThick = 25;
+    s.dashLength = 0.1;
+    s.dotGap = 0.05;
+    s.darkGray = 0.75;
+    s.lightGray = 0.25;
+    s.initialDir = "/home/u";
+    s.defaultExt = "tex";
+    s.filter = "TeX files (*.tex)|*.tex";
+    s.history = {"/home/u/a.tex", "/home/u/b b.tex", "/tmp/c.tex"};
+    s.cursorColor = 0x808080; // DkGray
+    s.selectColor = 0x800080; // Purple
+    s.moveColor = 0x00FFFF;   // Yellow
+    s.copyColor = 0xC0C0C0;   // LtGray
+    s.useDefineColor = false;
+    s.customColors.clear();
     for (int i = 0; i < 16; ++i) {
         char line[32];
         std::snprintf(line, sizeof line, "Color%c=%02X%02X%02X", 'A' + i, i, 0x10 * i, 0xFF - i);
-        s.CustomColors.push_back(line);
+        s.customColors.push_back(line);
     }
     return s;
 }
@@ -85,25 +85,25 @@ Settings changedSettings() {
 void expectSameSettings(const Settings& a, const Settings& b) {
 #define SAME(field) EXPECT_EQ(a.field, b.field) << #field
     // clang-format off
-    SAME(TEXCOMPILER); SAME(DVIWARE); SAME(PACKAGEFILE); SAME(PAPERTYPE); SAME(FONTSIZE);
-    SAME(COMPILEDELAY); SAME(DVIPDFMX); SAME(DVIPDFMXLINE); SAME(GS); SAME(PDFTOPSLINE);
-    SAME(PSTOPDFLINE); SAME(BBMERGE); SAME(DEFFILEPATH); SAME(DEFPDFPATH);
-    SAME(Language); SAME(Magnification); SAME(StrAlign);
-    SAME(ANGLELARGE); SAME(ANGLEMIDDLE); SAME(ANGLESMALL);
-    SAME(UNITLENGTH); SAME(GRIDLENGTH); SAME(WINDVIPRO); SAME(USEGRAPHICX); SAME(COLORFLG);
-    SAME(XCOLORFLG); SAME(UTF8FLG); SAME(CRLFFLG);
-    SAME(VeryThin); SAME(Thin); SAME(Thick); SAME(VeryThick);
-    SAME(DashLength); SAME(DotGap); SAME(DarkGray); SAME(LightGray);
-    SAME(InitialDir); SAME(DefaultExt); SAME(Filter); SAME(History);
-    SAME(CursorColor); SAME(SelectColor); SAME(MoveColor); SAME(CopyColor);
-    SAME(USEDEFINECOLOR); SAME(CustomColors);
+    SAME(texCompiler); SAME(dviViewer); SAME(packages); SAME(paperType); SAME(fontSize);
+    SAME(compileDelay); SAME(dviToPdfProgram); SAME(dviToPdfArguments); SAME(ghostscript); SAME(pdfToEpsArguments);
+    SAME(epsToPdfArguments); SAME(boundingBoxMargin); SAME(defaultFileFolder); SAME(exportFolder);
+    SAME(language); SAME(magnification); SAME(textAlignment);
+    SAME(markSizeLarge); SAME(markSizeMiddle); SAME(markSizeSmall);
+    SAME(unitLength); SAME(gridLength); SAME(winDviPro); SAME(useGraphicx); SAME(colorOutput);
+    SAME(useXcolor); SAME(utf8); SAME(lineEnd);
+    SAME(veryThin); SAME(thin); SAME(thick); SAME(veryThick);
+    SAME(dashLength); SAME(dotGap); SAME(darkGray); SAME(lightGray);
+    SAME(initialDir); SAME(defaultExt); SAME(filter); SAME(history);
+    SAME(cursorColor); SAME(selectColor); SAME(moveColor); SAME(copyColor);
+    SAME(useDefineColor); SAME(customColors);
     // clang-format on
 #undef SAME
 }
 
 Settings read(const std::string& text, Settings start = {}) {
     TexColorTable colors;
-    ReadSettings(IniFile(text), start, colors);
+    readSettings(IniFile(text), start, colors);
     return start;
 }
 
@@ -155,7 +155,7 @@ std::string readFile(const std::string& path) {
 
 TEST(WriteFirstSettings, WritesStartValuesWithTheFirstRunCommentsAndOrder) {
     IniFile ini;
-    WriteFirstSettings(ini, Settings{}, TexColorTable{});
+    writeFirstSettings(ini, Settings{}, TexColorTable{});
     const std::string expected =
         "[TeXPreview]\n"
         "TEXCOMPILER=platex\n"
@@ -238,14 +238,14 @@ TEST(WriteFirstSettings, WritesStartValuesWithTheFirstRunCommentsAndOrder) {
 
 TEST(WriteFirstSettings, IgnoresSessionValuesThatAFirstFileNeverHolds) {
     Settings s;
-    s.Magnification = 5;
-    s.History[0] = "/home/u/a.tex";
-    s.CustomColors = {"ColorA=0000FF"};
-    s.USEDEFINECOLOR = false;
+    s.magnification = 5;
+    s.history[0] = "/home/u/a.tex";
+    s.customColors = {"ColorA=0000FF"};
+    s.useDefineColor = false;
     TexColorTable colors;
     setUserColor(colors, 1, "Brick", "B22222");
     IniFile ini;
-    WriteFirstSettings(ini, s, colors);
+    writeFirstSettings(ini, s, colors);
     EXPECT_EQ(ini.readString("General", "Magnification", ""), "1");
     EXPECT_EQ(ini.readString("File", "History0", "<none>"), "<none>");
     EXPECT_EQ(ini.readString("Color", "ColorA", "<none>"), "<none>");
@@ -255,19 +255,19 @@ TEST(WriteFirstSettings, IgnoresSessionValuesThatAFirstFileNeverHolds) {
 
 TEST(WriteSettings, WritesCurrentValuesWithCorrectionsInEnglish) {
     Settings s = changedSettings();
-    s.Magnification = 3;      // not a magnification: written as 1
-    s.StrAlign = 12;          // outside 0..9: written as 6
-    s.ANGLESMALL = 0;         // below 1: written as 50
-    s.CRLFFLG = 2;            // CR alone is kept in the file as CR LF
-    s.DotGap = 0.0456;        // "%5.3f" rounds
-    s.SelectColor = 0x123456; // no name: Green
-    s.History = {"/home/u/a.tex", "/home/u/b.tex"};
-    s.CustomColors = {"ColorA=0000FF", "ColorB=$A208FF", "not a colour line"};
+    s.magnification = 3;      // not a magnification: written as 1
+    s.textAlignment = 12;     // outside 0..9: written as 6
+    s.markSizeSmall = 0;      // below 1: written as 50
+    s.lineEnd = 2;            // CR alone is kept in the file as CR LF
+    s.dotGap = 0.0456;        // "%5.3f" rounds
+    s.selectColor = 0x123456; // no name: Green
+    s.history = {"/home/u/a.tex", "/home/u/b.tex"};
+    s.customColors = {"ColorA=0000FF", "ColorB=$A208FF", "not a colour line"};
     TexColorTable colors;
     setUserColor(colors, 2, "Brick", "B22222");
 
     IniFile ini;
-    WriteSettings(ini, s, colors);
+    writeSettings(ini, s, colors);
     std::string userColors = defaultUserColorLines();
     const std::string defaultSlot2 = "Color2=Color2=$FFFFFF";
     userColors.replace(userColors.find(defaultSlot2), defaultSlot2.size(), "Color2=Brick=$B22222");
@@ -362,9 +362,9 @@ TEST(WriteSettings, WritesCurrentValuesWithCorrectionsInEnglish) {
 
 TEST(WriteSettings, JapaneseCommentsWhenLanguageIsOne) {
     Settings s;
-    s.Language = 1;
+    s.language = 1;
     IniFile ini;
-    WriteSettings(ini, s, TexColorTable{});
+    writeSettings(ini, s, TexColorTable{});
     struct Case {
         const char* section;
         const char* key;
@@ -390,11 +390,11 @@ TEST(Settings, WriteThenReadGivesTheSameValues) {
     setUserColor(writtenColors, 1, "Brick", "B22222");
     setUserColor(writtenColors, 20, "Sky", "87CEEB");
     IniFile ini;
-    WriteSettings(ini, written, writtenColors);
+    writeSettings(ini, written, writtenColors);
 
     Settings readBack;
     TexColorTable readColors;
-    ReadSettings(IniFile(ini.text()), readBack, readColors);
+    readSettings(IniFile(ini.text()), readBack, readColors);
     expectSameSettings(readBack, written);
     for (int i = 1; i <= UserColorCount; ++i) {
         EXPECT_EQ(readColors.userColor(i).name, writtenColors.userColor(i).name) << i;
@@ -408,7 +408,7 @@ TEST(Settings, WriteThenReadGivesTheSameValues) {
 // default, so that "keep" and "default" cannot be confused.
 TEST(ReadSettings, ChecksAndDefaults) {
     Settings start = changedSettings();
-    start.DEFPDFPATH = "/old/pdf";
+    start.exportFolder = "/old/pdf";
     struct Case {
         const char* file;
         std::function<void(const Settings&)> check;
@@ -417,132 +417,132 @@ TEST(ReadSettings, ChecksAndDefaults) {
         {"",
          [](const Settings& s) {
              // Defaults of keys the reader always sets.
-             EXPECT_EQ(s.TEXCOMPILER, "platex");
-             EXPECT_EQ(s.DVIWARE, "xdvi");
-             EXPECT_EQ(s.PACKAGEFILE, "color");
-             EXPECT_EQ(s.PAPERTYPE, "a4paper");
-             EXPECT_EQ(s.FONTSIZE, "10pt");
-             EXPECT_EQ(s.COMPILEDELAY, 400);
-             EXPECT_EQ(s.DEFPDFPATH, "");
-             EXPECT_EQ(s.DEFFILEPATH, "");
-             EXPECT_EQ(s.Language, 1);
-             EXPECT_EQ(s.Magnification, 1);
-             EXPECT_EQ(s.StrAlign, 6);
-             EXPECT_EQ(s.ANGLELARGE, 200);
-             EXPECT_EQ(s.ANGLEMIDDLE, 100);
-             EXPECT_EQ(s.ANGLESMALL, 50);
-             EXPECT_FALSE(s.UTF8FLG);
-             EXPECT_EQ(s.CRLFFLG, 1);
-             EXPECT_EQ(s.DarkGray, 1.0);
-             EXPECT_EQ(s.LightGray, 0.4);
-             EXPECT_EQ(s.InitialDir, "");
-             EXPECT_EQ(s.CursorColor, 0x008000);
-             EXPECT_EQ(s.SelectColor, 0x0000FF);
-             EXPECT_EQ(s.MoveColor, 0xFF0000);
-             EXPECT_EQ(s.CopyColor, 0xFFFF00);
-             EXPECT_TRUE(s.USEDEFINECOLOR);
-             EXPECT_EQ(s.History, decltype(s.History){});
+             EXPECT_EQ(s.texCompiler, "platex");
+             EXPECT_EQ(s.dviViewer, "xdvi");
+             EXPECT_EQ(s.packages, "color");
+             EXPECT_EQ(s.paperType, "a4paper");
+             EXPECT_EQ(s.fontSize, "10pt");
+             EXPECT_EQ(s.compileDelay, 400);
+             EXPECT_EQ(s.exportFolder, "");
+             EXPECT_EQ(s.defaultFileFolder, "");
+             EXPECT_EQ(s.language, 1);
+             EXPECT_EQ(s.magnification, 1);
+             EXPECT_EQ(s.textAlignment, 6);
+             EXPECT_EQ(s.markSizeLarge, 200);
+             EXPECT_EQ(s.markSizeMiddle, 100);
+             EXPECT_EQ(s.markSizeSmall, 50);
+             EXPECT_FALSE(s.utf8);
+             EXPECT_EQ(s.lineEnd, 1);
+             EXPECT_EQ(s.darkGray, 1.0);
+             EXPECT_EQ(s.lightGray, 0.4);
+             EXPECT_EQ(s.initialDir, "");
+             EXPECT_EQ(s.cursorColor, 0x008000);
+             EXPECT_EQ(s.selectColor, 0x0000FF);
+             EXPECT_EQ(s.moveColor, 0xFF0000);
+             EXPECT_EQ(s.copyColor, 0xFFFF00);
+             EXPECT_TRUE(s.useDefineColor);
+             EXPECT_EQ(s.history, decltype(s.history){});
              // Keys whose absence keeps the current value.
              const Settings kept = changedSettings();
-             EXPECT_EQ(s.DVIPDFMX, kept.DVIPDFMX);
-             EXPECT_EQ(s.DVIPDFMXLINE, kept.DVIPDFMXLINE);
-             EXPECT_EQ(s.GS, kept.GS);
-             EXPECT_EQ(s.PDFTOPSLINE, kept.PDFTOPSLINE);
-             EXPECT_EQ(s.PSTOPDFLINE, kept.PSTOPDFLINE);
-             EXPECT_EQ(s.BBMERGE, kept.BBMERGE);
-             EXPECT_EQ(s.UNITLENGTH, kept.UNITLENGTH);
-             EXPECT_EQ(s.GRIDLENGTH, kept.GRIDLENGTH);
-             EXPECT_EQ(s.WINDVIPRO, kept.WINDVIPRO);
-             EXPECT_EQ(s.USEGRAPHICX, kept.USEGRAPHICX);
-             EXPECT_EQ(s.COLORFLG, kept.COLORFLG);
-             EXPECT_EQ(s.XCOLORFLG, kept.XCOLORFLG);
-             EXPECT_EQ(s.VeryThin, kept.VeryThin);
-             EXPECT_EQ(s.VeryThick, kept.VeryThick);
-             EXPECT_EQ(s.DashLength, kept.DashLength);
-             EXPECT_EQ(s.DotGap, kept.DotGap);
-             EXPECT_EQ(s.DefaultExt, kept.DefaultExt);
-             EXPECT_EQ(s.Filter, kept.Filter);
+             EXPECT_EQ(s.dviToPdfProgram, kept.dviToPdfProgram);
+             EXPECT_EQ(s.dviToPdfArguments, kept.dviToPdfArguments);
+             EXPECT_EQ(s.ghostscript, kept.ghostscript);
+             EXPECT_EQ(s.pdfToEpsArguments, kept.pdfToEpsArguments);
+             EXPECT_EQ(s.epsToPdfArguments, kept.epsToPdfArguments);
+             EXPECT_EQ(s.boundingBoxMargin, kept.boundingBoxMargin);
+             EXPECT_EQ(s.unitLength, kept.unitLength);
+             EXPECT_EQ(s.gridLength, kept.gridLength);
+             EXPECT_EQ(s.winDviPro, kept.winDviPro);
+             EXPECT_EQ(s.useGraphicx, kept.useGraphicx);
+             EXPECT_EQ(s.colorOutput, kept.colorOutput);
+             EXPECT_EQ(s.useXcolor, kept.useXcolor);
+             EXPECT_EQ(s.veryThin, kept.veryThin);
+             EXPECT_EQ(s.veryThick, kept.veryThick);
+             EXPECT_EQ(s.dashLength, kept.dashLength);
+             EXPECT_EQ(s.dotGap, kept.dotGap);
+             EXPECT_EQ(s.defaultExt, kept.defaultExt);
+             EXPECT_EQ(s.filter, kept.filter);
          }},
         {"[General]\nLanguage=5\nMagnification=3\nStrAlign=12\nANGLESMALL=0\nANGLELARGE=-4\n",
          [](const Settings& s) {
-             EXPECT_EQ(s.Language, 1);
-             EXPECT_EQ(s.Magnification, 1);
-             EXPECT_EQ(s.StrAlign, 6);
-             EXPECT_EQ(s.ANGLESMALL, 50);
-             EXPECT_EQ(s.ANGLELARGE, 200);
+             EXPECT_EQ(s.language, 1);
+             EXPECT_EQ(s.magnification, 1);
+             EXPECT_EQ(s.textAlignment, 6);
+             EXPECT_EQ(s.markSizeSmall, 50);
+             EXPECT_EQ(s.markSizeLarge, 200);
          }},
         {"[General]\nLanguage=0\nMagnification=10\nStrAlign=0\nANGLEMIDDLE=1\n",
          [](const Settings& s) {
-             EXPECT_EQ(s.Language, 0);
-             EXPECT_EQ(s.Magnification, 10);
-             EXPECT_EQ(s.StrAlign, 0);
-             EXPECT_EQ(s.ANGLEMIDDLE, 1);
+             EXPECT_EQ(s.language, 0);
+             EXPECT_EQ(s.magnification, 10);
+             EXPECT_EQ(s.textAlignment, 0);
+             EXPECT_EQ(s.markSizeMiddle, 1);
          }},
         {"[General]\nLanguage=zero\nStrAlign=$3\n[TeXPreview]\nCOMPILEDELAY=12x\n",
          [](const Settings& s) {
-             EXPECT_EQ(s.Language, 1); // malformed: the default
-             EXPECT_EQ(s.StrAlign, 3); // "$" hexadecimal is a number
-             EXPECT_EQ(s.COMPILEDELAY, 400);
+             EXPECT_EQ(s.language, 1);      // malformed: the default
+             EXPECT_EQ(s.textAlignment, 3); // "$" hexadecimal is a number
+             EXPECT_EQ(s.compileDelay, 400);
          }},
         {"[OutPut]\nCRLFFLG=7\nUTF8FLG=2\nWINDVIPRO=2\nUSEGRAPHICX=1\nCOLORFLG=0\nXCOLORFLG=-1\n",
          [](const Settings& s) {
-             EXPECT_EQ(s.CRLFFLG, 1);
-             EXPECT_FALSE(s.UTF8FLG);
-             EXPECT_FALSE(s.WINDVIPRO); // present and not 1: off
-             EXPECT_TRUE(s.USEGRAPHICX);
-             EXPECT_FALSE(s.COLORFLG);
-             EXPECT_TRUE(s.XCOLORFLG); // -1 marks "missing": kept
+             EXPECT_EQ(s.lineEnd, 1);
+             EXPECT_FALSE(s.utf8);
+             EXPECT_FALSE(s.winDviPro); // present and not 1: off
+             EXPECT_TRUE(s.useGraphicx);
+             EXPECT_FALSE(s.colorOutput);
+             EXPECT_TRUE(s.useXcolor); // -1 marks "missing": kept
          }},
         {"[OutPut]\nCRLFFLG=0\nUTF8FLG=1\nUNITLENGTH=0\nGRIDLENGTH=7\n",
          [](const Settings& s) {
-             EXPECT_EQ(s.CRLFFLG, 0);
-             EXPECT_TRUE(s.UTF8FLG);
-             EXPECT_EQ(s.UNITLENGTH, 0);
-             EXPECT_EQ(s.GRIDLENGTH, 2); // no such grid: kept
+             EXPECT_EQ(s.lineEnd, 0);
+             EXPECT_TRUE(s.utf8);
+             EXPECT_EQ(s.unitLength, 0);
+             EXPECT_EQ(s.gridLength, 2); // no such grid: kept
          }},
         {"[TexEPS]\nBBMERGE=-999\nDVIPDFMX=\n",
          [](const Settings& s) {
-             EXPECT_EQ(s.BBMERGE, -3);
-             EXPECT_EQ(s.DVIPDFMX, ""); // present but empty is a value
+             EXPECT_EQ(s.boundingBoxMargin, -3);
+             EXPECT_EQ(s.dviToPdfProgram, ""); // present but empty is a value
          }},
         {"[TexEPS]\nBBMERGE=-5\nDEFPDFPATH=/pdf\n",
          [](const Settings& s) {
-             EXPECT_EQ(s.BBMERGE, -5);
-             EXPECT_EQ(s.DEFPDFPATH, "/pdf");
+             EXPECT_EQ(s.boundingBoxMargin, -5);
+             EXPECT_EQ(s.exportFolder, "/pdf");
          }},
         {"[Line]\nVeryThin=-1\nThin=abc\nThick=0\nDashLength=1.5\nDotGap=0\n"
          "[Paint]\nDarkGray=-0.1\nLightGray=0,5\n",
          [](const Settings& s) {
-             EXPECT_EQ(s.VeryThin, 3);
-             EXPECT_EQ(s.Thin, 7);
-             EXPECT_EQ(s.Thick, 0);
-             EXPECT_EQ(s.DashLength, 0.1);
-             EXPECT_EQ(s.DotGap, 0.05);
-             EXPECT_EQ(s.DarkGray, 0.75);
-             EXPECT_EQ(s.LightGray, 0.25); // a comma is not a decimal point here
+             EXPECT_EQ(s.veryThin, 3);
+             EXPECT_EQ(s.thin, 7);
+             EXPECT_EQ(s.thick, 0);
+             EXPECT_EQ(s.dashLength, 0.1);
+             EXPECT_EQ(s.dotGap, 0.05);
+             EXPECT_EQ(s.darkGray, 0.75);
+             EXPECT_EQ(s.lightGray, 0.25); // a comma is not a decimal point here
          }},
         {"[Line]\nDashLength=0\nDotGap=1\n[Paint]\nDarkGray=+0.5\nLightGray= 2.5e-1 \n",
          [](const Settings& s) {
-             EXPECT_EQ(s.DashLength, 0.0);
-             EXPECT_EQ(s.DotGap, 1.0);
-             EXPECT_EQ(s.DarkGray, 0.5);
-             EXPECT_EQ(s.LightGray, 0.25);
+             EXPECT_EQ(s.dashLength, 0.0);
+             EXPECT_EQ(s.dotGap, 1.0);
+             EXPECT_EQ(s.darkGray, 0.5);
+             EXPECT_EQ(s.lightGray, 0.25);
          }},
         {"[File]\nDefaultExt=.tex\nFilter=All|*\n",
          [](const Settings& s) {
-             EXPECT_EQ(s.DefaultExt, "tex");
-             EXPECT_EQ(s.Filter, "All|*");
+             EXPECT_EQ(s.defaultExt, "tex");
+             EXPECT_EQ(s.filter, "All|*");
          }},
         {"[File]\nDefaultExt=*.pic.tex\n",
-         [](const Settings& s) { EXPECT_EQ(s.DefaultExt, "pic.tex"); }},
+         [](const Settings& s) { EXPECT_EQ(s.defaultExt, "pic.tex"); }},
         {"[Color]\nCursor=red\nSelect=Gray\nMove=Silver\nCopy=Teal\n",
          [](const Settings& s) {
-             EXPECT_EQ(s.CursorColor, 0x008000); // names are case-sensitive
-             EXPECT_EQ(s.SelectColor, 0x808080);
-             EXPECT_EQ(s.MoveColor, 0xC0C0C0);
-             EXPECT_EQ(s.CopyColor, 0x808000);
+             EXPECT_EQ(s.cursorColor, 0x008000); // names are case-sensitive
+             EXPECT_EQ(s.selectColor, 0x808080);
+             EXPECT_EQ(s.moveColor, 0xC0C0C0);
+             EXPECT_EQ(s.copyColor, 0x808000);
          }},
-        {"[Color]\nUSEDEFINECOLOR=0\n", [](const Settings& s) { EXPECT_FALSE(s.USEDEFINECOLOR); }},
+        {"[Color]\nUSEDEFINECOLOR=0\n", [](const Settings& s) { EXPECT_FALSE(s.useDefineColor); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -566,26 +566,26 @@ TEST(ReadSettings, HistoryStopsAtTheFirstEmptyEntry) {
     };
     for (const Case& c : cases) {
         Settings start;
-        start.History = {"/left/over.tex"};
-        EXPECT_EQ(read(c.file, start).History, c.expected) << c.file;
+        start.history = {"/left/over.tex"};
+        EXPECT_EQ(read(c.file, start).history, c.expected) << c.file;
     }
 }
 
 TEST(ReadSettings, CustomColorsAreSwappedIntoTheDialogsOrder) {
     const Settings s = read("[Color]\nColorA=$FF0000\nColorB=A208FF\nColorC=$12\nColorP=$abcdef\n");
-    ASSERT_EQ(s.CustomColors.size(), 16u);
-    EXPECT_EQ(s.CustomColors[0], "ColorA=0000FF");
-    EXPECT_EQ(s.CustomColors[1], "ColorB=FF08A2");
-    EXPECT_EQ(s.CustomColors[2], "ColorC=000000"); // not six digits: the default
-    EXPECT_EQ(s.CustomColors[3], "ColorD=000000");
-    EXPECT_EQ(s.CustomColors[15], "ColorP=efcdab");
+    ASSERT_EQ(s.customColors.size(), 16u);
+    EXPECT_EQ(s.customColors[0], "ColorA=0000FF");
+    EXPECT_EQ(s.customColors[1], "ColorB=FF08A2");
+    EXPECT_EQ(s.customColors[2], "ColorC=000000"); // not six digits: the default
+    EXPECT_EQ(s.customColors[3], "ColorD=000000");
+    EXPECT_EQ(s.customColors[15], "ColorP=efcdab");
 }
 
 TEST(ReadSettings, UserColorsTakeNameAndColour) {
     TexColorTable colors;
     setUserColor(colors, 4, "Stale", "123456");
     Settings s;
-    ReadSettings(IniFile("[Color]\n"
+    readSettings(IniFile("[Color]\n"
                          "Color1=Brick=$B22222\n"
                          "Color2=no equals sign\n"
                          "Color3=Odd=zz\n"
@@ -621,10 +621,10 @@ TEST(Settings, RewritingAFileKeepsItsOwnLinesInPlace) {
                                    "[Mine]\n"
                                    "Foo=bar\n";
     Settings s = changedSettings();
-    s.Language = 1;
-    s.ANGLESMALL = 70;
+    s.language = 1;
+    s.markSizeSmall = 70;
     IniFile ini(handEdited);
-    WriteSettings(ini, s, TexColorTable{});
+    writeSettings(ini, s, TexColorTable{});
     const std::string text = ini.text();
     const std::string expectedStart =
         "; my kreslit settings\n"
@@ -651,7 +651,7 @@ TEST(Settings, RewritingAFileKeepsItsOwnLinesInPlace) {
 
     Settings readBack;
     TexColorTable colors;
-    ReadSettings(IniFile(text), readBack, colors);
+    readSettings(IniFile(text), readBack, colors);
     expectSameSettings(readBack, s);
 }
 
@@ -690,29 +690,29 @@ TEST(SettingReal, FormatsWithThreeDecimalsAndParsesStrictly) {
 
 TEST(SettingsFilePath, OverrideThenPortableThenXdg) {
     TempFolder folder;
-    const std::string exeDir = folder / "bin";
-    fs::create_directories(exeDir);
+    const std::string executableDir = folder / "bin";
+    fs::create_directories(executableDir);
     const std::string home = folder / "home";
     ScopedEnv homeEnv("HOME", home.c_str());
 
     {
         ScopedEnv xdg("XDG_CONFIG_HOME", (folder / "config").c_str());
-        EXPECT_EQ(settingsFilePath(exeDir, "/etc/other.ini"), "/etc/other.ini");
-        EXPECT_EQ(settingsFilePath(exeDir, ""), folder / "config/kreslit/kreslit.ini");
+        EXPECT_EQ(settingsFilePath(executableDir, "/etc/other.ini"), "/etc/other.ini");
+        EXPECT_EQ(settingsFilePath(executableDir, ""), folder / "config/kreslit/kreslit.ini");
     }
     {
         ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
-        EXPECT_EQ(settingsFilePath(exeDir, ""), home + "/.config/kreslit/kreslit.ini");
+        EXPECT_EQ(settingsFilePath(executableDir, ""), home + "/.config/kreslit/kreslit.ini");
     }
     {
         ScopedEnv xdg("XDG_CONFIG_HOME", "relative/config"); // ignored, as XDG asks
-        EXPECT_EQ(settingsFilePath(exeDir, ""), home + "/.config/kreslit/kreslit.ini");
+        EXPECT_EQ(settingsFilePath(executableDir, ""), home + "/.config/kreslit/kreslit.ini");
     }
-    std::ofstream(exeDir + "/kreslit.ini") << "[General]\n";
+    std::ofstream(executableDir + "/kreslit.ini") << "[General]\n";
     {
         ScopedEnv xdg("XDG_CONFIG_HOME", (folder / "config").c_str());
-        EXPECT_EQ(settingsFilePath(exeDir, ""), exeDir + "/kreslit.ini");
-        EXPECT_EQ(settingsFilePath(exeDir, "/etc/other.ini"), "/etc/other.ini");
+        EXPECT_EQ(settingsFilePath(executableDir, ""), executableDir + "/kreslit.ini");
+        EXPECT_EQ(settingsFilePath(executableDir, "/etc/other.ini"), "/etc/other.ini");
     }
 }
 
@@ -724,17 +724,17 @@ TEST(SettingsFileOnDisk, FirstStartWritesTheFirstFileAndKeepsTheStartValues) {
     ASSERT_TRUE(loadSettingsAtStart(path, s, colors));
 
     IniFile first;
-    WriteFirstSettings(first, Settings{}, TexColorTable{});
+    writeFirstSettings(first, Settings{}, TexColorTable{});
     EXPECT_EQ(readFile(path), first.text());
     // The file is not read back: the blanks that lead the parameter lines stay.
     expectSameSettings(s, Settings{});
-    EXPECT_EQ(s.LightGray, 0.3);
+    EXPECT_EQ(s.lightGray, 0.3);
 
     // The next start reads the file.
     Settings next;
-    next.COMPILEDELAY = 7;
+    next.compileDelay = 7;
     ASSERT_TRUE(loadSettingsAtStart(path, next, colors));
-    EXPECT_EQ(next.COMPILEDELAY, 100);
+    EXPECT_EQ(next.compileDelay, 100);
 }
 
 TEST(SettingsFileOnDisk, ExitRewritesTheExistingFile) {

@@ -25,9 +25,9 @@ TEST(FileDialogs, SettingsReplaceTheDefaults) {
     FileDialogRequest r = saveDialogRequest(s);
     EXPECT_EQ(r.filter, SaveDialogFilter);
     EXPECT_EQ(r.defaultExt, "tex");
-    s.Filter = "TeX|*.tex";
-    s.DefaultExt = "fig";
-    s.InitialDir = "/tmp";
+    s.filter = "TeX|*.tex";
+    s.defaultExt = "fig";
+    s.initialDir = "/tmp";
     r = openDialogRequest(s);
     EXPECT_EQ(r.filter, "TeX|*.tex");
     EXPECT_EQ(r.defaultExt, "fig");
@@ -40,7 +40,8 @@ TEST(FileDialogs, NamesAndPaths) {
     EXPECT_EQ(fileNameOnly("/a/b/fig.tex"), "fig.tex");
     EXPECT_EQ(folderOf("/a/b/fig.tex"), "/a/b");
 
-    const fs::path dir = fs::temp_directory_path() / ("kreslit-window-paths-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("kreslit-window-paths-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "sub");
     std::ofstream(dir / "fig.tex") << "x";

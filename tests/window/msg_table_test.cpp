@@ -14,23 +14,23 @@ bool isAscii(const std::string& s) {
 }
 
 TEST(MsgTableTest, BothLanguagesFilledEnglishFirst) {
-    EXPECT_EQ(Msg(0, 0), "");
-    EXPECT_EQ(Msg(0, 1), "");
+    EXPECT_EQ(msg(0, 0), "");
+    EXPECT_EQ(msg(0, 1), "");
     for (int n = 1; n < MsgCount; ++n) {
-        EXPECT_FALSE(Msg(n, 0).empty()) << n;
-        EXPECT_FALSE(Msg(n, 1).empty()) << n;
-        EXPECT_TRUE(isAscii(Msg(n, 0))) << n;
+        EXPECT_FALSE(msg(n, 0).empty()) << n;
+        EXPECT_FALSE(msg(n, 1).empty()) << n;
+        EXPECT_TRUE(isAscii(msg(n, 0))) << n;
     }
     // Every Japanese message but the ones made of latin letters and numbers alone.
-    EXPECT_FALSE(isAscii(Msg(MsgAskSave, 1)));
-    EXPECT_FALSE(isAscii(Msg(MsgFileMissing, 1)));
-    EXPECT_EQ(Msg(MsgCount, 0), "");
-    EXPECT_EQ(Msg(-1, 1), "");
+    EXPECT_FALSE(isAscii(msg(MsgAskSave, 1)));
+    EXPECT_FALSE(isAscii(msg(MsgFileMissing, 1)));
+    EXPECT_EQ(msg(MsgCount, 0), "");
+    EXPECT_EQ(msg(-1, 1), "");
 }
 
 TEST(MsgTableTest, FileFilterComesInPairs) {
     for (int language : {0, 1}) {
-        const std::string filter = Msg(MsgFileFilter, language);
+        const std::string filter = msg(MsgFileFilter, language);
         EXPECT_EQ(std::count(filter.begin(), filter.end(), '|'), 5) << language;
     }
 }

@@ -7,7 +7,7 @@ namespace {
 
 TEST(ScrollIntoView, KeepsVisiblePointsAndLandsOthersNearTheEdge) {
     const struct {
-        int coordinate, seido, position, extent, expected;
+        int coordinate, unitsPerPixel, position, extent, expected;
     } cases[] = {
         {400, 10, 0, 800, 0},                            // visible: nothing moves
         {9000, 10, 0, 800, 780},                         // 900 px: 120 from the left edge
@@ -17,8 +17,9 @@ TEST(ScrollIntoView, KeepsVisiblePointsAndLandsOthersNearTheEdge) {
         {9013, 2, 0, 900, 4380},                         // positions stay on the 20-pixel grain
     };
     for (const auto& c : cases)
-        EXPECT_EQ(scrollPositionToShow(c.coordinate, c.seido, c.position, c.extent), c.expected)
-            << c.coordinate << " at " << c.seido;
+        EXPECT_EQ(scrollPositionToShow(c.coordinate, c.unitsPerPixel, c.position, c.extent),
+                  c.expected)
+            << c.coordinate << " at " << c.unitsPerPixel;
 }
 
 TEST(CursorNearEdge, ScrollsByFortyPixelsNeverBelowZero) {
@@ -29,7 +30,7 @@ TEST(CursorNearEdge, ScrollsByFortyPixelsNeverBelowZero) {
         {760, 0, 800, 0},                       // exactly 40 away: stays
         {230, 200, 800, 160},                   // within 40 of the left edge
         {10, 0, 800, 0},                        // at the left edge of the picture
-        {20, 20, 800, 0},     {900, 0, 800, 0}, // off screen: the rule leaves it to SCrBarSet
+        {20, 20, 800, 0},     {900, 0, 800, 0}, // off screen: the rule leaves it to scrollToShow
     };
     for (const auto& c : cases)
         EXPECT_EQ(scrollPositionAwayFromEdge(c.px, c.position, c.extent), c.expected) << c.px;

@@ -1,0 +1,183 @@
+// A drawing window's creation and reset, keyboard handling on and off, activation and
+// the renderer's view of the window.
+#include "window/drawing_window.h"
+
+#include "render/text_metrics.h"
+#include "window/color_swatch.h"
+#include "window/image_view.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int StartImageSize = 1000; // pixels at x1: the 10000-unit picture
+constexpr int StartScrollStep = 20;
+} // namespace
+
+DrawingWindow::DrawingWindow(FrameLink& frame, QWidget* parent)
+    : QWidget(parent), frame_(frame), controls_(frame.controls()), shared_(frame.shared()),
+      prompter_(*this, frame.prompter()) {
+    setObjectName("Form1");
+    scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName("ScrollBox1");
+    scrollArea->setWidgetResizable(false);
+    scrollArea->horizontalScrollBar()->setSingleStep(StartScrollStep);
+    scrollArea->verticalScrollBar()->setSingleStep(StartScrollStep);
+    scrollArea->installEventFilter(this);
+    imageView = new ImageView(image);
+    scrollArea->setWidget(imageView);
+    // Whatever draws on the image, the screen follows: the view repaints when the event
+    // loop next runs.
+    image.setChangeListener([view = imageView] { view->update(); });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollArea);
+    createPopupMenus();
+    installMouseInput();
+    formCreate();
+}
+
+DrawingWindow::~DrawingWindow() {
+    formDestroy();
+}
+
+void DrawingWindow::formCreate() {
+    figure.freeAllShapes();
+    figure.shapeCount = 0;
+    figure.deletedCount = 0;
+    move(0, 0);
+    resize(frame_.childArea());
+    image.resize(StartImageSize, StartImageSize);
+    imageWidth = imageHeight = StartImageSize;
+    imageView->followImageSize();
+    scrollArea->horizontalScrollBar()->setValue(0);
+    scrollArea->verticalScrollBar()->setValue(0);
+    resetState();
+    if (language() == 0) englishPopupCaptions();
+    repaintFigure();
+    controlPointCount = 0;
+}
+
+void DrawingWindow::resetState() {
+    figure.reEdited = 0;
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    controlPointCount = 0;
+    changeMode(ModeEvent::Reset);
+    doubleClicked = keyboardMode = drawingCurve = popupOpen = areaSelecting = mouseMode = false;
+    figure.selection.clear();
+    movedCount = 0;
+    fileName.clear();
+    bitmapFileName.clear();
+
+    offset = {0, 0};
+    // The image size goes with the scale: the magnification below rescales both.
+    unitsPerPixel = 10;
+    imageWidth = imageHeight = StartImageSize;
+    cursorPoint = {400, 400};
+    figure.extents = {unitsPerPixel, canvasTextMeasure(unitsPerPixel)};
+    resetShapeBeingDrawn();
+
+    controls_.setText(controls_.angleLabel, "");
+    controls_.setText(controls_.distanceLabel, "");
+    resumeKeys();
+    resetCommands();
+
+    switch (10 / shared_.settings.magnification) {
+    case 1:
+        chooseMagnification(10);
+        break;
+    case 2:
+        chooseMagnification(5);
+        break;
+    case 5:
+        chooseMagnification(2);
+        break;
+    default:
+        chooseMagnification(1);
+        break;
+    }
+}
+
+void DrawingWindow::resetShapeBeingDrawn() {
+    Shape& cs = figure.draft;
+    cs.kind = ShapeKind::None;
+    cs.penWidth = PenWidth::Thin;
+    cs.penType = PenType::Solid;
+    cs.paint = Paint::None;
+    cs.foreColor = shared_.attributes.foreground.color;
+    cs.foreColorName = shared_.attributes.foreground.name;
+    cs.backColor = shared_.attributes.background.color;
+    cs.backColorName = shared_.attributes.background.name;
+    cs.pointCount = 0;
+    cs.text.clear();
+    cs.next = nullptr;
+}
+
+void DrawingWindow::formActivate() {
+    controls_.setVisible(controls_.foreSwatch, shared_.settings.colorOutput);
+    controls_.setVisible(controls_.backSwatch, shared_.settings.colorOutput);
+}
+
+void DrawingWindow::resumeKeys() {
+    setEnabled(true);
+    keysEnabled = true;
+    controls_.setEnabled(controls_.toolPanel, true);
+}
+
+void DrawingWindow::suspendKeys() {
+    keysEnabled = false;
+}
+
+void DrawingWindow::applicationActivate() {
+    setEnabled(true);
+    keysEnabled = true;
+}
+
+std::string DrawingWindow::caption() const {
+    return windowTitle().toStdString();
+}
+
+void DrawingWindow::setCaption(const std::string& caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+int DrawingWindow::language() const {
+    return shared_.settings.language;
+}
+
+QMdiSubWindow* DrawingWindow::subWindow() const {
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+ViewState& DrawingWindow::view() {
+    view_.unitsPerPixel = unitsPerPixel;
+    view_.cursorPoint = cursorPoint;
+    view_.offset = offset;
+    view_.copying = mode() == EditorMode::Copy;
+    view_.transformRunning = transformRuns(mode());
+    view_.rotating = mode() == EditorMode::Rotate;
+    view_.rotationAngle = rotationAngle;
+    view_.zoomCenter = zoomCenter;
+    return view_;
+}
+
+FigurePainter DrawingWindow::painter() {
+    ensureGridImage();
+    FigurePainter p(figure, image, shared_.gridImage, shared_.settings, view());
+    p.setAfterRedraw([this] { updateCommands(); });
+    p.setScratch(&scratchImage);
+    return p;
+}
+
+ShapeRenderer DrawingWindow::renderer() {
+    return ShapeRenderer(image, shared_.settings, view());
+}
+
+void DrawingWindow::ensureGridImage() {
+    if (shared_.gridImage.width() != imageWidth || shared_.gridImage.height() != imageHeight)
+        makeGridImage(shared_.gridImage, imageWidth, imageHeight);
+}
