@@ -25,33 +25,26 @@ class Iconv {
     // Converts all of in; an input sequence that cannot be converted is replaced by
     // `substitute` and `unit` bytes are skipped.
     std::string convert(const std::string& in, const std::string& substitute, size_t unit) {
-        std::string out;
-        char buffer[4096];
-        char* src = const_cast<char*>(in.data());
-        size_t srcLeft = in.size();
-        while (true) {
-            char* dst = buffer;
-            size_t dstLeft = sizeof buffer;
-            const size_t r = iconv(cd_, srcLeft ? &src : nullptr, &srcLeft, &dst, &dstLeft);
-            out.append(buffer, dst - buffer);
-            if (r != static_cast<size_t>(-1)) {
-                if (srcLeft == 0) break;
-                continue;
-            }
-            if (errno == E2BIG) continue;
-            // EILSEQ, or EINVAL for a sequence cut off at the end.
+        return *run(in, [&](std::string& out, char*& src, size_t& srcLeft) {
             out += substitute;
             const size_t step = std::min(unit, srcLeft);
             src += step;
             srcLeft -= step;
-            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-            if (srcLeft == 0) break;
-        }
-        return out;
+            return true;
+        });
     }
 
     // Converts all of in, or nothing when any part of it cannot be converted.
     std::optional<std::string> convertExactly(std::string_view in) {
+        return run(in, [](std::string&, char*&, size_t&) { return false; });
+    }
+
+  private:
+    // The conversion loop; at a sequence that cannot be converted (EILSEQ, or EINVAL for
+    // one cut off at the end) `unconvertible` either steps over it and returns true, or
+    // returns false and the result is nothing.
+    template <class Unconvertible>
+    std::optional<std::string> run(std::string_view in, Unconvertible unconvertible) {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         std::string out;
         char buffer[4096];
@@ -64,13 +57,15 @@ class Iconv {
             out.append(buffer, dst - buffer);
             if (r != static_cast<size_t>(-1)) {
                 if (srcLeft == 0) return out;
-            } else if (errno != E2BIG) {
-                return std::nullopt;
+                continue;
             }
+            if (errno == E2BIG) continue;
+            if (!unconvertible(out, src, srcLeft)) return std::nullopt;
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+            if (srcLeft == 0) return out;
         }
     }
 
-  private:
     iconv_t cd_;
 };
 
