@@ -3,6 +3,7 @@
 #include "editing/editor.h"
 
 #include "editing/cursor.h"
+#include "model/shape_list.h"
 #include "model/snap_points.h"
 
 #include <algorithm>
@@ -29,6 +30,25 @@ int movedPoints(const Shape& s) {
     default:
         return s.pointCount;
     }
+}
+
+ShapeSet unite(const ShapeSet& a, const ShapeSet& b) {
+    ShapeSet u = a;
+    for (int i = 0; i <= ShapeSet::Limit; ++i)
+        if (b.contains(i)) u.insert(i);
+    return u;
+}
+
+ShapeSet only(int n) {
+    ShapeSet s;
+    s.insert(n);
+    return s;
+}
+
+void clearDraft(Shape& draft) {
+    draft.pointCount = 0;
+    draft.kind = ShapeKind::None;
+    draft.next = nullptr;
 }
 
 } // namespace
@@ -211,4 +231,92 @@ void Editor::keyTransform(uint16_t key, Modifiers shift) {
     keyboardMode = true;
     mouseMode = false;
     applyTransformPreview();
+}
+
+bool Editor::stepCurrent(bool up) {
+    Figure& f = figure;
+    if (f.shapeCount < 1) return false;
+    view_.toggleSelectionFrame();
+    previousSelection = f.selection;
+    if (up)
+        f.current = f.current < 2 ? f.shapeCount : f.current - 1;
+    else
+        f.current = f.current < f.shapeCount ? f.current + 1 : 1;
+    f.selection = only(f.current);
+    f.updateSelectionArea();
+    view_.redrawShapes(unite(previousSelection, f.selection));
+    view_.toggleSelectionFrame();
+    cursorToReferencePoint(*f.shapeAt(f.current));
+    return true;
+}
+
+void Editor::reviveDeleted() {
+    Figure& f = figure;
+    if (f.deletedCount < 1) return;
+    view_.toggleSelectionFrame();
+    if (f.current == 0) f.current = 1;
+    const ShapeSet before = f.selection;
+    if (f.reviveLast()) {
+        // The revived shape pushes every number from current on one up.
+        previousSelection.clear();
+        for (int i = 1; i <= ShapeSet::Limit; ++i)
+            if (before.contains(i)) previousSelection.insert(i >= f.current ? i + 1 : i);
+        modified = true;
+    }
+    clearDraft(f.draft);
+    f.selection = only(f.current);
+    f.updateSelectionArea();
+    view_.redrawShapes(unite(f.selection, previousSelection));
+    view_.toggleSelectionFrame();
+}
+
+void Editor::deleteSelection() {
+    Figure& f = figure;
+    if (f.shapeCount < 1) return;
+    view_.toggleSelectionFrame();
+    f.deleteSelected();
+    f.selection = only(f.current);
+    f.updateSelectionArea();
+    view_.redrawFigure();
+    view_.toggleSelectionFrame();
+    modified = true;
+    clearDraft(f.draft);
+}
+
+void Editor::reordered() {
+    Figure& f = figure;
+    modified = true;
+    f.updateSelectionArea();
+    view_.redrawSelectionArea();
+    view_.toggleSelectionFrame();
+    frame_.showSelectionMessage(f.current, f.deletedCount);
+    popupOpen = false;
+}
+
+void Editor::raiseSelection() {
+    Figure& f = figure;
+    view_.toggleSelectionFrame();
+    const int last = f.shapeCount;
+    int moved = 0;
+    for (int j = 1; j <= std::min(last, ShapeSet::Limit); ++j)
+        if (f.selection.contains(j) && f.shapes->moveItem(j - moved, last)) ++moved;
+    f.current = f.shapeCount;
+    f.selection.clear();
+    for (int i = f.shapeCount - moved + 1; i <= f.shapeCount; ++i)
+        f.selection.insert(i);
+    reordered();
+}
+
+void Editor::lowerSelection() {
+    Figure& f = figure;
+    view_.toggleSelectionFrame();
+    int moved = 0;
+    for (int n = std::min(f.shapeCount, ShapeSet::Limit); n >= 1; --n)
+        // The shapes already moved to the front push this one up by their number.
+        if (f.selection.contains(n) && f.shapes->moveItem(n + moved, 1)) ++moved;
+    f.current = std::min(f.shapeCount, 1); // no current shape in an empty list
+    f.selection.clear();
+    for (int i = 1; i <= moved; ++i)
+        f.selection.insert(i);
+    reordered();
 }

@@ -29,6 +29,19 @@ class Editor {
     // The selection is exactly the current shape.
     bool singleSelection() const;
 
+    // Keys of the select state that change the list or walk it. Up and Down make the
+    // previous or next shape (wrapping round) current and the only one selected, the cursor
+    // at its reference point; false on an empty list.
+    bool stepCurrent(bool up);
+    // Insert: the shape deleted last comes back at the current position and is selected.
+    void reviveDeleted();
+    // Delete: the selected shapes go to the deleted list; the current one stays selected.
+    void deleteSelection();
+    // The selected shapes to the top or the bottom of the list, in their order, still
+    // selected.
+    void raiseSelection();
+    void lowerSelection();
+
     // A key of the transform state (a move, copy, zoom or rotation runs): arrows and the
     // snaps move the preview, Enter keeps the result, Esc puts the shapes back.
     void keyTransform(uint16_t key, Modifiers shift);
@@ -61,6 +74,8 @@ class Editor {
 
   private:
     void applyTransformPreview();
+    // After a change of order: the list is modified and the selection shown anew.
+    void reordered();
 
     EditorView& view_;
     EditorFrame& frame_;

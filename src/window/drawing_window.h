@@ -161,8 +161,6 @@ class DrawingWindow : public QWidget {
     void select(const ShapeSet& set, bool add = false);
     void enterSelectMode(const ShapeSet& set);
     void startSelectMode();
-    void raiseSelection();
-    void lowerSelection();
     void deleteLastShape();
     void clearAllShapes();
     void deleteSelection();
@@ -289,8 +287,6 @@ class DrawingWindow : public QWidget {
     template <class T> T chosenValue(std::optional<T>& value, T fallback);
     // The selection frame and the selected shapes drawn again.
     void redrawSelection();
-    // After a change of the list order: the selection's new area redrawn and framed.
-    void reordered();
     // window_state.cpp
     void resetShapeBeingDrawn();
     QMdiSubWindow* subWindow() const;

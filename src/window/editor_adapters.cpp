@@ -21,6 +21,10 @@ void WindowEditorView::redrawSelectionArea() {
     form_.painter().redrawSelectionArea();
 }
 
+void WindowEditorView::redrawShapes(const ShapeSet& shapes) {
+    form_.painter().redrawOverlapping(shapes);
+}
+
 void WindowEditorView::movePointerTo(Point point) {
     form_.movePointerTo(point.x, point.y);
 }

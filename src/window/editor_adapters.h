@@ -14,6 +14,7 @@ class WindowEditorView : public EditorView {
     void redrawFigure() override;
     void clearArea(Point corner1, Point corner2) override;
     void redrawSelectionArea() override;
+    void redrawShapes(const ShapeSet& shapes) override;
     void movePointerTo(Point point) override;
     void toggleSelectionFrame() override;
     void toggleCursor(int mode) override;

@@ -10,19 +10,6 @@
 
 namespace {
 
-ShapeSet unite(const ShapeSet& a, const ShapeSet& b) {
-    ShapeSet u = a;
-    for (int i = 0; i <= ShapeSet::Limit; ++i)
-        if (b.contains(i)) u.insert(i);
-    return u;
-}
-
-ShapeSet only(int n) {
-    ShapeSet s;
-    s.insert(n);
-    return s;
-}
-
 // Members of the selection; shape numbers start at 1.
 bool someSelected(const ShapeSet& s) {
     return !s.empty() && !(s.size() == 1 && s.contains(0));
@@ -60,55 +47,13 @@ void DrawingWindow::keySelect(uint16_t key, Modifiers shift) {
         return;
     case Key::Up:
     case Key::Down:
-        if (f.shapeCount >= 1) {
-            painter().toggleSelectionFrame();
-            previousSelection = f.selection;
-            if (key == Key::Up)
-                f.current = f.current < 2 ? f.shapeCount : f.current - 1;
-            else
-                f.current = f.current < f.shapeCount ? f.current + 1 : 1;
-            f.selection = only(f.current);
-            f.updateSelectionArea();
-            painter().redrawOverlapping(unite(previousSelection, f.selection));
-            painter().toggleSelectionFrame();
-            cursorToReferencePoint(*f.shapeAt(f.current));
-            select(f.selection);
-        }
+        if (editor_.stepCurrent(key == Key::Up)) select(f.selection);
         break;
     case Key::Insert:
-        if (f.deletedCount >= 1) {
-            painter().toggleSelectionFrame();
-            if (f.current == 0) f.current = 1;
-            const ShapeSet before = f.selection;
-            if (f.reviveLast()) {
-                // The revived shape pushes every number from current on one up.
-                previousSelection.clear();
-                for (int i = 1; i <= ShapeSet::Limit; ++i)
-                    if (before.contains(i)) previousSelection.insert(i >= f.current ? i + 1 : i);
-                modified = true;
-            }
-            f.draft.pointCount = 0;
-            f.draft.kind = ShapeKind::None;
-            f.draft.next = nullptr;
-            f.selection = only(f.current);
-            f.updateSelectionArea();
-            painter().redrawOverlapping(unite(f.selection, previousSelection));
-            painter().toggleSelectionFrame();
-        }
+        editor_.reviveDeleted();
         break;
     case Key::Delete:
-        if (f.shapeCount >= 1) {
-            painter().toggleSelectionFrame();
-            f.deleteSelected();
-            f.selection = only(f.current);
-            f.updateSelectionArea();
-            painter().redrawAll();
-            painter().toggleSelectionFrame();
-            modified = true;
-            f.draft.pointCount = 0;
-            f.draft.kind = ShapeKind::None;
-            f.draft.next = nullptr;
-        }
+        editor_.deleteSelection();
         break;
     case 'C':
     case 'M':

@@ -118,44 +118,6 @@ void DrawingWindow::endReEdit() {
     if (figure.reEdited > 0 && !showsSelection(mode())) pressEsc();
 }
 
-void DrawingWindow::reordered() {
-    Figure& f = figure;
-    modified = true;
-    f.updateSelectionArea();
-    painter().redrawSelectionArea();
-    painter().toggleSelectionFrame();
-    showSelectionMessage(f.current, f.deletedCount);
-    popupOpen = false;
-}
-
-void DrawingWindow::raiseSelection() {
-    Figure& f = figure;
-    painter().toggleSelectionFrame();
-    const int last = f.shapeCount;
-    int moved = 0;
-    for (int j = 1; j <= std::min(last, ShapeSet::Limit); ++j)
-        if (f.selection.contains(j) && f.shapes->moveItem(j - moved, last)) ++moved;
-    f.current = f.shapeCount;
-    f.selection.clear();
-    for (int i = f.shapeCount - moved + 1; i <= f.shapeCount; ++i)
-        f.selection.insert(i);
-    reordered();
-}
-
-void DrawingWindow::lowerSelection() {
-    Figure& f = figure;
-    painter().toggleSelectionFrame();
-    int moved = 0;
-    for (int n = std::min(f.shapeCount, ShapeSet::Limit); n >= 1; --n)
-        // The shapes already moved to the front push this one up by their number.
-        if (f.selection.contains(n) && f.shapes->moveItem(n + moved, 1)) ++moved;
-    f.current = std::min(f.shapeCount, 1); // no current shape in an empty list
-    f.selection.clear();
-    for (int i = 1; i <= moved; ++i)
-        f.selection.insert(i);
-    reordered();
-}
-
 void DrawingWindow::deleteLastShape() {
     endReEdit();
     initShape(figure.draft);

@@ -1,0 +1,138 @@
+// The select state of the editor core with a fake view and frame: walking the list with
+// wrap-round, deleting and reviving at the current shape, and moving the selection to the
+// top or bottom of the list, each leaving the selection frame shown.
+#include "editing/editor.h"
+#include "fake_editor_surroundings.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+ShapeSet set(std::initializer_list<int> numbers) {
+    ShapeSet s;
+    for (int n : numbers)
+        s.insert(n);
+    return s;
+}
+
+class SelectTest : public testing::Test {
+  protected:
+    // Lines whose first x, divided by 100, is their number at the start.
+    void numberedLines(int n) {
+        for (int i = 1; i <= n; ++i) {
+            Shape s;
+            s.kind = ShapeKind::Line;
+            s.pointCount = 2;
+            s.points[0] = {100 * i, 100};
+            s.points[1] = {100 * i, 900};
+            ASSERT_TRUE(fig().insertCopy(i, s));
+        }
+    }
+    // The select state over these shapes, the last of them current.
+    void selectShapes(const ShapeSet& shapes) {
+        editor.changeMode(ModeEvent::Select);
+        fig().selection = shapes;
+        for (int i = 1; i <= fig().shapeCount; ++i)
+            if (shapes.contains(i)) fig().current = i;
+        fig().updateSelectionArea();
+    }
+    std::vector<int> order() {
+        std::vector<int> v;
+        for (int i = 1; i <= fig().shapeCount; ++i)
+            v.push_back(fig().shapeAt(i)->points[0].x / 100);
+        return v;
+    }
+    Figure& fig() { return editor.figure; }
+
+    FakeView view;
+    FakeFrame frame;
+    Editor editor{view, frame};
+};
+
+TEST_F(SelectTest, UpAndDownWalkTheListAndWrap) {
+    numberedLines(3);
+    selectShapes(set({1}));
+    ASSERT_TRUE(editor.stepCurrent(true));
+    EXPECT_EQ(fig().current, 3);
+    EXPECT_EQ(fig().selection, set({3}));
+    EXPECT_EQ(editor.previousSelection, set({1}));
+    EXPECT_EQ(view.redrawn, set({1, 3})); // the old and the new selection
+    EXPECT_EQ(editor.cursorPoint, fig().shapeAt(3)->points[0]);
+    EXPECT_TRUE(view.frameShown);
+    ASSERT_TRUE(editor.stepCurrent(false));
+    EXPECT_EQ(fig().current, 1);
+    ASSERT_TRUE(editor.stepCurrent(false));
+    EXPECT_EQ(fig().current, 2);
+    EXPECT_EQ(fig().selection, set({2}));
+    EXPECT_FALSE(editor.modified);
+
+    Editor empty{view, frame};
+    empty.changeMode(ModeEvent::Select);
+    EXPECT_FALSE(empty.stepCurrent(true));
+    EXPECT_EQ(empty.figure.current, 0);
+}
+
+TEST_F(SelectTest, DeleteAndInsertReviveAtTheCurrentShape) {
+    numberedLines(3);
+    selectShapes(set({3}));
+    editor.deleteSelection();
+    EXPECT_EQ(order(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(fig().deletedCount, 1);
+    EXPECT_EQ(fig().current, 2);
+    EXPECT_EQ(fig().selection, set({2}));
+    EXPECT_TRUE(editor.modified);
+    EXPECT_TRUE(view.frameShown);
+
+    selectShapes(set({1, 2}));
+    fig().current = 1;
+    editor.reviveDeleted();
+    EXPECT_EQ(order(), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(fig().selection, set({1}));
+    EXPECT_EQ(editor.previousSelection, set({2, 3})); // the old selection at its new numbers
+    EXPECT_EQ(view.redrawn, set({1, 2, 3}));
+    EXPECT_EQ(fig().deletedCount, 0);
+    EXPECT_TRUE(view.frameShown);
+    editor.reviveDeleted(); // nothing left to revive
+    EXPECT_EQ(fig().shapeCount, 3);
+    EXPECT_TRUE(view.frameShown);
+}
+
+TEST_F(SelectTest, InsertWithNoCurrentShapeRevivesIntoPositionOne) {
+    numberedLines(1);
+    selectShapes(set({1}));
+    editor.deleteSelection();
+    EXPECT_EQ(fig().shapeCount, 0);
+    EXPECT_EQ(fig().current, 0);
+    editor.deleteSelection(); // an empty list: nothing happens
+    EXPECT_EQ(fig().deletedCount, 1);
+    editor.reviveDeleted();
+    EXPECT_EQ(order(), (std::vector<int>{1}));
+    EXPECT_EQ(fig().current, 1);
+    EXPECT_EQ(fig().selection, set({1}));
+}
+
+TEST_F(SelectTest, ZOrderUpAndDown) {
+    numberedLines(8);
+    selectShapes(set({2, 5}));
+    editor.popupOpen = true;
+    editor.raiseSelection();
+    EXPECT_EQ(order(), (std::vector<int>{1, 3, 4, 6, 7, 8, 2, 5}));
+    EXPECT_EQ(fig().selection, set({7, 8}));
+    EXPECT_EQ(fig().current, 8);
+    EXPECT_EQ(frame.message, (Point{8, 0}));
+    EXPECT_TRUE(editor.modified);
+    EXPECT_FALSE(editor.popupOpen);
+    EXPECT_TRUE(view.frameShown);
+
+    selectShapes(set({7, 8}));
+    editor.lowerSelection();
+    EXPECT_EQ(order(), (std::vector<int>{2, 5, 1, 3, 4, 6, 7, 8}));
+    EXPECT_EQ(fig().selection, set({1, 2}));
+    EXPECT_EQ(fig().current, 1);
+    EXPECT_TRUE(view.frameShown);
+}
+
+} // namespace
