@@ -45,6 +45,9 @@ ShapeSet only(int n) {
     return s;
 }
 
+// Line types past these are not in the attribute box, which then keeps what it showed.
+constexpr uint8_t ListedLineTypes = 6;
+
 void clearDraft(Shape& draft) {
     draft.pointCount = 0;
     draft.kind = ShapeKind::None;
@@ -319,4 +322,74 @@ void Editor::lowerSelection() {
     for (int i = 1; i <= moved; ++i)
         f.selection.insert(i);
     reordered();
+}
+
+void Editor::select(const ShapeSet& set, bool add) {
+    Figure& f = figure;
+    int first = 1;
+    while (!set.contains(first) && first < f.shapeCount)
+        ++first;
+    const Shape* shown = f.shapeAt(first);
+    ShapeAttributes& a = frame_.currentAttributes();
+    if (shown) {
+        a.width = shown->penWidth;
+        a.paint = shown->paint;
+        a.foreground = {shown->foreColor, shown->foreColorName};
+        a.background = {shown->backColor, shown->backColorName};
+        if (shown->penType < ListedLineTypes) a.lineType = shown->penType;
+        frame_.showAttributes();
+    }
+    view_.toggleSelectionFrame();
+    if (add) {
+        f.selection = unite(f.selection, set);
+        previousSelection.clear();
+    } else {
+        previousSelection = f.selection;
+        f.selection = set;
+    }
+    f.current = first;
+    frame_.showSelectionMessage(f.current, f.deletedCount);
+    if (shown) {
+        // Values the selected shapes do not share show as mixed.
+        const NamedColor none = frame_.mixedColor();
+        for (int i = 1; i <= std::min(f.shapeCount, ShapeSet::Limit); ++i) {
+            if (!f.selection.contains(i)) continue;
+            for (const Shape* s = f.shapeAt(i); s != nullptr; s = s->next) {
+                if (s->foreColorName != shown->foreColorName) a.foreground = none;
+                if (s->backColorName != shown->backColorName) a.background = none;
+                if (s->penWidth != shown->penWidth) a.width.reset();
+                if (s->penType != shown->penType) a.lineType.reset();
+                if (s->paint != shown->paint) a.paint.reset();
+            }
+        }
+        frame_.showAttributes();
+    }
+    f.updateSelectionArea();
+    view_.redrawShapes(unite(previousSelection, f.selection));
+    view_.toggleSelectionFrame();
+}
+
+void Editor::enterSelectMode(const ShapeSet& set) {
+    Figure& f = figure;
+    view_.toggleCursor(0);
+    frame_.initShape(f.draft);
+    f.recomputeExtents(0);
+    changeMode(ModeEvent::Select);
+    if (f.shapeCount <= 0) {
+        f.current = 0;
+        f.selection.clear();
+    } else {
+        for (int i = std::min(f.shapeCount, ShapeSet::Limit); i >= 1; --i)
+            if (set.contains(i)) {
+                f.current = i;
+                break;
+            }
+        f.selection = set;
+    }
+    f.updateSelectionArea();
+    if (f.current > 0) {
+        view_.redrawSelectionArea();
+        view_.toggleSelectionFrame();
+        select(f.selection, false);
+    }
 }

@@ -29,6 +29,13 @@ class Editor {
     // The selection is exactly the current shape.
     bool singleSelection() const;
 
+    // The select state takes these shapes (or adds them): the first becomes current and the
+    // attribute boxes show what the selected shapes share. The editor is in the select state
+    // and the set is not empty.
+    void select(const ShapeSet& set, bool add = false);
+    // Into the select state with these shapes selected, the highest current.
+    void enterSelectMode(const ShapeSet& set);
+
     // Keys of the select state that change the list or walk it. Up and Down make the
     // previous or next shape (wrapping round) current and the only one selected, the cursor
     // at its reference point; false on an empty list.

@@ -38,6 +38,8 @@ class QScrollArea;
 
 class DrawingWindow : public QWidget {
     Q_OBJECT
+    friend class WindowEditorView;
+    friend class WindowEditorFrame;
     // The editor core and the window's side of it; first, so that the names below can refer
     // to its state.
     WindowEditorView editorView_{*this};

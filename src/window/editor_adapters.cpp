@@ -56,3 +56,19 @@ void WindowEditorFrame::showSelectionMessage(int current, int deletedCount) {
 void WindowEditorFrame::transformStarted() {
     form_.showTransformHelp();
 }
+
+ShapeAttributes& WindowEditorFrame::currentAttributes() {
+    return form_.shared_.attributes;
+}
+
+void WindowEditorFrame::showAttributes() {
+    form_.frame_.showAttributes();
+}
+
+NamedColor WindowEditorFrame::mixedColor() const {
+    return {form_.shared_.colors.screenColorOf("None"), "None"};
+}
+
+void WindowEditorFrame::initShape(Shape& shape) {
+    form_.initShape(shape);
+}

@@ -30,6 +30,10 @@ class WindowEditorFrame : public EditorFrame {
     explicit WindowEditorFrame(DrawingWindow& form) : form_(form) {}
     void showSelectionMessage(int current, int deletedCount) override;
     void transformStarted() override;
+    ShapeAttributes& currentAttributes() override;
+    void showAttributes() override;
+    void initShape(Shape& shape) override;
+    NamedColor mixedColor() const override;
 
   private:
     DrawingWindow& form_;

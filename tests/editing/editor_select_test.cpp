@@ -28,6 +28,10 @@ class SelectTest : public testing::Test {
             s.pointCount = 2;
             s.points[0] = {100 * i, 100};
             s.points[1] = {100 * i, 900};
+            s.penWidth = PenWidth::Thin;
+            s.paint = Paint::None;
+            s.foreColorName = "Black";
+            s.backColorName = "White";
             ASSERT_TRUE(fig().insertCopy(i, s));
         }
     }
@@ -133,6 +137,54 @@ TEST_F(SelectTest, ZOrderUpAndDown) {
     EXPECT_EQ(fig().selection, set({1, 2}));
     EXPECT_EQ(fig().current, 1);
     EXPECT_TRUE(view.frameShown);
+}
+
+TEST_F(SelectTest, EnteringSelectsTheHighestOfTheSetAndShowsWhatTheShapesShare) {
+    numberedLines(3);
+    fig().shapeAt(2)->penWidth = PenWidth::VeryThick;
+    fig().shapeAt(2)->foreColorName = "Red";
+    fig().shapeAt(3)->paint = Paint::Dark;
+    // Drawing shows the cross-hair, not the frame.
+    view.frameShown = false;
+    view.cursorShown = true;
+    editor.enterSelectMode(set({1, 3}));
+    EXPECT_EQ(editor.mode(), EditorMode::Select);
+    EXPECT_TRUE(fig().selectMode);
+    EXPECT_EQ(frame.newShapes, 1); // the draft starts afresh
+    // select() makes the first of the set current; the attributes are those of 1 and 3.
+    EXPECT_EQ(fig().current, 1);
+    EXPECT_EQ(fig().selection, set({1, 3}));
+    EXPECT_EQ(frame.shown.width, PenWidth::Thin);
+    EXPECT_EQ(frame.shown.foreground.name, "Black");
+    EXPECT_FALSE(frame.shown.paint.has_value()); // mixed
+    EXPECT_EQ(frame.message, (Point{1, 0}));
+    EXPECT_TRUE(view.frameShown);
+    EXPECT_FALSE(view.cursorShown);
+
+    editor.select(set({2}), true); // added: the width and colour now differ too
+    EXPECT_EQ(fig().selection, set({1, 2, 3}));
+    EXPECT_EQ(fig().current, 2);
+    EXPECT_TRUE(editor.previousSelection.empty());
+    EXPECT_FALSE(frame.shown.width.has_value());
+    EXPECT_EQ(frame.shown.foreground, (NamedColor{0x808080, "None"}));
+    EXPECT_TRUE(view.frameShown);
+
+    editor.select(set({3}));
+    EXPECT_EQ(fig().selection, set({3}));
+    EXPECT_EQ(editor.previousSelection, set({1, 2, 3}));
+    EXPECT_EQ(view.redrawn, set({1, 2, 3}));
+    EXPECT_EQ(frame.shown.paint, Paint::Dark);
+    EXPECT_EQ(frame.shown.width, PenWidth::Thin);
+}
+
+TEST_F(SelectTest, EnteringWithAnEmptyListSelectsNothing) {
+    view.frameShown = false;
+    view.cursorShown = true;
+    editor.enterSelectMode(set({1}));
+    EXPECT_EQ(editor.mode(), EditorMode::Select);
+    EXPECT_EQ(fig().current, 0);
+    EXPECT_TRUE(fig().selection.empty());
+    EXPECT_FALSE(view.frameShown); // no frame around nothing
 }
 
 } // namespace

@@ -32,6 +32,16 @@ struct FakeFrame : EditorFrame {
         message = {current, deletedCount};
     }
     void transformStarted() override { ++transforms; }
+    ShapeAttributes& currentAttributes() override { return attributes; }
+    void showAttributes() override { shown = attributes; }
+    void initShape(Shape& shape) override {
+        shape = Shape{};
+        ++newShapes;
+    }
+    NamedColor mixedColor() const override { return {0x808080, "None"}; }
+    ShapeAttributes attributes;
+    ShapeAttributes shown; // what the boxes showed last
+    int newShapes = 0;
     Point message{-1, -1};
     int transforms = 0;
 };
