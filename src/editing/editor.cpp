@@ -48,6 +48,11 @@ ShapeSet only(int n) {
 // Line types past these are not in the attribute box, which then keeps what it showed.
 constexpr uint8_t ListedLineTypes = 6;
 
+// Members of the selection; shape numbers start at 1.
+bool someSelected(const ShapeSet& s) {
+    return !s.empty() && !(s.size() == 1 && s.contains(0));
+}
+
 void clearDraft(Shape& draft) {
     draft.pointCount = 0;
     draft.kind = ShapeKind::None;
@@ -392,4 +397,54 @@ void Editor::enterSelectMode(const ShapeSet& set) {
         view_.toggleSelectionFrame();
         select(f.selection, false);
     }
+}
+
+void Editor::keySelect(uint16_t key, Modifiers shift) {
+    Figure& f = figure;
+    switch (key) {
+    case Key::Esc:
+        view_.toggleSelectionFrame();
+        changeMode(ModeEvent::LeaveSelection);
+        f.selection.clear();
+        f.current = 0;
+        view_.redrawFigure();
+        view_.toggleCursor(0);
+        frame_.clearMessage();
+        frame_.commandsChanged();
+        frame_.initShape(f.draft);
+        return;
+    case Key::Up:
+    case Key::Down:
+        if (stepCurrent(key == Key::Up)) select(f.selection);
+        break;
+    case Key::Insert:
+        reviveDeleted();
+        break;
+    case Key::Delete:
+        deleteSelection();
+        break;
+    case 'C':
+    case 'M':
+        if (someSelected(f.selection) && f.current >= 1) {
+            startMoveOrCopy(key == 'C');
+            return;
+        }
+        break;
+    case 'P':
+        if (exactly(shift, Modifier::Ctrl)) frame_.cycleAttribute(CycledAttribute::Paint);
+        break;
+    case 'T':
+        if (exactly(shift, Modifier::Ctrl)) frame_.cycleAttribute(CycledAttribute::LineType);
+        break;
+    case 'W':
+        if (exactly(shift, Modifier::Ctrl)) frame_.cycleAttribute(CycledAttribute::Width);
+        break;
+    case 'R':
+    case 'Z':
+        // Rotation and zoom previews are commands of their own, not yet in this editor.
+        return;
+    default:
+        break;
+    }
+    frame_.showSelectionMessage(f.current, f.deletedCount);
 }

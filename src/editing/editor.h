@@ -36,6 +36,11 @@ class Editor {
     // Into the select state with these shapes selected, the highest current.
     void enterSelectMode(const ShapeSet& set);
 
+    // A key of the select state: Esc leaves it, Up and Down walk the list, Delete and Insert
+    // delete and revive, C and M start a copy or move, Ctrl+P/T/W cycle an attribute of the
+    // selection. A re-edit (E) is the window's.
+    void keySelect(uint16_t key, Modifiers shift);
+
     // Keys of the select state that change the list or walk it. Up and Down make the
     // previous or next shape (wrapping round) current and the only one selected, the cursor
     // at its reference point; false on an empty list.

@@ -72,3 +72,22 @@ NamedColor WindowEditorFrame::mixedColor() const {
 void WindowEditorFrame::initShape(Shape& shape) {
     form_.initShape(shape);
 }
+
+void WindowEditorFrame::clearMessage() {
+    form_.clearMessage();
+}
+
+void WindowEditorFrame::commandsChanged() {
+    form_.updateCommands();
+}
+
+void WindowEditorFrame::cycleAttribute(CycledAttribute attribute) {
+    switch (attribute) {
+    case CycledAttribute::Width:
+        return form_.cycleBox(AttributeBox::Width);
+    case CycledAttribute::LineType:
+        return form_.cycleBox(AttributeBox::LineType);
+    case CycledAttribute::Paint:
+        return form_.cycleBox(AttributeBox::paint);
+    }
+}

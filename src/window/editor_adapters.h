@@ -30,6 +30,9 @@ class WindowEditorFrame : public EditorFrame {
     explicit WindowEditorFrame(DrawingWindow& form) : form_(form) {}
     void showSelectionMessage(int current, int deletedCount) override;
     void transformStarted() override;
+    void clearMessage() override;
+    void commandsChanged() override;
+    void cycleAttribute(CycledAttribute attribute) override;
     ShapeAttributes& currentAttributes() override;
     void showAttributes() override;
     void initShape(Shape& shape) override;

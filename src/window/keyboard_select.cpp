@@ -32,57 +32,14 @@ void DrawingWindow::cycleBox(AttributeBox box) {
 }
 
 void DrawingWindow::keySelect(uint16_t key, Modifiers shift) {
+    if (key != 'E') {
+        editor_.keySelect(key, shift);
+        return;
+    }
     Figure& f = figure;
-    switch (key) {
-    case Key::Esc:
-        painter().toggleSelectionFrame();
-        changeMode(ModeEvent::LeaveSelection);
-        f.selection.clear();
-        f.current = 0;
-        painter().redrawAll();
-        toggleCursor(0);
-        clearMessage();
-        updateCommands();
-        initShape(f.draft);
-        return;
-    case Key::Up:
-    case Key::Down:
-        if (editor_.stepCurrent(key == Key::Up)) select(f.selection);
-        break;
-    case Key::Insert:
-        editor_.reviveDeleted();
-        break;
-    case Key::Delete:
-        editor_.deleteSelection();
-        break;
-    case 'C':
-    case 'M':
-        if (someSelected(f.selection) && f.current >= 1) {
-            editor_.startMoveOrCopy(key == 'C');
-            return;
-        }
-        break;
-    case 'E':
-        if (someSelected(f.selection)) {
-            reEdit();
-            if (f.reEdited > 0 || !showsSelection(mode())) return;
-        }
-        break;
-    case 'P':
-        if (exactly(shift, Modifier::Ctrl)) cycleBox(AttributeBox::paint);
-        break;
-    case 'T':
-        if (exactly(shift, Modifier::Ctrl)) cycleBox(AttributeBox::LineType);
-        break;
-    case 'W':
-        if (exactly(shift, Modifier::Ctrl)) cycleBox(AttributeBox::Width);
-        break;
-    case 'R':
-    case 'Z':
-        // Rotation and zoom previews are commands of their own, not yet in this editor.
-        return;
-    default:
-        break;
+    if (someSelected(f.selection)) {
+        reEdit();
+        if (f.reEdited > 0 || !showsSelection(mode())) return;
     }
     showSelectionMessage(f.current, f.deletedCount);
 }

@@ -188,3 +188,59 @@ TEST_F(SelectTest, EnteringWithAnEmptyListSelectsNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SelectTest, KeysOfTheSelectState) {
+    numberedLines(3);
+    selectShapes(set({2}));
+    frame.message = {-1, -1};
+    editor.keySelect('P', Modifier::Ctrl);
+    editor.keySelect('T', Modifier::Ctrl);
+    editor.keySelect('W', Modifier::Ctrl);
+    editor.keySelect('W', 0); // plain letters cycle nothing
+    editor.keySelect('P', Modifier::Ctrl | Modifier::Shift);
+    EXPECT_EQ(frame.cycled,
+              (std::vector<CycledAttribute>{CycledAttribute::Paint, CycledAttribute::LineType,
+                                            CycledAttribute::Width}));
+    EXPECT_EQ(frame.message, (Point{2, 0})); // each key shows the select line again
+
+    editor.keySelect(Key::Up, 0);
+    EXPECT_EQ(fig().current, 1);
+    EXPECT_EQ(frame.shown.width, PenWidth::Thin); // Up selects, showing the attributes
+
+    frame.message = {-1, -1};
+    editor.keySelect('R', 0); // rotation is not in this editor: nothing, not even the line
+    EXPECT_EQ(frame.message, (Point{-1, -1}));
+
+    editor.keySelect('M', 0);
+    EXPECT_EQ(editor.mode(), EditorMode::Move);
+    editor.keyTransform(Key::Esc, 0);
+    ASSERT_EQ(editor.mode(), EditorMode::Select);
+
+    const int changes = frame.commandChanges;
+    editor.keySelect(Key::Esc, 0);
+    EXPECT_EQ(editor.mode(), EditorMode::Drawing);
+    EXPECT_FALSE(fig().selectMode);
+    EXPECT_TRUE(fig().selection.empty());
+    EXPECT_EQ(fig().current, 0);
+    EXPECT_EQ(frame.message, (Point{-1, -1})); // cleared
+    EXPECT_EQ(frame.commandChanges, changes + 1);
+    EXPECT_FALSE(view.frameShown);
+    EXPECT_TRUE(view.cursorShown);
+}
+
+TEST_F(SelectTest, CopyAndMoveNeedACurrentShape) {
+    numberedLines(2);
+    selectShapes(set({1}));
+    fig().current = 0;
+    editor.keySelect('C', 0);
+    EXPECT_EQ(editor.mode(), EditorMode::Select);
+    EXPECT_EQ(fig().shapeCount, 2);
+    fig().current = 1;
+    editor.keySelect('C', 0);
+    EXPECT_EQ(editor.mode(), EditorMode::Copy);
+    EXPECT_EQ(fig().shapeCount, 3);
+}
+
+} // namespace

@@ -4,6 +4,8 @@
 
 #include "editing/editor.h"
 
+#include <vector>
+
 struct FakeView : EditorView {
     Point imagePixels() const override { return {1000, 1000}; }
     void redrawFigure() override {
@@ -32,6 +34,9 @@ struct FakeFrame : EditorFrame {
         message = {current, deletedCount};
     }
     void transformStarted() override { ++transforms; }
+    void clearMessage() override { message = {-1, -1}; }
+    void commandsChanged() override { ++commandChanges; }
+    void cycleAttribute(CycledAttribute attribute) override { cycled.push_back(attribute); }
     ShapeAttributes& currentAttributes() override { return attributes; }
     void showAttributes() override { shown = attributes; }
     void initShape(Shape& shape) override {
@@ -42,6 +47,8 @@ struct FakeFrame : EditorFrame {
     ShapeAttributes attributes;
     ShapeAttributes shown; // what the boxes showed last
     int newShapes = 0;
+    int commandChanges = 0;
+    std::vector<CycledAttribute> cycled;
     Point message{-1, -1};
     int transforms = 0;
 };
