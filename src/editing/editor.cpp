@@ -448,3 +448,39 @@ void Editor::keySelect(uint16_t key, Modifiers shift) {
     }
     frame_.showSelectionMessage(f.current, f.deletedCount);
 }
+
+void Editor::deleteLastShape() {
+    frame_.initShape(figure.draft);
+    if (figure.deleteLastShape()) {
+        // The shape taken away can no longer be selected or current.
+        figure.selection.erase(figure.shapeCount + 1);
+        figure.current = std::min(figure.current, figure.shapeCount);
+        frame_.commandsChanged();
+        modified = true;
+    }
+    view_.redrawFigure();
+    view_.toggleCursor(0);
+}
+
+void Editor::clearAllShapes() {
+    Figure& f = figure;
+    const bool hadShapes = f.shapeCount > 0;
+    f.clearAll();
+    f.current = 0;
+    f.selection.clear(); // nothing is left to be selected
+    previousSelection.clear();
+    Shape& cs = f.draft;
+    cs.pointCount = 0;
+    cs.kind = ShapeKind::None;
+    cs.penType = PenType::Solid;
+    cs.penWidth = PenWidth::Thin;
+    cs.paint = Paint::None;
+    ShapeAttributes& a = frame_.currentAttributes();
+    a.lineType = PenType::Solid;
+    a.width = PenWidth::Thin;
+    a.paint = Paint::None;
+    frame_.showAttributes();
+    if (hadShapes) modified = true;
+    view_.redrawFigure();
+    view_.toggleCursor(0);
+}

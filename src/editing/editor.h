@@ -41,6 +41,12 @@ class Editor {
     // selection. A re-edit (E) is the window's.
     void keySelect(uint16_t key, Modifiers shift);
 
+    // The shape drawn last goes to the deleted list.
+    void deleteLastShape();
+    // Every shape goes to the deleted list; the current attributes go back to their first
+    // items.
+    void clearAllShapes();
+
     // Keys of the select state that change the list or walk it. Up and Down make the
     // previous or next shape (wrapping round) current and the only one selected, the cursor
     // at its reference point; false on an empty list.

@@ -53,40 +53,13 @@ void DrawingWindow::endReEdit() {
 
 void DrawingWindow::deleteLastShape() {
     endReEdit();
-    initShape(figure.draft);
-    if (figure.deleteLastShape()) {
-        // The shape taken away can no longer be selected or current.
-        figure.selection.erase(figure.shapeCount + 1);
-        figure.current = std::min(figure.current, figure.shapeCount);
-        updateCommands();
-        modified = true;
-    }
-    painter().redrawAll();
-    toggleCursor(0);
+    editor_.deleteLastShape();
 }
 
 void DrawingWindow::clearAllShapes() {
-    Figure& f = figure;
     endReEdit();
-    const bool hadShapes = f.shapeCount > 0;
-    f.clearAll();
-    f.current = 0;
-    f.selection.clear(); // nothing is left to be selected
-    previousSelection.clear();
-    Shape& cs = f.draft;
-    cs.pointCount = 0;
-    cs.kind = ShapeKind::None;
-    cs.penType = PenType::Solid;
-    cs.penWidth = PenWidth::Thin;
-    cs.paint = Paint::None;
     if (controls_.escButton) controls_.escButton->setChecked(true);
-    shared_.attributes.lineType = PenType::Solid;
-    shared_.attributes.width = PenWidth::Thin;
-    shared_.attributes.paint = Paint::None;
-    frame_.showAttributes();
-    if (hadShapes) modified = true;
-    painter().redrawAll();
-    toggleCursor(0);
+    editor_.clearAllShapes();
 }
 
 void DrawingWindow::deleteSelection() {

@@ -244,3 +244,53 @@ TEST_F(SelectTest, CopyAndMoveNeedACurrentShape) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SelectTest, DeleteLastShapeLeavesNothingSelectedThatIsGone) {
+    numberedLines(2);
+    selectShapes(set({1, 2}));
+    editor.deleteLastShape();
+    EXPECT_EQ(order(), (std::vector<int>{1}));
+    EXPECT_EQ(fig().deletedCount, 1);
+    EXPECT_EQ(fig().selection, set({1}));
+    EXPECT_EQ(fig().current, 1);
+    EXPECT_TRUE(editor.modified);
+    EXPECT_EQ(frame.commandChanges, 1);
+
+    Editor empty{view, frame};
+    empty.deleteLastShape(); // nothing to delete: nothing modified
+    EXPECT_FALSE(empty.modified);
+    EXPECT_EQ(frame.commandChanges, 1);
+}
+
+TEST_F(SelectTest, ClearAllKeepsTheShapesForRevivalAndResetsTheAttributes) {
+    numberedLines(5);
+    selectShapes(set({2, 4}));
+    editor.previousSelection = set({1});
+    frame.attributes.width = PenWidth::VeryThick;
+    frame.attributes.lineType.reset();
+    frame.attributes.paint = Paint::Dark;
+    editor.clearAllShapes();
+    EXPECT_EQ(fig().shapeCount, 0);
+    EXPECT_EQ(fig().deletedCount, 5);
+    EXPECT_EQ(fig().current, 0);
+    EXPECT_TRUE(fig().selection.empty());
+    EXPECT_TRUE(editor.previousSelection.empty());
+    EXPECT_TRUE(editor.modified);
+    EXPECT_EQ(frame.shown.width, PenWidth::Thin);
+    EXPECT_EQ(frame.shown.lineType, PenType::Solid);
+    EXPECT_EQ(frame.shown.paint, Paint::None);
+
+    // Revived from the top: the shape cleared last comes back first.
+    selectShapes(set({}));
+    editor.reviveDeleted();
+    editor.reviveDeleted();
+    EXPECT_EQ(order(), (std::vector<int>{4, 5}));
+
+    Editor empty{view, frame};
+    empty.clearAllShapes();
+    EXPECT_FALSE(empty.modified);
+}
+
+} // namespace
