@@ -55,7 +55,7 @@ void DrawingWindow::toggleCursor(int mode) {
     CursorStatusInput in;
     in.cursorPoint = cursorPoint;
     in.offset = offset;
-    in.moveStart = moveStart;
+    in.moveStart = editor_.moveStart;
     in.unitsPerPixel = unitsPerPixel;
     in.gridLength = shared_.settings.gridLength;
     in.language = language();

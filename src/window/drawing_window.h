@@ -225,16 +225,12 @@ class DrawingWindow : public QWidget {
     Figure& figure = editor_.figure;
 
     Point& cursorPoint = editor_.cursorPoint;
-    Point& previousCursorPoint = editor_.previousCursorPoint;
-    Point& moveStart = editor_.moveStart;
     Point& offset = editor_.offset;
     int& unitsPerPixel = editor_.unitsPerPixel;
     int& imageWidth = editor_.imageWidth;
     int& imageHeight = editor_.imageHeight;
     ShapePoints& controlPoints = editor_.controlPoints;
     int& controlPointCount = editor_.controlPointCount;
-    ShapeSet& previousSelection = editor_.previousSelection;
-    int& movedCount = editor_.movedCount;
     bool& modified = editor_.modified;
     bool& keyboardMode = editor_.keyboardMode;
     bool& popupOpen = editor_.popupOpen;

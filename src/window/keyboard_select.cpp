@@ -57,14 +57,15 @@ void DrawingWindow::showTransformHelp() {
 void DrawingWindow::reEdit() {
     Figure& f = figure;
     toggleCursor(0);
-    movedCount = 0;
+    editor_.movedCount = 0;
     int w = 0;
     for (int i = 1; i <= std::min(f.shapeCount, ShapeSet::Limit); ++i)
         if (f.selection.contains(i)) {
-            ++movedCount;
+            ++editor_.movedCount;
             if (w == 0) w = i;
         }
-    if (movedCount != 1 || f.shapeAt(w)->next != nullptr || !reEditable(f.shapeAt(w)->kind)) {
+    if (editor_.movedCount != 1 || f.shapeAt(w)->next != nullptr ||
+        !reEditable(f.shapeAt(w)->kind)) {
         f.reEdited = 0;
         return;
     }

@@ -98,7 +98,7 @@ void DrawingWindow::formMouseMove(Modifiers shift, int x, int y) {
     if (transformRunning(*this)) {
         if (keyboardMode) return;
         toggleCursor(2);
-        previousCursorPoint = cursorPoint;
+        editor_.previousCursorPoint = cursorPoint;
         painter().toggleSelectionFrame();
         eraseMovePreview();
         mouseToCursor(shift, x, y);

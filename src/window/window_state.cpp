@@ -69,7 +69,7 @@ void DrawingWindow::resetState() {
     changeMode(ModeEvent::Reset);
     doubleClicked = keyboardMode = drawingCurve = popupOpen = areaSelecting = mouseMode = false;
     figure.selection.clear();
-    movedCount = 0;
+    editor_.movedCount = 0;
     fileName.clear();
     bitmapFileName.clear();
 

@@ -56,7 +56,7 @@ TEST_F(KeyTest, CopyOfTwoShapesThenEscRemovesExactlyTheCopies) {
     key('C');
     ASSERT_TRUE(movesShapes(form->mode()));
     ASSERT_TRUE((form->mode() == EditorMode::Copy));
-    EXPECT_EQ(form->movedCount, 2);
+    EXPECT_EQ(form->editor().movedCount, 2);
     EXPECT_EQ(order(), (std::vector<int>{1, 2, 3, 4, 5, 6, 3, 5}));
     EXPECT_EQ(fig().selection, set({7, 8}));
     EXPECT_EQ(fig().current, 8);
