@@ -52,7 +52,7 @@ void DrawingWindow::formCreate() {
     move(0, 0);
     resize(frame_.childArea());
     image.resize(StartImageSize, StartImageSize);
-    imageWidth = imageHeight = StartImageSize;
+    editor_.imageWidth = editor_.imageHeight = StartImageSize;
     imageView->followImageSize();
     scrollArea->horizontalScrollBar()->setValue(0);
     scrollArea->verticalScrollBar()->setValue(0);
@@ -76,7 +76,7 @@ void DrawingWindow::resetState() {
     offset = {0, 0};
     // The image size goes with the scale: the magnification below rescales both.
     unitsPerPixel = 10;
-    imageWidth = imageHeight = StartImageSize;
+    editor_.imageWidth = editor_.imageHeight = StartImageSize;
     cursorPoint = {400, 400};
     figure.extents = {unitsPerPixel, canvasTextMeasure(unitsPerPixel)};
     resetShapeBeingDrawn();
@@ -178,6 +178,7 @@ ShapeRenderer DrawingWindow::renderer() {
 }
 
 void DrawingWindow::ensureGridImage() {
-    if (shared_.gridImage.width() != imageWidth || shared_.gridImage.height() != imageHeight)
-        makeGridImage(shared_.gridImage, imageWidth, imageHeight);
+    if (shared_.gridImage.width() != editor_.imageWidth ||
+        shared_.gridImage.height() != editor_.imageHeight)
+        makeGridImage(shared_.gridImage, editor_.imageWidth, editor_.imageHeight);
 }
