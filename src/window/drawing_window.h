@@ -227,8 +227,6 @@ class DrawingWindow : public QWidget {
     Point& cursorPoint = editor_.cursorPoint;
     Point& offset = editor_.offset;
     int& unitsPerPixel = editor_.unitsPerPixel;
-    ShapePoints& controlPoints = editor_.controlPoints;
-    int& controlPointCount = editor_.controlPointCount;
     bool& modified = editor_.modified;
     bool& keyboardMode = editor_.keyboardMode;
     bool& popupOpen = editor_.popupOpen;

@@ -167,7 +167,7 @@ void DrawingWindow::mouseToCursor(Modifiers shift, int x, int y) {
         cursorPoint = m;
         return;
     }
-    cursorPoint = snapMouseToNearest(figure, m, controlPoints, controlPointCount,
+    cursorPoint = snapMouseToNearest(figure, m, editor_.controlPoints, editor_.controlPointCount,
                                      nearestGridPoint(m, offset, unitsPerPixel));
 }
 

@@ -59,13 +59,13 @@ void DrawingWindow::formCreate() {
     resetState();
     if (language() == 0) englishPopupCaptions();
     repaintFigure();
-    controlPointCount = 0;
+    editor_.controlPointCount = 0;
 }
 
 void DrawingWindow::resetState() {
     figure.reEdited = 0;
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    controlPointCount = 0;
+    editor_.controlPointCount = 0;
     changeMode(ModeEvent::Reset);
     doubleClicked = keyboardMode = drawingCurve = popupOpen = areaSelecting = mouseMode = false;
     figure.selection.clear();
