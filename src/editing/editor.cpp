@@ -3,6 +3,7 @@
 #include "editing/editor.h"
 
 #include "editing/cursor.h"
+#include "model/shape_list.h"
 #include "model/snap_points.h"
 
 #include <algorithm>
@@ -29,6 +30,33 @@ int movedPoints(const Shape& s) {
     default:
         return s.pointCount;
     }
+}
+
+ShapeSet unite(const ShapeSet& a, const ShapeSet& b) {
+    ShapeSet u = a;
+    for (int i = 0; i <= ShapeSet::Limit; ++i)
+        if (b.contains(i)) u.insert(i);
+    return u;
+}
+
+ShapeSet only(int n) {
+    ShapeSet s;
+    s.insert(n);
+    return s;
+}
+
+// Line types past these are not in the attribute box, which then keeps what it showed.
+constexpr uint8_t ListedLineTypes = 6;
+
+// Members of the selection; shape numbers start at 1.
+bool someSelected(const ShapeSet& s) {
+    return !s.empty() && !(s.size() == 1 && s.contains(0));
+}
+
+void clearDraft(Shape& draft) {
+    draft.pointCount = 0;
+    draft.kind = ShapeKind::None;
+    draft.next = nullptr;
 }
 
 } // namespace
@@ -211,4 +239,248 @@ void Editor::keyTransform(uint16_t key, Modifiers shift) {
     keyboardMode = true;
     mouseMode = false;
     applyTransformPreview();
+}
+
+bool Editor::stepCurrent(bool up) {
+    Figure& f = figure;
+    if (f.shapeCount < 1) return false;
+    view_.toggleSelectionFrame();
+    previousSelection = f.selection;
+    if (up)
+        f.current = f.current < 2 ? f.shapeCount : f.current - 1;
+    else
+        f.current = f.current < f.shapeCount ? f.current + 1 : 1;
+    f.selection = only(f.current);
+    f.updateSelectionArea();
+    view_.redrawShapes(unite(previousSelection, f.selection));
+    view_.toggleSelectionFrame();
+    cursorToReferencePoint(*f.shapeAt(f.current));
+    return true;
+}
+
+void Editor::reviveDeleted() {
+    Figure& f = figure;
+    if (f.deletedCount < 1) return;
+    view_.toggleSelectionFrame();
+    if (f.current == 0) f.current = 1;
+    const ShapeSet before = f.selection;
+    if (f.reviveLast()) {
+        // The revived shape pushes every number from current on one up.
+        previousSelection.clear();
+        for (int i = 1; i <= ShapeSet::Limit; ++i)
+            if (before.contains(i)) previousSelection.insert(i >= f.current ? i + 1 : i);
+        modified = true;
+    }
+    clearDraft(f.draft);
+    f.selection = only(f.current);
+    f.updateSelectionArea();
+    view_.redrawShapes(unite(f.selection, previousSelection));
+    view_.toggleSelectionFrame();
+}
+
+void Editor::deleteSelection() {
+    Figure& f = figure;
+    if (f.shapeCount < 1) return;
+    view_.toggleSelectionFrame();
+    f.deleteSelected();
+    f.selection = only(f.current);
+    f.updateSelectionArea();
+    view_.redrawFigure();
+    view_.toggleSelectionFrame();
+    modified = true;
+    clearDraft(f.draft);
+}
+
+void Editor::reordered() {
+    Figure& f = figure;
+    modified = true;
+    f.updateSelectionArea();
+    view_.redrawSelectionArea();
+    view_.toggleSelectionFrame();
+    frame_.showSelectionMessage(f.current, f.deletedCount);
+    popupOpen = false;
+}
+
+void Editor::raiseSelection() {
+    Figure& f = figure;
+    view_.toggleSelectionFrame();
+    const int last = f.shapeCount;
+    int moved = 0;
+    for (int j = 1; j <= std::min(last, ShapeSet::Limit); ++j)
+        if (f.selection.contains(j) && f.shapes->moveItem(j - moved, last)) ++moved;
+    f.current = f.shapeCount;
+    f.selection.clear();
+    for (int i = f.shapeCount - moved + 1; i <= f.shapeCount; ++i)
+        f.selection.insert(i);
+    reordered();
+}
+
+void Editor::lowerSelection() {
+    Figure& f = figure;
+    view_.toggleSelectionFrame();
+    int moved = 0;
+    for (int n = std::min(f.shapeCount, ShapeSet::Limit); n >= 1; --n)
+        // The shapes already moved to the front push this one up by their number.
+        if (f.selection.contains(n) && f.shapes->moveItem(n + moved, 1)) ++moved;
+    f.current = std::min(f.shapeCount, 1); // no current shape in an empty list
+    f.selection.clear();
+    for (int i = 1; i <= moved; ++i)
+        f.selection.insert(i);
+    reordered();
+}
+
+void Editor::select(const ShapeSet& set, bool add) {
+    Figure& f = figure;
+    int first = 1;
+    while (!set.contains(first) && first < f.shapeCount)
+        ++first;
+    const Shape* shown = f.shapeAt(first);
+    ShapeAttributes& a = frame_.currentAttributes();
+    if (shown) {
+        a.width = shown->penWidth;
+        a.paint = shown->paint;
+        a.foreground = {shown->foreColor, shown->foreColorName};
+        a.background = {shown->backColor, shown->backColorName};
+        if (shown->penType < ListedLineTypes) a.lineType = shown->penType;
+        frame_.showAttributes();
+    }
+    view_.toggleSelectionFrame();
+    if (add) {
+        f.selection = unite(f.selection, set);
+        previousSelection.clear();
+    } else {
+        previousSelection = f.selection;
+        f.selection = set;
+    }
+    f.current = first;
+    frame_.showSelectionMessage(f.current, f.deletedCount);
+    if (shown) {
+        // Values the selected shapes do not share show as mixed.
+        const NamedColor none = frame_.mixedColor();
+        for (int i = 1; i <= std::min(f.shapeCount, ShapeSet::Limit); ++i) {
+            if (!f.selection.contains(i)) continue;
+            for (const Shape* s = f.shapeAt(i); s != nullptr; s = s->next) {
+                if (s->foreColorName != shown->foreColorName) a.foreground = none;
+                if (s->backColorName != shown->backColorName) a.background = none;
+                if (s->penWidth != shown->penWidth) a.width.reset();
+                if (s->penType != shown->penType) a.lineType.reset();
+                if (s->paint != shown->paint) a.paint.reset();
+            }
+        }
+        frame_.showAttributes();
+    }
+    f.updateSelectionArea();
+    view_.redrawShapes(unite(previousSelection, f.selection));
+    view_.toggleSelectionFrame();
+}
+
+void Editor::enterSelectMode(const ShapeSet& set) {
+    Figure& f = figure;
+    view_.toggleCursor(0);
+    frame_.initShape(f.draft);
+    f.recomputeExtents(0);
+    changeMode(ModeEvent::Select);
+    if (f.shapeCount <= 0) {
+        f.current = 0;
+        f.selection.clear();
+    } else {
+        for (int i = std::min(f.shapeCount, ShapeSet::Limit); i >= 1; --i)
+            if (set.contains(i)) {
+                f.current = i;
+                break;
+            }
+        f.selection = set;
+    }
+    f.updateSelectionArea();
+    if (f.current > 0) {
+        view_.redrawSelectionArea();
+        view_.toggleSelectionFrame();
+        select(f.selection, false);
+    }
+}
+
+void Editor::keySelect(uint16_t key, Modifiers shift) {
+    Figure& f = figure;
+    switch (key) {
+    case Key::Esc:
+        view_.toggleSelectionFrame();
+        changeMode(ModeEvent::LeaveSelection);
+        f.selection.clear();
+        f.current = 0;
+        view_.redrawFigure();
+        view_.toggleCursor(0);
+        frame_.clearMessage();
+        frame_.commandsChanged();
+        frame_.initShape(f.draft);
+        return;
+    case Key::Up:
+    case Key::Down:
+        if (stepCurrent(key == Key::Up)) select(f.selection);
+        break;
+    case Key::Insert:
+        reviveDeleted();
+        break;
+    case Key::Delete:
+        deleteSelection();
+        break;
+    case 'C':
+    case 'M':
+        if (someSelected(f.selection) && f.current >= 1) {
+            startMoveOrCopy(key == 'C');
+            return;
+        }
+        break;
+    case 'P':
+        if (exactly(shift, Modifier::Ctrl)) frame_.cycleAttribute(CycledAttribute::Paint);
+        break;
+    case 'T':
+        if (exactly(shift, Modifier::Ctrl)) frame_.cycleAttribute(CycledAttribute::LineType);
+        break;
+    case 'W':
+        if (exactly(shift, Modifier::Ctrl)) frame_.cycleAttribute(CycledAttribute::Width);
+        break;
+    case 'R':
+    case 'Z':
+        // Rotation and zoom previews are commands of their own, not yet in this editor.
+        return;
+    default:
+        break;
+    }
+    frame_.showSelectionMessage(f.current, f.deletedCount);
+}
+
+void Editor::deleteLastShape() {
+    frame_.initShape(figure.draft);
+    if (figure.deleteLastShape()) {
+        // The shape taken away can no longer be selected or current.
+        figure.selection.erase(figure.shapeCount + 1);
+        figure.current = std::min(figure.current, figure.shapeCount);
+        frame_.commandsChanged();
+        modified = true;
+    }
+    view_.redrawFigure();
+    view_.toggleCursor(0);
+}
+
+void Editor::clearAllShapes() {
+    Figure& f = figure;
+    const bool hadShapes = f.shapeCount > 0;
+    f.clearAll();
+    f.current = 0;
+    f.selection.clear(); // nothing is left to be selected
+    previousSelection.clear();
+    Shape& cs = f.draft;
+    cs.pointCount = 0;
+    cs.kind = ShapeKind::None;
+    cs.penType = PenType::Solid;
+    cs.penWidth = PenWidth::Thin;
+    cs.paint = Paint::None;
+    ShapeAttributes& a = frame_.currentAttributes();
+    a.lineType = PenType::Solid;
+    a.width = PenWidth::Thin;
+    a.paint = Paint::None;
+    frame_.showAttributes();
+    if (hadShapes) modified = true;
+    view_.redrawFigure();
+    view_.toggleCursor(0);
 }

@@ -29,6 +29,37 @@ class Editor {
     // The selection is exactly the current shape.
     bool singleSelection() const;
 
+    // The select state takes these shapes (or adds them): the first becomes current and the
+    // attribute boxes show what the selected shapes share. The editor is in the select state
+    // and the set is not empty.
+    void select(const ShapeSet& set, bool add = false);
+    // Into the select state with these shapes selected, the highest current.
+    void enterSelectMode(const ShapeSet& set);
+
+    // A key of the select state: Esc leaves it, Up and Down walk the list, Delete and Insert
+    // delete and revive, C and M start a copy or move, Ctrl+P/T/W cycle an attribute of the
+    // selection. A re-edit (E) is the window's.
+    void keySelect(uint16_t key, Modifiers shift);
+
+    // The shape drawn last goes to the deleted list.
+    void deleteLastShape();
+    // Every shape goes to the deleted list; the current attributes go back to their first
+    // items.
+    void clearAllShapes();
+
+    // Keys of the select state that change the list or walk it. Up and Down make the
+    // previous or next shape (wrapping round) current and the only one selected, the cursor
+    // at its reference point; false on an empty list.
+    bool stepCurrent(bool up);
+    // Insert: the shape deleted last comes back at the current position and is selected.
+    void reviveDeleted();
+    // Delete: the selected shapes go to the deleted list; the current one stays selected.
+    void deleteSelection();
+    // The selected shapes to the top or the bottom of the list, in their order, still
+    // selected.
+    void raiseSelection();
+    void lowerSelection();
+
     // A key of the transform state (a move, copy, zoom or rotation runs): arrows and the
     // snaps move the preview, Enter keeps the result, Esc puts the shapes back.
     void keyTransform(uint16_t key, Modifiers shift);
@@ -61,6 +92,8 @@ class Editor {
 
   private:
     void applyTransformPreview();
+    // After a change of order: the list is modified and the selection shown anew.
+    void reordered();
 
     EditorView& view_;
     EditorFrame& frame_;

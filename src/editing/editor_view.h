@@ -2,6 +2,7 @@
 // exclusive-or marks (cross-hair, selection frame, move preview), each call toggling its mark.
 #pragma once
 
+#include "model/figure.h"
 #include "model/point.h"
 
 class EditorView {
@@ -15,6 +16,8 @@ class EditorView {
     virtual void clearArea(Point corner1, Point corner2) = 0;
     // The shapes that overlap the selection area drawn again.
     virtual void redrawSelectionArea() = 0;
+    // The shapes that overlap any of the given ones drawn again.
+    virtual void redrawShapes(const ShapeSet& shapes) = 0;
     // The mouse pointer onto a figure point, so that the mouse goes on from there.
     virtual void movePointerTo(Point point) = 0;
     // The dotted frame around the selection area.

@@ -29,9 +29,9 @@ void DrawingWindow::toggleCrossHair() {
     image.setPenWidth(1);
     const Point p = unitToPixel(cursorPoint, unitsPerPixel);
     image.moveTo(0, p.y);
-    image.lineTo(imageWidth, p.y);
+    image.lineTo(editor_.imageWidth, p.y);
     image.moveTo(p.x, 0);
-    image.lineTo(p.x, imageHeight);
+    image.lineTo(p.x, editor_.imageHeight);
     image.setPenStyle(PenType::Solid);
     image.setPenColor(0);
     image.setPenMode(PenMode::Copy);
@@ -55,7 +55,7 @@ void DrawingWindow::toggleCursor(int mode) {
     CursorStatusInput in;
     in.cursorPoint = cursorPoint;
     in.offset = offset;
-    in.moveStart = moveStart;
+    in.moveStart = editor_.moveStart;
     in.unitsPerPixel = unitsPerPixel;
     in.gridLength = shared_.settings.gridLength;
     in.language = language();

@@ -38,6 +38,8 @@ class QScrollArea;
 
 class DrawingWindow : public QWidget {
     Q_OBJECT
+    friend class WindowEditorView;
+    friend class WindowEditorFrame;
     // The editor core and the window's side of it; first, so that the names below can refer
     // to its state.
     WindowEditorView editorView_{*this};
@@ -161,8 +163,6 @@ class DrawingWindow : public QWidget {
     void select(const ShapeSet& set, bool add = false);
     void enterSelectMode(const ShapeSet& set);
     void startSelectMode();
-    void raiseSelection();
-    void lowerSelection();
     void deleteLastShape();
     void clearAllShapes();
     void deleteSelection();
@@ -225,16 +225,8 @@ class DrawingWindow : public QWidget {
     Figure& figure = editor_.figure;
 
     Point& cursorPoint = editor_.cursorPoint;
-    Point& previousCursorPoint = editor_.previousCursorPoint;
-    Point& moveStart = editor_.moveStart;
     Point& offset = editor_.offset;
     int& unitsPerPixel = editor_.unitsPerPixel;
-    int& imageWidth = editor_.imageWidth;
-    int& imageHeight = editor_.imageHeight;
-    ShapePoints& controlPoints = editor_.controlPoints;
-    int& controlPointCount = editor_.controlPointCount;
-    ShapeSet& previousSelection = editor_.previousSelection;
-    int& movedCount = editor_.movedCount;
     bool& modified = editor_.modified;
     bool& keyboardMode = editor_.keyboardMode;
     bool& popupOpen = editor_.popupOpen;
@@ -289,8 +281,6 @@ class DrawingWindow : public QWidget {
     template <class T> T chosenValue(std::optional<T>& value, T fallback);
     // The selection frame and the selected shapes drawn again.
     void redrawSelection();
-    // After a change of the list order: the selection's new area redrawn and framed.
-    void reordered();
     // window_state.cpp
     void resetShapeBeingDrawn();
     QMdiSubWindow* subWindow() const;

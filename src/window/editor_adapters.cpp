@@ -21,6 +21,10 @@ void WindowEditorView::redrawSelectionArea() {
     form_.painter().redrawSelectionArea();
 }
 
+void WindowEditorView::redrawShapes(const ShapeSet& shapes) {
+    form_.painter().redrawOverlapping(shapes);
+}
+
 void WindowEditorView::movePointerTo(Point point) {
     form_.movePointerTo(point.x, point.y);
 }
@@ -51,4 +55,39 @@ void WindowEditorFrame::showSelectionMessage(int current, int deletedCount) {
 
 void WindowEditorFrame::transformStarted() {
     form_.showTransformHelp();
+}
+
+ShapeAttributes& WindowEditorFrame::currentAttributes() {
+    return form_.shared_.attributes;
+}
+
+void WindowEditorFrame::showAttributes() {
+    form_.frame_.showAttributes();
+}
+
+NamedColor WindowEditorFrame::mixedColor() const {
+    return {form_.shared_.colors.screenColorOf("None"), "None"};
+}
+
+void WindowEditorFrame::initShape(Shape& shape) {
+    form_.initShape(shape);
+}
+
+void WindowEditorFrame::clearMessage() {
+    form_.clearMessage();
+}
+
+void WindowEditorFrame::commandsChanged() {
+    form_.updateCommands();
+}
+
+void WindowEditorFrame::cycleAttribute(CycledAttribute attribute) {
+    switch (attribute) {
+    case CycledAttribute::Width:
+        return form_.cycleBox(AttributeBox::Width);
+    case CycledAttribute::LineType:
+        return form_.cycleBox(AttributeBox::LineType);
+    case CycledAttribute::Paint:
+        return form_.cycleBox(AttributeBox::paint);
+    }
 }

@@ -14,6 +14,7 @@ class WindowEditorView : public EditorView {
     void redrawFigure() override;
     void clearArea(Point corner1, Point corner2) override;
     void redrawSelectionArea() override;
+    void redrawShapes(const ShapeSet& shapes) override;
     void movePointerTo(Point point) override;
     void toggleSelectionFrame() override;
     void toggleCursor(int mode) override;
@@ -29,6 +30,13 @@ class WindowEditorFrame : public EditorFrame {
     explicit WindowEditorFrame(DrawingWindow& form) : form_(form) {}
     void showSelectionMessage(int current, int deletedCount) override;
     void transformStarted() override;
+    void clearMessage() override;
+    void commandsChanged() override;
+    void cycleAttribute(CycledAttribute attribute) override;
+    ShapeAttributes& currentAttributes() override;
+    void showAttributes() override;
+    void initShape(Shape& shape) override;
+    NamedColor mixedColor() const override;
 
   private:
     DrawingWindow& form_;

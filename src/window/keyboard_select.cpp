@@ -10,19 +10,6 @@
 
 namespace {
 
-ShapeSet unite(const ShapeSet& a, const ShapeSet& b) {
-    ShapeSet u = a;
-    for (int i = 0; i <= ShapeSet::Limit; ++i)
-        if (b.contains(i)) u.insert(i);
-    return u;
-}
-
-ShapeSet only(int n) {
-    ShapeSet s;
-    s.insert(n);
-    return s;
-}
-
 // Members of the selection; shape numbers start at 1.
 bool someSelected(const ShapeSet& s) {
     return !s.empty() && !(s.size() == 1 && s.contains(0));
@@ -45,99 +32,14 @@ void DrawingWindow::cycleBox(AttributeBox box) {
 }
 
 void DrawingWindow::keySelect(uint16_t key, Modifiers shift) {
+    if (key != 'E') {
+        editor_.keySelect(key, shift);
+        return;
+    }
     Figure& f = figure;
-    switch (key) {
-    case Key::Esc:
-        painter().toggleSelectionFrame();
-        changeMode(ModeEvent::LeaveSelection);
-        f.selection.clear();
-        f.current = 0;
-        painter().redrawAll();
-        toggleCursor(0);
-        clearMessage();
-        updateCommands();
-        initShape(f.draft);
-        return;
-    case Key::Up:
-    case Key::Down:
-        if (f.shapeCount >= 1) {
-            painter().toggleSelectionFrame();
-            previousSelection = f.selection;
-            if (key == Key::Up)
-                f.current = f.current < 2 ? f.shapeCount : f.current - 1;
-            else
-                f.current = f.current < f.shapeCount ? f.current + 1 : 1;
-            f.selection = only(f.current);
-            f.updateSelectionArea();
-            painter().redrawOverlapping(unite(previousSelection, f.selection));
-            painter().toggleSelectionFrame();
-            cursorToReferencePoint(*f.shapeAt(f.current));
-            select(f.selection);
-        }
-        break;
-    case Key::Insert:
-        if (f.deletedCount >= 1) {
-            painter().toggleSelectionFrame();
-            if (f.current == 0) f.current = 1;
-            const ShapeSet before = f.selection;
-            if (f.reviveLast()) {
-                // The revived shape pushes every number from current on one up.
-                previousSelection.clear();
-                for (int i = 1; i <= ShapeSet::Limit; ++i)
-                    if (before.contains(i)) previousSelection.insert(i >= f.current ? i + 1 : i);
-                modified = true;
-            }
-            f.draft.pointCount = 0;
-            f.draft.kind = ShapeKind::None;
-            f.draft.next = nullptr;
-            f.selection = only(f.current);
-            f.updateSelectionArea();
-            painter().redrawOverlapping(unite(f.selection, previousSelection));
-            painter().toggleSelectionFrame();
-        }
-        break;
-    case Key::Delete:
-        if (f.shapeCount >= 1) {
-            painter().toggleSelectionFrame();
-            f.deleteSelected();
-            f.selection = only(f.current);
-            f.updateSelectionArea();
-            painter().redrawAll();
-            painter().toggleSelectionFrame();
-            modified = true;
-            f.draft.pointCount = 0;
-            f.draft.kind = ShapeKind::None;
-            f.draft.next = nullptr;
-        }
-        break;
-    case 'C':
-    case 'M':
-        if (someSelected(f.selection) && f.current >= 1) {
-            editor_.startMoveOrCopy(key == 'C');
-            return;
-        }
-        break;
-    case 'E':
-        if (someSelected(f.selection)) {
-            reEdit();
-            if (f.reEdited > 0 || !showsSelection(mode())) return;
-        }
-        break;
-    case 'P':
-        if (exactly(shift, Modifier::Ctrl)) cycleBox(AttributeBox::paint);
-        break;
-    case 'T':
-        if (exactly(shift, Modifier::Ctrl)) cycleBox(AttributeBox::LineType);
-        break;
-    case 'W':
-        if (exactly(shift, Modifier::Ctrl)) cycleBox(AttributeBox::Width);
-        break;
-    case 'R':
-    case 'Z':
-        // Rotation and zoom previews are commands of their own, not yet in this editor.
-        return;
-    default:
-        break;
+    if (someSelected(f.selection)) {
+        reEdit();
+        if (f.reEdited > 0 || !showsSelection(mode())) return;
     }
     showSelectionMessage(f.current, f.deletedCount);
 }
@@ -155,14 +57,15 @@ void DrawingWindow::showTransformHelp() {
 void DrawingWindow::reEdit() {
     Figure& f = figure;
     toggleCursor(0);
-    movedCount = 0;
+    editor_.movedCount = 0;
     int w = 0;
     for (int i = 1; i <= std::min(f.shapeCount, ShapeSet::Limit); ++i)
         if (f.selection.contains(i)) {
-            ++movedCount;
+            ++editor_.movedCount;
             if (w == 0) w = i;
         }
-    if (movedCount != 1 || f.shapeAt(w)->next != nullptr || !reEditable(f.shapeAt(w)->kind)) {
+    if (editor_.movedCount != 1 || f.shapeAt(w)->next != nullptr ||
+        !reEditable(f.shapeAt(w)->kind)) {
         f.reEdited = 0;
         return;
     }

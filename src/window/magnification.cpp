@@ -37,15 +37,15 @@ void DrawingWindow::setMagnification(int magnification) {
     scrollArea->verticalScrollBar()->setSingleStep(scrollStepFor(magnification));
 
     const int oldUnitsPerPixel = unitsPerPixel;
-    imageHeight = imageHeight / (10 / magnification) * oldUnitsPerPixel;
-    imageWidth = imageWidth / (10 / magnification) * oldUnitsPerPixel;
+    editor_.imageHeight = editor_.imageHeight / (10 / magnification) * oldUnitsPerPixel;
+    editor_.imageWidth = editor_.imageWidth / (10 / magnification) * oldUnitsPerPixel;
     unitsPerPixel = 10 / magnification;
     // String extents are measured at the window's text size, which follows the scale.
     figure.extents = {unitsPerPixel, canvasTextMeasure(unitsPerPixel)};
     figure.recomputeExtents(0);
 
-    makeGridImage(shared_.gridImage, imageWidth, imageHeight);
-    image.resize(imageWidth, imageHeight);
+    makeGridImage(shared_.gridImage, editor_.imageWidth, editor_.imageHeight);
+    image.resize(editor_.imageWidth, editor_.imageHeight);
     imageView->followImageSize();
 
     scrollToShow(cursorPoint);

@@ -98,7 +98,7 @@ void DrawingWindow::formMouseMove(Modifiers shift, int x, int y) {
     if (transformRunning(*this)) {
         if (keyboardMode) return;
         toggleCursor(2);
-        previousCursorPoint = cursorPoint;
+        editor_.previousCursorPoint = cursorPoint;
         painter().toggleSelectionFrame();
         eraseMovePreview();
         mouseToCursor(shift, x, y);
@@ -167,7 +167,7 @@ void DrawingWindow::mouseToCursor(Modifiers shift, int x, int y) {
         cursorPoint = m;
         return;
     }
-    cursorPoint = snapMouseToNearest(figure, m, controlPoints, controlPointCount,
+    cursorPoint = snapMouseToNearest(figure, m, editor_.controlPoints, editor_.controlPointCount,
                                      nearestGridPoint(m, offset, unitsPerPixel));
 }
 

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Line types past these are not in the attribute box, which then keeps what it showed.
-constexpr uint8_t ListedLineTypes = 6;
-
 ShapeSet unite(const ShapeSet& a, const ShapeSet& b) {
     ShapeSet u = a;
     for (int i = 0; i <= ShapeSet::Limit; ++i)
@@ -26,82 +23,18 @@ bool overlaps(Point a1, Point a2, Point b1, Point b2) {
 } // namespace
 
 void DrawingWindow::select(const ShapeSet& set, bool add) {
-    Figure& f = figure;
+    areaSelecting = false;
     if (set.empty()) {
-        areaSelecting = false;
         pressEsc();
         return;
     }
-    int first = 1;
-    while (!set.contains(first) && first < f.shapeCount)
-        ++first;
     if (!showsSelection(mode())) startSelectMode();
-    const Shape* shown = f.shapeAt(first);
-    if (shown) {
-        ShapeAttributes& a = shared_.attributes;
-        a.width = shown->penWidth;
-        a.paint = shown->paint;
-        a.foreground = {shown->foreColor, shown->foreColorName};
-        a.background = {shown->backColor, shown->backColorName};
-        if (shown->penType < ListedLineTypes) a.lineType = shown->penType;
-        frame_.showAttributes();
-    }
-    painter().toggleSelectionFrame();
-    if (add) {
-        f.selection = unite(f.selection, set);
-        previousSelection.clear();
-    } else {
-        previousSelection = f.selection;
-        f.selection = set;
-    }
-    f.current = first;
-    showSelectionMessage(f.current, f.deletedCount);
-    if (shown) {
-        // Values the selected shapes do not share show as mixed.
-        const NamedColor none{shared_.colors.screenColorOf("None"), "None"};
-        ShapeAttributes& a = shared_.attributes;
-        for (int i = 1; i <= std::min(f.shapeCount, ShapeSet::Limit); ++i) {
-            if (!f.selection.contains(i)) continue;
-            for (const Shape* s = f.shapeAt(i); s != nullptr; s = s->next) {
-                if (s->foreColorName != shown->foreColorName) a.foreground = none;
-                if (s->backColorName != shown->backColorName) a.background = none;
-                if (s->penWidth != shown->penWidth) a.width.reset();
-                if (s->penType != shown->penType) a.lineType.reset();
-                if (s->paint != shown->paint) a.paint.reset();
-            }
-        }
-        frame_.showAttributes();
-    }
-    f.updateSelectionArea();
-    painter().redrawOverlapping(unite(previousSelection, f.selection));
-    painter().toggleSelectionFrame();
-    areaSelecting = false;
+    editor_.select(set, add);
 }
 
 void DrawingWindow::enterSelectMode(const ShapeSet& set) {
-    Figure& f = figure;
     endReEdit();
-    toggleCursor(0);
-    initShape(f.draft);
-    f.recomputeExtents(0);
-    changeMode(ModeEvent::Select);
-    if (f.shapeCount <= 0) {
-        f.current = 0;
-        f.selection.clear();
-    } else {
-        for (int i = std::min(f.shapeCount, ShapeSet::Limit); i >= 1; --i)
-            if (set.contains(i)) {
-                f.current = i;
-                break;
-            }
-        f.selection = set;
-    }
-    f.updateSelectionArea();
-    if (f.current > 0) {
-        painter().redrawSelectionArea();
-        painter().toggleSelectionFrame();
-        select(f.selection, false);
-    }
+    editor_.enterSelectMode(set);
     updateCommands();
     if (controls_.escButton) controls_.escButton->setChecked(false);
 }
@@ -118,80 +51,15 @@ void DrawingWindow::endReEdit() {
     if (figure.reEdited > 0 && !showsSelection(mode())) pressEsc();
 }
 
-void DrawingWindow::reordered() {
-    Figure& f = figure;
-    modified = true;
-    f.updateSelectionArea();
-    painter().redrawSelectionArea();
-    painter().toggleSelectionFrame();
-    showSelectionMessage(f.current, f.deletedCount);
-    popupOpen = false;
-}
-
-void DrawingWindow::raiseSelection() {
-    Figure& f = figure;
-    painter().toggleSelectionFrame();
-    const int last = f.shapeCount;
-    int moved = 0;
-    for (int j = 1; j <= std::min(last, ShapeSet::Limit); ++j)
-        if (f.selection.contains(j) && f.shapes->moveItem(j - moved, last)) ++moved;
-    f.current = f.shapeCount;
-    f.selection.clear();
-    for (int i = f.shapeCount - moved + 1; i <= f.shapeCount; ++i)
-        f.selection.insert(i);
-    reordered();
-}
-
-void DrawingWindow::lowerSelection() {
-    Figure& f = figure;
-    painter().toggleSelectionFrame();
-    int moved = 0;
-    for (int n = std::min(f.shapeCount, ShapeSet::Limit); n >= 1; --n)
-        // The shapes already moved to the front push this one up by their number.
-        if (f.selection.contains(n) && f.shapes->moveItem(n + moved, 1)) ++moved;
-    f.current = std::min(f.shapeCount, 1); // no current shape in an empty list
-    f.selection.clear();
-    for (int i = 1; i <= moved; ++i)
-        f.selection.insert(i);
-    reordered();
-}
-
 void DrawingWindow::deleteLastShape() {
     endReEdit();
-    initShape(figure.draft);
-    if (figure.deleteLastShape()) {
-        // The shape taken away can no longer be selected or current.
-        figure.selection.erase(figure.shapeCount + 1);
-        figure.current = std::min(figure.current, figure.shapeCount);
-        updateCommands();
-        modified = true;
-    }
-    painter().redrawAll();
-    toggleCursor(0);
+    editor_.deleteLastShape();
 }
 
 void DrawingWindow::clearAllShapes() {
-    Figure& f = figure;
     endReEdit();
-    const bool hadShapes = f.shapeCount > 0;
-    f.clearAll();
-    f.current = 0;
-    f.selection.clear(); // nothing is left to be selected
-    previousSelection.clear();
-    Shape& cs = f.draft;
-    cs.pointCount = 0;
-    cs.kind = ShapeKind::None;
-    cs.penType = PenType::Solid;
-    cs.penWidth = PenWidth::Thin;
-    cs.paint = Paint::None;
     if (controls_.escButton) controls_.escButton->setChecked(true);
-    shared_.attributes.lineType = PenType::Solid;
-    shared_.attributes.width = PenWidth::Thin;
-    shared_.attributes.paint = Paint::None;
-    frame_.showAttributes();
-    if (hadShapes) modified = true;
-    painter().redrawAll();
-    toggleCursor(0);
+    editor_.clearAllShapes();
 }
 
 void DrawingWindow::deleteSelection() {

@@ -48,9 +48,9 @@ void DrawingWindow::runCommand(Command command) {
     case Command::ReEdit:
         return reEditSelection();
     case Command::Raise:
-        return raiseSelection();
+        return editor_.raiseSelection();
     case Command::Lower:
-        return lowerSelection();
+        return editor_.lowerSelection();
     case Command::EndEditing:
     case Command::Escape:
         return pressEsc();

@@ -52,31 +52,31 @@ void DrawingWindow::formCreate() {
     move(0, 0);
     resize(frame_.childArea());
     image.resize(StartImageSize, StartImageSize);
-    imageWidth = imageHeight = StartImageSize;
+    editor_.imageWidth = editor_.imageHeight = StartImageSize;
     imageView->followImageSize();
     scrollArea->horizontalScrollBar()->setValue(0);
     scrollArea->verticalScrollBar()->setValue(0);
     resetState();
     if (language() == 0) englishPopupCaptions();
     repaintFigure();
-    controlPointCount = 0;
+    editor_.controlPointCount = 0;
 }
 
 void DrawingWindow::resetState() {
     figure.reEdited = 0;
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    controlPointCount = 0;
+    editor_.controlPointCount = 0;
     changeMode(ModeEvent::Reset);
     doubleClicked = keyboardMode = drawingCurve = popupOpen = areaSelecting = mouseMode = false;
     figure.selection.clear();
-    movedCount = 0;
+    editor_.movedCount = 0;
     fileName.clear();
     bitmapFileName.clear();
 
     offset = {0, 0};
     // The image size goes with the scale: the magnification below rescales both.
     unitsPerPixel = 10;
-    imageWidth = imageHeight = StartImageSize;
+    editor_.imageWidth = editor_.imageHeight = StartImageSize;
     cursorPoint = {400, 400};
     figure.extents = {unitsPerPixel, canvasTextMeasure(unitsPerPixel)};
     resetShapeBeingDrawn();
@@ -178,6 +178,7 @@ ShapeRenderer DrawingWindow::renderer() {
 }
 
 void DrawingWindow::ensureGridImage() {
-    if (shared_.gridImage.width() != imageWidth || shared_.gridImage.height() != imageHeight)
-        makeGridImage(shared_.gridImage, imageWidth, imageHeight);
+    if (shared_.gridImage.width() != editor_.imageWidth ||
+        shared_.gridImage.height() != editor_.imageHeight)
+        makeGridImage(shared_.gridImage, editor_.imageWidth, editor_.imageHeight);
 }

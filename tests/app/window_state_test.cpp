@@ -28,8 +28,8 @@ TEST_F(WindowState, NewWindowFollowsTheMagnificationSetting) {
     frame->newDocument();
     DrawingWindow& w = *frame->activeDrawingWindow();
     EXPECT_EQ(w.unitsPerPixel, 2);
-    EXPECT_EQ(w.imageWidth, 5000);
-    EXPECT_EQ(w.imageHeight, 5000);
+    EXPECT_EQ(w.editor().imageWidth, 5000);
+    EXPECT_EQ(w.editor().imageHeight, 5000);
     EXPECT_EQ(w.image.width(), 5000);
     EXPECT_EQ(w.scrollArea->horizontalScrollBar()->singleStep(), 50);
     EXPECT_TRUE(frame->controls().item(Command::Magnify5)->isChecked());
@@ -41,16 +41,16 @@ TEST_F(WindowState, MagnificationCycleKeepsThePictureSize) {
     start();
     frame->newDocument();
     DrawingWindow& w = *frame->activeDrawingWindow();
-    ASSERT_EQ(w.imageWidth, 1000);
+    ASSERT_EQ(w.editor().imageWidth, 1000);
     frame->controls().item(Command::Magnify10)->trigger(); // through the routing table
     EXPECT_EQ(w.unitsPerPixel, 1);
-    EXPECT_EQ(w.imageWidth, 10000);
+    EXPECT_EQ(w.editor().imageWidth, 10000);
     EXPECT_EQ(frame->shared().gridImage.width(), 10000);
     EXPECT_EQ(w.scrollArea->verticalScrollBar()->singleStep(), 100);
     frame->controls().item(Command::Magnify1)->trigger();
     EXPECT_EQ(w.unitsPerPixel, 10);
-    EXPECT_EQ(w.imageWidth, 1000);
-    EXPECT_EQ(w.imageHeight, 1000);
+    EXPECT_EQ(w.editor().imageWidth, 1000);
+    EXPECT_EQ(w.editor().imageHeight, 1000);
     EXPECT_EQ(w.imageView->width(), 1000);
     EXPECT_EQ(w.scrollArea->horizontalScrollBar()->singleStep(), 10);
 }

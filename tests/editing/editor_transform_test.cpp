@@ -2,40 +2,11 @@
 // previewed by the arrows, kept by Enter or undone by Esc, a copy dropped by Esc, and the
 // exclusive-or marks left as they were found after each step.
 #include "editing/editor.h"
+#include "fake_editor_surroundings.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct FakeView : EditorView {
-    Point imagePixels() const override { return {1000, 1000}; }
-    void redrawFigure() override {
-        ++redraws;
-        // A redraw leaves no marks on the image.
-        frameShown = cursorShown = previewShown = false;
-    }
-    void toggleSelectionFrame() override { frameShown = !frameShown; }
-    void toggleCursor(int) override { cursorShown = !cursorShown; }
-    void toggleMovePreview() override { previewShown = !previewShown; }
-    void clearArea(Point, Point) override {}
-    void redrawSelectionArea() override {}
-    void movePointerTo(Point p) override { pointer = p; }
-    void eraseMovePreview() override { previewShown = false; }
-    int redraws = 0;
-    Point pointer;
-    bool frameShown = true; // select mode shows its frame, not the cross-hair
-    bool cursorShown = false;
-    bool previewShown = false;
-};
-
-struct FakeFrame : EditorFrame {
-    void showSelectionMessage(int current, int deletedCount) override {
-        message = {current, deletedCount};
-    }
-    void transformStarted() override { ++transforms; }
-    Point message{-1, -1};
-    int transforms = 0;
-};
 
 Shape line(int x) {
     Shape s;

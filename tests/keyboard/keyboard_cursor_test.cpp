@@ -21,14 +21,14 @@ TEST_F(KeyTest, CursorStaysInsideThePicture) {
     key(Key::Up, Modifier::Shift | Modifier::Ctrl);
     EXPECT_EQ(form->cursorPoint, (Point{0, 0}));
 
-    const int right = (form->imageWidth - 1) * s;
-    form->cursorPoint = {right - 1, (form->imageHeight - 1) * s};
+    const int right = (form->editor().imageWidth - 1) * s;
+    form->cursorPoint = {right - 1, (form->editor().imageHeight - 1) * s};
     key(Key::Right); // a whole grid would leave the picture
     EXPECT_EQ(form->cursorPoint.x, right - 1);
     key(Key::Right, Modifier::Shift | Modifier::Ctrl);
     EXPECT_EQ(form->cursorPoint.x, right);
     key(Key::Down, Modifier::Shift | Modifier::Ctrl);
-    EXPECT_EQ(form->cursorPoint.y, (form->imageHeight - 1) * s);
+    EXPECT_EQ(form->cursorPoint.y, (form->editor().imageHeight - 1) * s);
 }
 
 // The steps and the snap themselves are the core's (tests/editing); here the window's keys

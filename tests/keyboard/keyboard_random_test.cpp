@@ -97,10 +97,10 @@ TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
             form->startSelectMode();
         } else if (pick < 4 && fig().selectMode && !movesShapes(form->mode())) {
             last += "raiseSelection";
-            form->raiseSelection();
+            form->editor().raiseSelection();
         } else if (pick < 5 && fig().selectMode && !movesShapes(form->mode())) {
             last += "lowerSelection";
-            form->lowerSelection();
+            form->editor().lowerSelection();
         } else if (pick < 6 && !movesShapes(form->mode()) && fig().shapeCount > 12) {
             last += "clearAllShapes";
             form->clearAllShapes();

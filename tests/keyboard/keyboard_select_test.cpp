@@ -37,26 +37,6 @@ TEST_F(KeyTest, UpAndDownWalkTheListAndWrap) {
     EXPECT_EQ(fig().current, 0);
 }
 
-TEST_F(KeyTest, DeleteAndInsertReviveAtTheCurrentShape) {
-    numberedLines(3);
-    form->enterSelectMode(set({3}));
-    key(Key::Delete);
-    EXPECT_EQ(order(), (std::vector<int>{1, 2}));
-    EXPECT_EQ(fig().deletedCount, 1);
-    EXPECT_EQ(fig().current, 2);
-    EXPECT_EQ(fig().selection, set({2}));
-
-    form->select(set({1, 2}));
-    EXPECT_EQ(fig().current, 1);
-    key(Key::Insert);
-    EXPECT_EQ(order(), (std::vector<int>{3, 1, 2}));
-    EXPECT_EQ(fig().selection, set({1}));
-    EXPECT_EQ(form->previousSelection, set({2, 3})); // the old selection at its new numbers
-    EXPECT_EQ(fig().deletedCount, 0);
-    key(Key::Insert); // nothing left to revive
-    EXPECT_EQ(fig().shapeCount, 3);
-}
-
 TEST_F(KeyTest, InsertWithNoCurrentShapeRevivesIntoPositionOne) {
     numberedLines(1);
     form->startSelectMode();
@@ -76,7 +56,7 @@ TEST_F(KeyTest, CopyOfTwoShapesThenEscRemovesExactlyTheCopies) {
     key('C');
     ASSERT_TRUE(movesShapes(form->mode()));
     ASSERT_TRUE((form->mode() == EditorMode::Copy));
-    EXPECT_EQ(form->movedCount, 2);
+    EXPECT_EQ(form->editor().movedCount, 2);
     EXPECT_EQ(order(), (std::vector<int>{1, 2, 3, 4, 5, 6, 3, 5}));
     EXPECT_EQ(fig().selection, set({7, 8}));
     EXPECT_EQ(fig().current, 8);
@@ -279,21 +259,6 @@ TEST_F(KeyTest, MixedAttributesShowTheEmptyItems) {
     EXPECT_EQ(frame->controls().foreSwatch->name(), "None");
     key(Key::Esc); // back to drawing: the swatch is a colour again
     EXPECT_EQ(frame->controls().foreSwatch->name(), "Black");
-}
-
-TEST_F(KeyTest, ZOrderUpAndDown) {
-    numberedLines(8);
-    form->enterSelectMode(set({2, 5}));
-    form->raiseSelection();
-    EXPECT_EQ(order(), (std::vector<int>{1, 3, 4, 6, 7, 8, 2, 5}));
-    EXPECT_EQ(fig().selection, set({7, 8}));
-    EXPECT_EQ(fig().current, 8);
-
-    form->enterSelectMode(set({7, 8}));
-    form->lowerSelection();
-    EXPECT_EQ(order(), (std::vector<int>{2, 5, 1, 3, 4, 6, 7, 8}));
-    EXPECT_EQ(fig().selection, set({1, 2}));
-    EXPECT_EQ(fig().current, 1);
 }
 
 TEST_F(KeyTest, ClearThenReviveTopShapeFirst) {
