@@ -376,8 +376,12 @@ void Editor::select(const ShapeSet& set, bool add) {
 
 void Editor::enterSelectMode(const ShapeSet& set) {
     Figure& f = figure;
+    // A shape still being drawn is dropped, and the preview on the image with it.
+    const bool dropsDraft =
+        !showsSelection(mode_) && f.draft.kind != ShapeKind::None && f.draft.pointCount > 0;
     view_.toggleCursor(0);
     frame_.initShape(f.draft);
+    if (dropsDraft) view_.redrawFigure();
     f.recomputeExtents(0);
     changeMode(ModeEvent::Select);
     if (f.shapeCount <= 0) {

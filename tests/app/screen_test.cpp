@@ -104,5 +104,18 @@ TEST_F(ScreenTest, DeletedShapeLeavesTheScreenAtOnce) {
     EXPECT_EQ(form->figure.shapeCount, 1);
 }
 
+TEST_F(ScreenTest, SelectingWhileAShapeIsDrawnLeavesNoPreviewBehind) {
+    // A box from the cursor (400, 400) to (1000, 800): its preview's top edge passes
+    // pixel (42, 40), on a dash, away from the grid dots and the cross-hair.
+    key('B');
+    for (uint16_t k : {Key::Right, Key::Right, Key::Right, Key::Down, Key::Down})
+        key(k);
+    ASSERT_NE(onScreen().pixel(42, 40), White);
+    form->startSelectMode(); // Ctrl+E: the half-drawn box is dropped
+    EXPECT_EQ(form->figure.draft.pointCount, 0);
+    EXPECT_EQ(onScreen().pixel(42, 40), White);
+    EXPECT_EQ(onScreen(), inImage());
+}
+
 } // namespace
 } // namespace frame_test

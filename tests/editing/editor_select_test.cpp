@@ -177,6 +177,23 @@ TEST_F(SelectTest, EnteringSelectsTheHighestOfTheSetAndShowsWhatTheShapesShare) 
     EXPECT_EQ(frame.shown.width, PenWidth::Thin);
 }
 
+TEST_F(SelectTest, EnteringWhileAShapeIsDrawnDropsItAndItsPreview) {
+    numberedLines(1);
+    fig().draft.kind = ShapeKind::Rectangle;
+    fig().draft.pointCount = 1;
+    view.previewShown = true;
+    editor.enterSelectMode(set({1}));
+    EXPECT_EQ(fig().draft.pointCount, 0);
+    EXPECT_EQ(view.redraws, 1);
+    EXPECT_FALSE(view.previewShown);
+
+    // From the idle drawing state nothing is on the image to take away.
+    editor.keySelect(Key::Esc, 0);
+    view.redraws = 0;
+    editor.enterSelectMode(set({1}));
+    EXPECT_EQ(view.redraws, 0);
+}
+
 TEST_F(SelectTest, EnteringWithAnEmptyListSelectsNothing) {
     view.frameShown = false;
     view.cursorShown = true;
