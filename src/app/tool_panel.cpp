@@ -154,9 +154,9 @@ void MainWindow::buildToolPanel() {
     // Keys the frame gets (none of its boxes holding them) go to the active window.
     forwardKeys(*this, [this] { return activeDrawingWindow(); });
 
-    controls_.lineTypeBox = attributeBox("ComboBox2", "線種変更 Ctrl-T", panel);
-    controls_.widthBox = attributeBox("ComboBox1", "太さ変更 Ctrl-W", panel);
-    controls_.paintBox = attributeBox("ComboBox3", "塗りつぶし Ctrl-F", panel);
+    controls_.lineTypeBox = attributeBox("lineTypeBox", "線種変更 Ctrl-T", panel);
+    controls_.widthBox = attributeBox("widthBox", "太さ変更 Ctrl-W", panel);
+    controls_.paintBox = attributeBox("paintBox", "塗りつぶし Ctrl-F", panel);
     for (QComboBox* box : {controls_.lineTypeBox, controls_.widthBox, controls_.paintBox}) {
         panel->addWidget(box);
         box->installEventFilter(this);
