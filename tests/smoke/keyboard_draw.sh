@@ -64,12 +64,5 @@ grep -qx '% 4 1000 800 1200 800 1200 1000 1400 1000' "$document_text" ||
     fail "the shapes are not in drawing order"
 
 xdotool windowfocus --sync "$window"
-press ctrl+q
-for _ in $(seq 100); do
-    kill -0 "$kreslit_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$kreslit_pid" 2>/dev/null && fail "kreslit did not exit after the save and Ctrl+Q"
-wait "$kreslit_pid" || fail "kreslit exited with status $?"
-kreslit_pid=""
+quit_kreslit "after the save"
 echo "keyboard_draw: box and line drawn from the keyboard and saved as $(wc -l <"$document") lines"

@@ -131,14 +131,7 @@ run_language() {
         fail "language $language: after the menu the keys did not draw a dot ($(at 80 80))"
 
     press ctrl+s # the same name: no dialog
-    press ctrl+q
-    for _ in $(seq 100); do
-        kill -0 "$kreslit_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$kreslit_pid" 2>/dev/null && fail "language $language: kreslit did not exit at Ctrl+Q"
-    wait "$kreslit_pid" || fail "language $language: kreslit exited with status $?"
-    kreslit_pid=""
+    quit_kreslit "language $language"
 }
 
 run_language 0 s

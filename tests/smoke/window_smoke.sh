@@ -27,17 +27,6 @@ colours=$(identify -format '%k' "$shot")
 [[ -f $ini ]] || fail "the settings file was not written at start"
 
 xdotool windowfocus --sync "$window"
-# XTEST keys go to the focused window and do not fail when it goes away at once.
-xdotool key ctrl+q
-
-for _ in $(seq 100); do
-    kill -0 "$kreslit_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$kreslit_pid" 2>/dev/null; then
-    fail "kreslit did not exit within 10 s of Ctrl+Q (a question on an unchanged figure?)"
-fi
-wait "$kreslit_pid" || fail "kreslit exited with status $?"
-kreslit_pid=""
+quit_kreslit "an unchanged figure (a question asked?)"
 grep -q '^Language=' "$ini" || fail "the settings file was not written at exit"
 echo "window_smoke: window shown, screenshot $size bytes with $colours colours, clean exit"

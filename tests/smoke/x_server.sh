@@ -56,3 +56,17 @@ start_x_server() {
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM
 }
+
+# Ctrl+Q to the focused editor; fails (naming WHAT) unless it exits cleanly within 10 s.
+# XTEST keys go to the focused window and do not fail when it goes away at once.
+quit_kreslit() {
+    local what=$1
+    xdotool key ctrl+q
+    for _ in $(seq 100); do
+        kill -0 "$kreslit_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$kreslit_pid" 2>/dev/null && fail "$what: kreslit did not exit within 10 s of Ctrl+Q"
+    wait "$kreslit_pid" || fail "$what: kreslit exited with status $?"
+    kreslit_pid=""
+}
