@@ -443,6 +443,12 @@ void Editor::keySelect(uint16_t key, Modifiers shift) {
     case 'W':
         if (exactly(shift, Modifier::Ctrl)) frame_.cycleAttribute(CycledAttribute::Width);
         break;
+    case 'E':
+        if (someSelected(f.selection)) {
+            reEdit();
+            if (f.reEdited > 0 || !showsSelection(mode())) return;
+        }
+        break;
     case 'R':
     case 'Z':
         // Rotation and zoom previews are commands of their own, not yet in this editor.

@@ -1,6 +1,6 @@
 // The editor core of one drawing window: the figure, the mode, the cursor, the shape backup
-// and the keyboard machine's transform state. It talks outward through an EditorView and
-// an EditorFrame.
+// and the keyboard machine with its drawing, select and transform states. It talks outward
+// through an EditorView and an EditorFrame.
 #pragma once
 
 #include "editing/editor_frame.h"
@@ -36,10 +36,21 @@ class Editor {
     // Into the select state with these shapes selected, the highest current.
     void enterSelectMode(const ShapeSet& set);
 
+    // Every key ends here. Key is set to 0 when consumed; the Shift and Ctrl keys themselves
+    // and any key with Alt are left alone. The key goes to the state of the mode, unless it
+    // is a letter with Ctrl that the state does not define (left to the menu shortcuts).
+    void key(uint16_t& key, Modifiers shift);
+    // A key the machine itself, a command or the mouse sends (key() with a copy).
+    void sendKey(uint16_t key, Modifiers shift = 0);
+
     // A key of the select state: Esc leaves it, Up and Down walk the list, Delete and Insert
-    // delete and revive, C and M start a copy or move, Ctrl+P/T/W cycle an attribute of the
-    // selection. A re-edit (E) is the window's.
+    // delete and revive, C and M start a copy or move, E re-edits a single shape, Ctrl+P/T/W
+    // cycle an attribute of the selection.
     void keySelect(uint16_t key, Modifiers shift);
+    // A key of the drawing state: tool letters arm a tool, Enter fixes a point, Shift+Enter
+    // finishes a shape, Backspace takes the last point back, Esc drops or keeps the shape,
+    // Space starts a string, arrows and snaps move the cursor with the rubber band.
+    void keyDraw(uint16_t key, Modifiers shift);
 
     // The shape drawn last goes to the deleted list.
     void deleteLastShape();
@@ -89,13 +100,43 @@ class Editor {
     bool keyboardMode = false;
     bool mouseMode = false;
     bool popupOpen = false;
+    // A mouse drag spans a selection area.
+    bool areaSelecting = false;
+    // The side count of the regular polygon tool.
+    int polygonSides = 0;
 
   private:
+    // The drawing state's parts; those returning bool return true when the key ends there
+    // (a key sent from inside took over).
+    bool toolKey(uint16_t key, Modifiers shift);
+    bool drawEnter(Modifiers shift);
+    void drawFinish();
+    bool drawBackspace();
+    bool drawEsc();
+    // The graph tool's five points, then the function dialog with its questions.
+    bool functionSequence(Modifiers shift);
+    // Two ends of a side, then a point on the side the regular polygon lies.
+    void regularPolygonStep();
+    // Space: a new string at the cursor, its text asked at once.
+    void stringStart();
+    // The string dialog on the draft (a new string or the one re-edited).
+    void openTextDialog();
+    // E in the select state: a single selected shape becomes the draft again, its points
+    // taken back to the last.
+    void reEdit();
+    // The draft goes into the list; after a re-edit the editor returns to the selection.
+    void enterShape();
+    void previewToggle();
+    // The selection of a finished re-edit, shown as the select state's.
+    void selectAfterReEdit();
     void applyTransformPreview();
     // After a change of order: the list is modified and the selection shown anew.
     void reordered();
 
     EditorView& view_;
     EditorFrame& frame_;
+    // The graph being built counts x or y in units of pi (Shift at the unit points).
+    bool xUnitIsPi_ = false;
+    bool yUnitIsPi_ = false;
     EditorMode mode_ = EditorMode::Drawing;
 };

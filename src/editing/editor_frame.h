@@ -1,11 +1,25 @@
 // What the editor core asks of the frame around its window: the status line texts and the
-// commands that follow the editor's state, and the current attributes.
+// commands that follow the editor's state, the current attributes, the tool buttons, and the
+// questions and dialogs of drawing.
 #pragma once
 
+#include "editing/prompter.h"
+#include "graphs/function_shape.h"
+#include "graphs/graph_definition.h"
 #include "model/shape_attributes.h"
+#include "model/text_input.h"
+
+#include <optional>
 
 // The attributes that Ctrl+W, Ctrl+T and Ctrl+P step through.
 enum class CycledAttribute { Width, LineType, Paint };
+
+// The yes/no questions of drawing; the frame words them in the user's language.
+enum class DrawingQuestion {
+    KeepOpenShape, // Esc on a line or dots with points: keep what is drawn?
+    GraphOk,       // a new graph is shown: "OK?"
+    AnotherGraph,  // a graph was kept: draw another in the same frame?
+};
 
 class EditorFrame {
   public:
@@ -29,4 +43,18 @@ class EditorFrame {
     virtual void initShape(Shape& shape) = 0;
     // How a colour shows that the selected shapes do not share.
     virtual NamedColor mixedColor() const = 0;
+    // The message line shown in place of the distance and angle measures.
+    virtual void showMessageLine() = 0;
+    // The tool button of a kind shown down (the string, rectangle, ... buttons).
+    virtual void showToolDown(ShapeKind kind) = 0;
+    // The ESC button, which stands for no tool, down or up.
+    virtual void setEscButtonDown(bool down) = 0;
+    virtual Answer ask(DrawingQuestion question) = 0;
+    // The placement code a new string starts with, as the settings choose it.
+    virtual int newTextAlignment() = 0;
+    // The string dialog: the edited text, placement and box, or nothing on Cancel.
+    virtual std::optional<TextInput> editText(const TextInput& input) = 0;
+    // The function dialog: the edited graph in the given colours, or nothing on Cancel.
+    virtual std::optional<GraphDefinition> editGraph(const GraphDefinition& graph, bool reEditing,
+                                                     const AxisColors& colors) = 0;
 };

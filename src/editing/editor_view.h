@@ -29,4 +29,10 @@ class EditorView {
     virtual void toggleMovePreview() = 0;
     // Takes the move-colour preview away and draws again what a moved text covered.
     virtual void eraseMovePreview() = 0;
+    // The shape being drawn as a rubber band, where it is now.
+    virtual void toggleDraftPreview() = 0;
+    // A graph's frame between two figure points, dotted, while the graph is re-edited.
+    virtual void markGraphFrame(Point corner1, Point corner2) = 0;
+    // What was drawn reaches the screen before a question is asked about it.
+    virtual void showPendingPaint() = 0;
 };

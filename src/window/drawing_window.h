@@ -152,8 +152,6 @@ class DrawingWindow : public QWidget {
     bool cursorStep(uint16_t key, Modifiers shift, bool transformBounds);
     void snapToGrid();
     void snapToNearestPoint();
-    // The string dialog on draft (a new string at the cursor or the one re-edited).
-    void openTextDialog();
     // The window's string and function dialogs (made on first use, kept between openings);
     // their edit() opens them through runDialog, so showModal sees them.
     TextDialog& textDialog();
@@ -232,8 +230,6 @@ class DrawingWindow : public QWidget {
     bool& popupOpen = editor_.popupOpen;
     bool& mouseMode = editor_.mouseMode;
     Point mousePixel, bandStart;
-    bool xUnitIsPi = false;
-    bool yUnitIsPi = false;
     Point zoomBoxSize;
     Hatch hatch = Hatch::Cancelled;
     int hatchSpacing = 0;
@@ -244,8 +240,8 @@ class DrawingWindow : public QWidget {
     std::string bitmapFileName;
     bool doubleClicked = false;
     bool drawingCurve = false;
-    bool areaSelecting = false;
-    int polygonSides = 0;
+    bool& areaSelecting = editor_.areaSelecting;
+    int& polygonSides = editor_.polygonSides;
     // Transforms: the turn of a rotation, the ratios and centre of a zoom.
     double rotationAngle = 0;
     double zoomRatioX = 1;
@@ -305,21 +301,8 @@ class DrawingWindow : public QWidget {
     FileDialogRequest saveRequest() const;
 
     // keyboard*.cpp
-    void keySelect(uint16_t key, Modifiers shift);
-    void keyDraw(uint16_t key, Modifiers shift);
-    void reEdit();
-    // These return true when the key ends there (a synthesized key took over).
-    bool toolKey(uint16_t key, Modifiers shift);
-    bool drawEnter(Modifiers shift);
-    void drawFinish(Modifiers shift);
-    bool drawBackspace();
-    bool drawEsc(Modifiers shift);
-    bool functionSequence(Modifiers shift);
-    void regularPolygonStep();
-    void stringStart();
+    // The draft as a rubber band (the editor's preview).
     void previewToggle();
-    // Adds draft (enterDraft) and, after a re-edit, returns to the selection state.
-    void enterShape();
     void clearMessage();
     // Ctrl+W, Ctrl+T, Ctrl+F: the next named item of an attribute box, applied.
     void cycleBox(AttributeBox box);

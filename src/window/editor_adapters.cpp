@@ -1,9 +1,56 @@
 // The drawing window's operations behind the editor core's view and frame.
 #include "window/editor_adapters.h"
 
+#include "dialogs/function_input_dialog.h"
+#include "dialogs/string_input_dialog.h"
 #include "window/drawing_window.h"
+#include "window/msg_table.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
 
 #include <algorithm>
+
+namespace {
+
+// How long a new graph stays on screen before "OK?" is asked.
+constexpr int ShowMilliseconds = 10;
+
+// The tool buttons that a key can put down, by the kind they draw.
+const char* toolButtonName(ShapeKind kind) {
+    switch (kind) {
+    case ShapeKind::Rectangle:
+        return "RectangleButton";
+    case ShapeKind::Circle:
+        return "CircleButton";
+    case ShapeKind::Ellipse:
+        return "EllipseButton";
+    case ShapeKind::Dot:
+        return "DotButton";
+    case ShapeKind::Function:
+        return "FuncButton";
+    case ShapeKind::Line:
+        return "LineButton";
+    case ShapeKind::Arrow:
+        return "ArrowButton";
+    case ShapeKind::ShadedPolygon:
+        return "PolygonButton";
+    case ShapeKind::Stripes:
+        return "ShasenButton";
+    case ShapeKind::Text:
+        return "StrButton";
+    default:
+        return nullptr;
+    }
+}
+
+// Message table entries of the drawing questions.
+constexpr int KeepOpenShapeQuestion = 27;
+constexpr int AnotherGraphQuestion = 26;
+
+} // namespace
 
 Point WindowEditorView::imagePixels() const {
     return {form_.image.width(), form_.image.height()};
@@ -90,4 +137,91 @@ void WindowEditorFrame::cycleAttribute(CycledAttribute attribute) {
     case CycledAttribute::Paint:
         return form_.cycleBox(AttributeBox::paint);
     }
+}
+
+void WindowEditorView::toggleDraftPreview() {
+    form_.previewToggle();
+}
+
+void WindowEditorView::markGraphFrame(Point corner1, Point corner2) {
+    Canvas& image = form_.image;
+    image.setPenStyle(PenType::Dotted);
+    image.setPenWidth(1);
+    image.setPenColor(0);
+    image.setBrushClear();
+    const Point a = unitToPixel(corner1, form_.unitsPerPixel);
+    const Point b = unitToPixel(corner2, form_.unitsPerPixel);
+    image.moveTo(a.x, a.y);
+    image.lineTo(b.x, a.y);
+    image.lineTo(b.x, b.y);
+    image.lineTo(a.x, b.y);
+    image.lineTo(a.x, a.y);
+    image.setPenStyle(PenType::Solid);
+}
+
+void WindowEditorView::showPendingPaint() {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ShowMilliseconds)
+        QCoreApplication::processEvents();
+}
+
+void WindowEditorFrame::showMessageLine() {
+    FrameControls& c = form_.controls_;
+    c.setVisible(c.distanceCaption, false);
+    c.setVisible(c.angleCaption, false);
+    c.setVisible(c.messageLabel, true);
+}
+
+void WindowEditorFrame::showToolDown(ShapeKind kind) {
+    const char* name = toolButtonName(kind);
+    if (name == nullptr) return;
+    for (QAbstractButton* b : form_.controls_.toolButtons)
+        if (b->objectName() == name) b->setChecked(true);
+}
+
+void WindowEditorFrame::setEscButtonDown(bool down) {
+    if (form_.controls_.escButton) form_.controls_.escButton->setChecked(down);
+}
+
+Answer WindowEditorFrame::ask(DrawingQuestion question) {
+    switch (question) {
+    case DrawingQuestion::KeepOpenShape:
+        return form_.prompter_.askYesNo(msg(KeepOpenShapeQuestion, form_.language()));
+    case DrawingQuestion::GraphOk:
+        return form_.prompter_.askYesNo("OK?");
+    case DrawingQuestion::AnotherGraph:
+        return form_.prompter_.askYesNo(msg(AnotherGraphQuestion, form_.language()));
+    }
+    return Answer::No;
+}
+
+int WindowEditorFrame::newTextAlignment() {
+    // The StrAlign setting; 9 is "as last chosen" in the dialog.
+    switch (form_.shared_.settings.textAlignment) {
+    case 0:
+        return AlignUpperLeft;
+    case 2:
+        return AlignUpperRight;
+    case 4:
+        return AlignCenter;
+    case 6:
+        return AlignLowerLeft;
+    case 8:
+        return AlignLowerRight;
+    case 9:
+        return form_.textDialog().checkedAlignment();
+    default:
+        return 0;
+    }
+}
+
+std::optional<TextInput> WindowEditorFrame::editText(const TextInput& input) {
+    return form_.textDialog().edit(input);
+}
+
+std::optional<GraphDefinition> WindowEditorFrame::editGraph(const GraphDefinition& graph,
+                                                            bool reEditing,
+                                                            const AxisColors& colors) {
+    return form_.functionDialog().edit(graph, reEditing, colors);
 }

@@ -20,6 +20,9 @@ class WindowEditorView : public EditorView {
     void toggleCursor(int mode) override;
     void toggleMovePreview() override;
     void eraseMovePreview() override;
+    void toggleDraftPreview() override;
+    void markGraphFrame(Point corner1, Point corner2) override;
+    void showPendingPaint() override;
 
   private:
     DrawingWindow& form_;
@@ -37,6 +40,14 @@ class WindowEditorFrame : public EditorFrame {
     void showAttributes() override;
     void initShape(Shape& shape) override;
     NamedColor mixedColor() const override;
+    void showMessageLine() override;
+    void showToolDown(ShapeKind kind) override;
+    void setEscButtonDown(bool down) override;
+    Answer ask(DrawingQuestion question) override;
+    int newTextAlignment() override;
+    std::optional<TextInput> editText(const TextInput& input) override;
+    std::optional<GraphDefinition> editGraph(const GraphDefinition& graph, bool reEditing,
+                                             const AxisColors& colors) override;
 
   private:
     DrawingWindow& form_;

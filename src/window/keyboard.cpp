@@ -1,4 +1,5 @@
-// The keyboard machine's entry: the pre-filter every key passes and the choice of state.
+// The window's entry to the keyboard machine: a key typed while an attribute box has the
+// focus belongs to the box; every other key goes to the editor.
 #include "window/drawing_window.h"
 
 #include <QAbstractButton>
@@ -33,20 +34,7 @@ void DrawingWindow::formKeyDown(uint16_t& keyCode, Modifiers shift) {
             return;
         }
     }
-    const uint16_t key = keyCode;
-    keyCode = 0;
-    if (!machineTakesKey(key, shift)) return;
-    switch (keyStateFor(mode())) {
-    case KeyState::Transform:
-        editor_.keyTransform(key, shift);
-        break;
-    case KeyState::Select:
-        keySelect(key, shift);
-        break;
-    case KeyState::Draw:
-        keyDraw(key, shift);
-        break;
-    }
+    editor_.key(keyCode, shift);
 }
 
 void DrawingWindow::sendKey(uint16_t key, Modifiers shift) {

@@ -1,9 +1,12 @@
 // A view and a frame for the editor core without a window: they count redraws, keep the
-// state of each exclusive-or mark and remember the last status line.
+// state of each exclusive-or mark and remember the last status line; questions and dialogs
+// take their answers from a script (an empty script answers No and Cancel).
 #pragma once
 
 #include "editing/editor.h"
 
+#include <deque>
+#include <optional>
 #include <vector>
 
 struct FakeView : EditorView {
@@ -11,7 +14,7 @@ struct FakeView : EditorView {
     void redrawFigure() override {
         ++redraws;
         // A redraw leaves no marks on the image.
-        frameShown = cursorShown = previewShown = false;
+        frameShown = cursorShown = previewShown = draftShown = false;
     }
     void toggleSelectionFrame() override { frameShown = !frameShown; }
     void toggleCursor(int) override { cursorShown = !cursorShown; }
@@ -21,12 +24,20 @@ struct FakeView : EditorView {
     void redrawShapes(const ShapeSet& shapes) override { redrawn = shapes; }
     void movePointerTo(Point p) override { pointer = p; }
     void eraseMovePreview() override { previewShown = false; }
+    void toggleDraftPreview() override { draftShown = !draftShown; }
+    void markGraphFrame(Point corner1, Point corner2) override {
+        graphFrames.push_back({corner1, corner2});
+    }
+    void showPendingPaint() override { ++paintsShown; }
     int redraws = 0;
     ShapeSet redrawn;
     Point pointer;
     bool frameShown = true; // select mode shows its frame, not the cross-hair
     bool cursorShown = false;
     bool previewShown = false;
+    bool draftShown = false; // the draft's rubber band
+    std::vector<std::pair<Point, Point>> graphFrames;
+    int paintsShown = 0;
 };
 
 struct FakeFrame : EditorFrame {
@@ -44,6 +55,29 @@ struct FakeFrame : EditorFrame {
         ++newShapes;
     }
     NamedColor mixedColor() const override { return {0x808080, "None"}; }
+    void showMessageLine() override { messageLineShown = true; }
+    void showToolDown(ShapeKind kind) override { toolDown = kind; }
+    void setEscButtonDown(bool down) override { escDown = down; }
+    Answer ask(DrawingQuestion question) override {
+        questions.push_back(question);
+        return next(answers, Answer::No);
+    }
+    int newTextAlignment() override { return textAlignment; }
+    std::optional<TextInput> editText(const TextInput& input) override {
+        textInputs.push_back(input);
+        return next(typedTexts, std::optional<TextInput>{});
+    }
+    std::optional<GraphDefinition> editGraph(const GraphDefinition& graph, bool reEditing,
+                                             const AxisColors& colors) override {
+        graphInputs.push_back({graph, reEditing, colors});
+        return next(editedGraphs, std::optional<GraphDefinition>{});
+    }
+    template <class T> static T next(std::deque<T>& script, T none) {
+        if (script.empty()) return none;
+        T first = script.front();
+        script.pop_front();
+        return first;
+    }
     ShapeAttributes attributes;
     ShapeAttributes shown; // what the boxes showed last
     int newShapes = 0;
@@ -51,4 +85,20 @@ struct FakeFrame : EditorFrame {
     std::vector<CycledAttribute> cycled;
     Point message{-1, -1};
     int transforms = 0;
+    bool messageLineShown = false;
+    ShapeKind toolDown = ShapeKind::None;
+    std::optional<bool> escDown;
+    // Scripts and what the questions and dialogs were given.
+    std::deque<Answer> answers;
+    std::vector<DrawingQuestion> questions;
+    int textAlignment = AlignLowerLeft;
+    std::deque<std::optional<TextInput>> typedTexts;
+    std::vector<TextInput> textInputs;
+    struct GraphInput {
+        GraphDefinition graph;
+        bool reEditing;
+        AxisColors colors;
+    };
+    std::deque<std::optional<GraphDefinition>> editedGraphs;
+    std::vector<GraphInput> graphInputs;
 };

@@ -1,15 +1,14 @@
 // A function graph from the keyboard: five points fix its frame, origin and units, then
 // the function dialog defines it, with "OK?" and "another graph?" questions after each.
-#include "window/drawing_window.h"
+#include "editing/editor.h"
 
-#include "dialogs/function_input_dialog.h"
+#include "graphs/function_shape.h"
 #include "graphs/graph_definition.h"
 #include "model/extents.h"
-#include "window/color_swatch.h"
-#include "window/msg_table.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -18,19 +17,10 @@ constexpr int GridPixels = 20;
 constexpr Point NewGraphSteps{50, 2};
 // The graph, and the "O", "$y$", "$x$" labels and the two axes in front of it.
 constexpr int AxisShapes = 5;
-// How long the new graph stays on screen before "OK?" is asked.
-constexpr int ShowMilliseconds = 10;
-
-void letScreenUpdate() {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ShowMilliseconds)
-        QCoreApplication::processEvents();
-}
 
 } // namespace
 
-bool DrawingWindow::functionSequence(Modifiers shift) {
+bool Editor::functionSequence(Modifiers shift) {
     Shape& cs = figure.draft;
     const int s = unitsPerPixel;
     switch (cs.pointCount) {
@@ -42,23 +32,23 @@ bool DrawingWindow::functionSequence(Modifiers shift) {
         };
         cursorPoint = {snap((cs.points[0].x + cs.points[1].x) / 2, offset.x),
                        snap((cs.points[0].y + cs.points[1].y) / 2, offset.y)};
-        movePointerTo(cursorPoint.x, cursorPoint.y);
+        view_.movePointerTo(cursorPoint);
         previewToggle();
         return false;
     }
     case 3:
         cursorPoint.x += GridPixels * s;
-        movePointerTo(cursorPoint.x, cursorPoint.y);
+        view_.movePointerTo(cursorPoint);
         previewToggle();
         return false;
     case 4:
-        xUnitIsPi = exactly(shift, Modifier::Shift);
+        xUnitIsPi_ = exactly(shift, Modifier::Shift);
         cursorPoint = {cs.points[2].x, cs.points[2].y - GridPixels * s};
-        movePointerTo(cursorPoint.x, cursorPoint.y);
+        view_.movePointerTo(cursorPoint);
         previewToggle();
         return false;
     case 5:
-        yUnitIsPi = exactly(shift, Modifier::Shift);
+        yUnitIsPi_ = exactly(shift, Modifier::Shift);
         break;
     default:
         previewToggle();
@@ -67,34 +57,32 @@ bool DrawingWindow::functionSequence(Modifiers shift) {
 
     // The dialog phase.
     previewToggle();
-    clearMessage();
+    frame_.clearMessage();
     if (cs.points[0].x > cs.points[1].x) std::swap(cs.points[0].x, cs.points[1].x);
     if (cs.points[0].y > cs.points[1].y) std::swap(cs.points[0].y, cs.points[1].y);
     cursorPoint = cs.points[2];
     cs.pointCount = 9;
-    toggleCursor(0);
+    view_.toggleCursor(0);
     if (figure.reEdited == 0) {
         cs.points[5] = cs.points[0];
         cs.points[6] = cs.points[1];
-        cs.points[8] = {(xUnitIsPi ? 1 : 0) + (yUnitIsPi ? 2 : 0), 0};
+        cs.points[8] = {(xUnitIsPi_ ? 1 : 0) + (yUnitIsPi_ ? 2 : 0), 0};
         cs.points[9] = {0, 0};
         cs.points[7] = NewGraphSteps;
     }
     for (;;) {
-        AxisColors colors;
-        colors.foreColor = shared_.attributes.foreground.color;
-        colors.foreColorName = shared_.attributes.foreground.name;
-        colors.backColor = shared_.attributes.background.color;
-        colors.backColorName = shared_.attributes.background.name;
+        const ShapeAttributes& a = frame_.currentAttributes();
+        const AxisColors colors{a.foreground.color, a.background.color, a.foreground.name,
+                                a.background.name};
         const std::optional<GraphDefinition> edited =
-            functionDialog().edit(graphDefinitionOf(cs), figure.reEdited > 0, colors);
+            frame_.editGraph(graphDefinitionOf(cs), figure.reEdited > 0, colors);
         if (edited) {
             applyGraphDefinition(cs, *edited);
             shapeExtents(cs, figure.extents);
         } else {
             cs.text.clear();
         }
-        clearMessage();
+        frame_.clearMessage();
         if (cs.text.empty()) {
             if (figure.reEdited > 0) {
                 sendKey(Key::Esc, shift);
@@ -102,7 +90,7 @@ bool DrawingWindow::functionSequence(Modifiers shift) {
             }
             cs.kind = ShapeKind::None;
             cs.pointCount = 0;
-            painter().redrawAll();
+            view_.redrawFigure();
             break;
         }
         // A re-edited graph takes its place at once; the re-edit lasts until the questions
@@ -126,33 +114,33 @@ bool DrawingWindow::functionSequence(Modifiers shift) {
         cs.pointCount = 4;
         const std::string definition = cs.text;
         cs.text.clear();
-        painter().redrawAll();
+        view_.redrawFigure();
         previewToggle();
-        toggleCursor(0);
-        letScreenUpdate();
-        clearMessage();
-        const Answer ok = prompter_.askYesNo("OK?");
+        view_.toggleCursor(0);
+        view_.showPendingPaint();
+        frame_.clearMessage();
+        const Answer ok = frame_.ask(DrawingQuestion::GraphOk);
         if (ok == Answer::Yes) {
             modified = true;
-            painter().redrawAll();
+            view_.redrawFigure();
             cs.text.clear();
             previewToggle();
             cursorPoint = cs.points[2];
-            toggleCursor(0);
-            clearMessage();
-            if (figure.reEdited == 0 && prompter_.askYesNo(msg(26, language())) == Answer::Yes) {
+            view_.toggleCursor(0);
+            frame_.clearMessage();
+            if (figure.reEdited == 0 && frame_.ask(DrawingQuestion::AnotherGraph) == Answer::Yes) {
                 cs.points[5] = cs.points[0];
                 cs.points[6] = cs.points[1];
                 cs.pointCount = 10;
                 cs.points[9].x = 0;
                 continue;
             }
-            painter().redrawAll();
+            view_.redrawFigure();
             break;
         }
         if (figure.reEdited > 0) {
             figure.shapeAt(figure.reEdited)->kind = ShapeKind::None;
-            painter().redrawAll();
+            view_.redrawFigure();
             cs.text = definition;
             cs.pointCount = 5;
             previewToggle();
@@ -163,28 +151,28 @@ bool DrawingWindow::functionSequence(Modifiers shift) {
             for (int i = 0; i < drop; ++i)
                 figure.discardShape(figure.shapeCount);
             cs.pointCount = 4;
-            painter().redrawAll();
+            view_.redrawFigure();
             previewToggle();
         }
         cursorPoint = cs.points[2];
         cs.pointCount = 10;
-        toggleCursor(0);
+        view_.toggleCursor(0);
     }
     cursorPoint = cs.points[0];
-    initShape(cs);
-    clearMessage();
+    frame_.initShape(cs);
+    frame_.clearMessage();
     if (figure.reEdited > 0) {
         figure.selection.clear();
         figure.selection.insert(figure.reEdited);
         cs.pointCount = 0;
         cs.next = nullptr;
         cs.kind = ShapeKind::None;
-        backupFree();
+        backup.free();
         figure.reEdited = 0;
         changeMode(ModeEvent::Select);
-        select(figure.selection);
-        painter().redrawAll();
-        painter().toggleSelectionFrame();
+        selectAfterReEdit();
+        view_.redrawFigure();
+        view_.toggleSelectionFrame();
         return true;
     }
     return false;
