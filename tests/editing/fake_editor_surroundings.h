@@ -6,6 +6,7 @@
 #include "editing/editor.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,7 +15,7 @@ struct FakeView : EditorView {
     void redrawFigure() override {
         ++redraws;
         // A redraw leaves no marks on the image.
-        frameShown = cursorShown = previewShown = draftShown = false;
+        frameShown = cursorShown = previewShown = false;
     }
     void toggleSelectionFrame() override { frameShown = !frameShown; }
     void toggleCursor(int) override { cursorShown = !cursorShown; }
@@ -24,7 +25,7 @@ struct FakeView : EditorView {
     void redrawShapes(const ShapeSet& shapes) override { redrawn = shapes; }
     void movePointerTo(Point p) override { pointer = p; }
     void eraseMovePreview() override { previewShown = false; }
-    void toggleDraftPreview() override { draftShown = !draftShown; }
+    void toggleDraftPreview() override { ++draftToggles; }
     void markGraphFrame(Point corner1, Point corner2) override {
         graphFrames.push_back({corner1, corner2});
     }
@@ -35,7 +36,7 @@ struct FakeView : EditorView {
     bool frameShown = true; // select mode shows its frame, not the cross-hair
     bool cursorShown = false;
     bool previewShown = false;
-    bool draftShown = false; // the draft's rubber band
+    int draftToggles = 0; // the draft's rubber band, drawn where the cursor is each time
     std::vector<std::pair<Point, Point>> graphFrames;
     int paintsShown = 0;
 };
@@ -60,6 +61,7 @@ struct FakeFrame : EditorFrame {
     void setEscButtonDown(bool down) override { escDown = down; }
     Answer ask(DrawingQuestion question) override {
         questions.push_back(question);
+        if (whenAsked) whenAsked(question);
         return next(answers, Answer::No);
     }
     int newTextAlignment() override { return textAlignment; }
@@ -70,7 +72,7 @@ struct FakeFrame : EditorFrame {
     std::optional<GraphDefinition> editGraph(const GraphDefinition& graph, bool reEditing,
                                              const AxisColors& colors) override {
         graphInputs.push_back({graph, reEditing, colors});
-        return next(editedGraphs, std::optional<GraphDefinition>{});
+        return editGraphAs ? editGraphAs(graph, colors) : std::nullopt;
     }
     template <class T> static T next(std::deque<T>& script, T none) {
         if (script.empty()) return none;
@@ -91,6 +93,7 @@ struct FakeFrame : EditorFrame {
     // Scripts and what the questions and dialogs were given.
     std::deque<Answer> answers;
     std::vector<DrawingQuestion> questions;
+    std::function<void(DrawingQuestion)> whenAsked;
     int textAlignment = AlignLowerLeft;
     std::deque<std::optional<TextInput>> typedTexts;
     std::vector<TextInput> textInputs;
@@ -99,6 +102,8 @@ struct FakeFrame : EditorFrame {
         bool reEditing;
         AxisColors colors;
     };
-    std::deque<std::optional<GraphDefinition>> editedGraphs;
+    // The function dialog's part; without it every opening is cancelled.
+    std::function<std::optional<GraphDefinition>(const GraphDefinition&, const AxisColors&)>
+        editGraphAs;
     std::vector<GraphInput> graphInputs;
 };

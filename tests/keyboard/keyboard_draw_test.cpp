@@ -1,11 +1,13 @@
-// Drawing from the keyboard: tool keys, Enter, Shift+Enter, Backspace and Esc for each
-// kind of finishing rule, the point limits, strings and regular polygons.
+// Drawing from the keyboard through the window, end to end: the editor's questions, tool
+// buttons, attribute boxes and string dialog reach the frame's widgets (the drawing rules
+// themselves are tested on the editor core).
 #include "keyboard_fixture.h"
 
 #include "../dialog_controls.h"
 #include "dialogs/string_input_dialog.h"
 #include "window/msg_table.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,28 +16,6 @@
 
 namespace keyboard_test {
 namespace {
-
-TEST_F(KeyTest, LineOfThreePointsFinishedAtTheCursor) {
-    const int g = grid();
-    form->cursorPoint = {10 * g, 10 * g};
-    key('L');
-    ASSERT_EQ(cs().kind, ShapeKind::Line);
-    key(Key::Right);
-    key(Key::Enter);
-    key(Key::Down);
-    key(Key::Enter); // a pending start
-    key(Key::Right);
-    EXPECT_EQ(cs().pointCount, 3); // L fixed the first point
-    key(Key::Enter, Modifier::Shift);
-    ASSERT_EQ(fig().shapeCount, 1);
-    const Shape& line = *fig().shapeAt(1);
-    EXPECT_EQ(line.kind, ShapeKind::Line);
-    ASSERT_EQ(line.pointCount, 4);
-    EXPECT_EQ(line.points[2], (Point{11 * g, 11 * g}));
-    EXPECT_EQ(line.points[3], (Point{12 * g, 11 * g}));
-    EXPECT_EQ(cs().kind, ShapeKind::None);
-    EXPECT_TRUE(form->modified);
-}
 
 TEST_F(KeyTest, EscWithDrawKeepsOnlyTheFinishedSegments) {
     const int g = grid();
@@ -56,142 +36,25 @@ TEST_F(KeyTest, EscWithDrawKeepsOnlyTheFinishedSegments) {
     EXPECT_EQ(cs().kind, ShapeKind::None);
 }
 
-TEST_F(KeyTest, EscWithCancelDropsTheLine) {
-    key('L');
-    key(Key::Right);
-    key(Key::Enter);
-    prompter.answers.push_back(Answer::No);
-    key(Key::Esc);
-    EXPECT_EQ(fig().shapeCount, 0);
-    EXPECT_EQ(cs().kind, ShapeKind::None);
-}
-
-TEST_F(KeyTest, EscOnALoneStartPointAsksNothingAndAddsNothing) {
-    for (char tool : {'L', 'V'}) {
-        key(tool);
-        key(Key::Right);
+TEST_F(KeyTest, ToolKeysPutTheirButtonDown) {
+    const struct {
+        uint16_t key;
+        const char* button;
+    } cases[] = {
+        {'B', "RectangleButton"}, {'C', "CircleButton"},  {'E', "EllipseButton"},
+        {'D', "DotButton"},       {'F', "FuncButton"},    {'L', "LineButton"},
+        {'V', "ArrowButton"},     {'P', "PolygonButton"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        key(c.key);
+        QAbstractButton* down = nullptr;
+        for (QAbstractButton* b : frame->controls().toolButtons)
+            if (b->isChecked()) down = b;
+        ASSERT_NE(down, nullptr);
+        EXPECT_EQ(down->objectName().toStdString(), c.button);
         key(Key::Esc);
-        EXPECT_EQ(fig().shapeCount, 0);
-        EXPECT_EQ(cs().kind, ShapeKind::None);
     }
-    EXPECT_TRUE(prompter.shown.empty());
-}
-
-TEST_F(KeyTest, DotsStopAtNinetyNine) {
-    key('D');
-    for (int i = 0; i < 120; ++i) {
-        key(Key::Enter);
-        key(Key::Right, Modifier::Shift);
-    }
-    ASSERT_EQ(fig().shapeCount, 1);
-    EXPECT_EQ(fig().shapeAt(1)->kind, ShapeKind::Dot);
-    EXPECT_EQ(fig().shapeAt(1)->pointCount, 99);
-    EXPECT_EQ(cs().kind, ShapeKind::None);
-}
-
-TEST_F(KeyTest, EscOnDotsKeepsThemAfterDraw) {
-    key('D');
-    key(Key::Enter);
-    key(Key::Right);
-    key(Key::Enter);
-    key(Key::Right);
-    prompter.answers.push_back(Answer::Yes);
-    key(Key::Esc);
-    ASSERT_EQ(fig().shapeCount, 1);
-    EXPECT_EQ(fig().shapeAt(1)->pointCount, 2); // the dot under the cursor is not added
-}
-
-TEST_F(KeyTest, LineOfAHundredPoints) {
-    key('L');
-    for (int i = 0; i < 98; ++i) {
-        key(Key::Right, Modifier::Shift);
-        key(Key::Enter);
-    }
-    ASSERT_EQ(cs().pointCount, 99);
-    const Point cursorAt99 = form->cursorPoint;
-    EXPECT_EQ(cs().points[98], cursorAt99);
-    key(Key::Down);
-    key(Key::Enter); // replaces point 99
-    EXPECT_EQ(cs().pointCount, 99);
-    EXPECT_EQ(cs().points[98], (Point{cursorAt99.x, cursorAt99.y + grid()}));
-    key(Key::Down);
-    key(Key::Enter, Modifier::Shift); // point 100
-    ASSERT_EQ(fig().shapeCount, 1);
-    EXPECT_EQ(fig().shapeAt(1)->pointCount, 100); // 50 segments
-    EXPECT_EQ(fig().shapeAt(1)->points[99], (Point{cursorAt99.x, cursorAt99.y + 2 * grid()}));
-}
-
-TEST_F(KeyTest, RectangleCircleAndEllipseFinishThemselves) {
-    const int g = grid();
-    form->cursorPoint = {5 * g, 5 * g};
-    key('B');
-    key(Key::Enter); // zero size: dropped
-    EXPECT_EQ(fig().shapeCount, 0);
-    EXPECT_EQ(cs().kind, ShapeKind::None);
-    key('B');
-    key(Key::Right);
-    key(Key::Down);
-    key(Key::Enter);
-    ASSERT_EQ(fig().shapeCount, 1);
-    EXPECT_EQ(fig().shapeAt(1)->kind, ShapeKind::Rectangle);
-    EXPECT_EQ(fig().shapeAt(1)->points[1], (Point{6 * g, 6 * g}));
-
-    for (char tool : {'C', 'E'}) {
-        form->cursorPoint = {5 * g, 5 * g};
-        key(tool);
-        key(Key::Right);
-        key(Key::Enter);
-        key(Key::Enter);
-        EXPECT_EQ(cs().pointCount, 3);
-        key(Key::Down);
-        key(Key::Enter);
-        EXPECT_EQ(cs().kind, ShapeKind::None);
-        EXPECT_EQ(form->cursorPoint, (Point{5 * g, 5 * g})); // back at the centre
-    }
-    ASSERT_EQ(fig().shapeCount, 3);
-    EXPECT_EQ(fig().shapeAt(2)->kind, ShapeKind::Circle);
-    EXPECT_EQ(fig().shapeAt(3)->kind, ShapeKind::Ellipse);
-    EXPECT_EQ(fig().shapeAt(3)->pointCount, 4);
-}
-
-TEST_F(KeyTest, BackspaceTakesPointsBack) {
-    const int g = grid();
-    form->cursorPoint = {5 * g, 5 * g};
-    key('L');
-    key(Key::Right);
-    key(Key::Enter);
-    key(Key::Right);
-    key(Key::Backspace);
-    EXPECT_EQ(cs().pointCount, 1);
-    EXPECT_EQ(form->cursorPoint, (Point{6 * g, 5 * g}));
-    key(Key::Backspace);
-    EXPECT_EQ(cs().kind, ShapeKind::None); // the tool is dropped with its last point
-    key(Key::Backspace);
-    EXPECT_EQ(fig().shapeCount, 0);
-}
-
-TEST_F(KeyTest, ToolKeysWorkOnlyBetweenShapes) {
-    key('L');
-    key(Key::Right);
-    key('B'); // a line is being drawn
-    EXPECT_EQ(cs().kind, ShapeKind::Line);
-    key(Key::Esc);
-    key('P');
-    EXPECT_EQ(cs().kind, ShapeKind::ShadedPolygon);
-    EXPECT_EQ(cs().points[99], cs().points[0]);
-}
-
-TEST_F(KeyTest, ShadedPolygonEndsAsEscUntilTheShadingDialogExists) {
-    key('P');
-    key(Key::Right);
-    key(Key::Enter);
-    key(Key::Down);
-    key(Key::Enter, Modifier::Shift);
-    EXPECT_EQ(fig().shapeCount, 0);
-    EXPECT_EQ(cs().kind, ShapeKind::None);
-    key('S'); // stripes: the same
-    EXPECT_EQ(fig().shapeCount, 0);
-    EXPECT_EQ(cs().kind, ShapeKind::None);
 }
 
 TEST_F(KeyTest, PaintBoxCyclesWithCtrlFWhileDrawing) {
@@ -299,33 +162,6 @@ TEST_F(KeyTest, ReEditedStringTakesTheDialogsTextOrStaysAsItWas) {
         EXPECT_TRUE(fig().selectMode);
         EXPECT_EQ(fig().reEdited, 0);
     }
-}
-
-TEST_F(KeyTest, RegularPolygonFromTwoEndsAndASide) {
-    const int g = grid();
-    form->polygonSides = 6;
-    cs().kind = ShapeKind::RegularPolygon;
-    cs().points[3] = {6, 0};
-    form->cursorPoint = {5 * g, 5 * g};
-    key(Key::Enter);
-    key(Key::Enter); // zero-length side: dropped
-    key(Key::Enter);
-    EXPECT_EQ(fig().shapeCount, 0);
-    EXPECT_EQ(cs().kind, ShapeKind::None);
-
-    cs().kind = ShapeKind::RegularPolygon;
-    cs().points[3] = {6, 0};
-    key(Key::Enter);
-    key(Key::Right);
-    key(Key::Enter);
-    key(Key::Right); // on the side's line: the left normal stands in
-    key(Key::Enter);
-    ASSERT_EQ(fig().shapeCount, 1);
-    const Shape& p = *fig().shapeAt(1);
-    EXPECT_EQ(p.kind, ShapeKind::RegularPolygon);
-    EXPECT_EQ(p.pointCount, 4);
-    EXPECT_EQ(p.points[3].x, 6);
-    EXPECT_EQ(p.points[2], (Point{5 * g, 5 * g + g}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// A function graph from the keyboard: the five points, the dialog, the axes, and the
-// "OK?" and "another graph?" questions.
+// A function graph from the keyboard through the window, end to end: the function dialog
+// and the "OK?" and "another graph?" questions as the user sees them (the sequence itself is
+// tested on the editor core).
 #include "keyboard_fixture.h"
 
 #include "../dialog_controls.h"
@@ -102,50 +103,6 @@ TEST_F(FunctionTest, FrameFromTheDomainPageGivesTheShapeItsExtents) {
     EXPECT_EQ(asked.points[1], (Point{3000, 3600}));
     EXPECT_EQ(asked.areaMin, (Point{2000, 2000}));
     EXPECT_EQ(asked.areaMax, (Point{3000, 3600}));
-}
-
-TEST_F(FunctionTest, NoToOkReopensWithTheSameTextAndCancelDropsIt) {
-    definitions = {"x^2"};
-    axes = true;
-    prompter.answers = {Answer::No};
-    placeGraph();
-    EXPECT_EQ(opened, 2);
-    ASSERT_EQ(shownText.size(), 2u);
-    EXPECT_EQ(shownText[1], "x^2");
-    EXPECT_EQ(fig().shapeCount, 0); // the graph and its axes were taken back
-    EXPECT_EQ(cs().kind, ShapeKind::None);
-}
-
-TEST_F(FunctionTest, AnotherGraphOverTheSameArea) {
-    definitions = {"x", "-x"};
-    prompter.answers = {Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes};
-    placeGraph(Modifier::Shift); // (pi,0)
-    EXPECT_EQ(opened, 3);        // the third opening is cancelled
-    ASSERT_EQ(fig().shapeCount, 2);
-    EXPECT_EQ(fig().shapeAt(1)->points[8].x, 1); // x counted in pi
-    EXPECT_EQ(fig().shapeAt(2)->text, "-x");
-}
-
-TEST_F(FunctionTest, ReEditOpensTheDialogAndReplacesTheGraph) {
-    definitions = {"x"};
-    prompter.answers = {Answer::Yes, Answer::No};
-    placeGraph();
-    ASSERT_EQ(fig().shapeCount, 1);
-    form->startSelectMode();
-    definitions = {"2*x"};
-    prompter.answers = {Answer::Yes};
-    key('E');
-    EXPECT_EQ(fig().shapeCount, 1);
-    EXPECT_EQ(fig().shapeAt(1)->text, "2*x");
-    EXPECT_EQ(fig().shapeAt(1)->kind, ShapeKind::Function);
-    EXPECT_TRUE(fig().selectMode);
-    EXPECT_EQ(fig().reEdited, 0);
-    EXPECT_FALSE(form->backupAlive());
-
-    key('E'); // cancelled this time: the graph comes back unchanged
-    EXPECT_EQ(fig().shapeAt(1)->text, "2*x");
-    EXPECT_EQ(fig().shapeAt(1)->kind, ShapeKind::Function);
-    EXPECT_TRUE(fig().selectMode);
 }
 
 } // namespace

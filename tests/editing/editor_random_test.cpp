@@ -1,0 +1,158 @@
+// A long run of random keys over every state of the editor core, with the dialogs and
+// questions answered at random: the lists stay consistent and nothing crashes or hangs.
+#include "editing/editor.h"
+#include "fake_editor_surroundings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Press {
+    uint16_t key;
+    Modifiers shift;
+};
+
+const std::vector<Press> Presses = {
+    {Key::Left, 0},
+    {Key::Right, 0},
+    {Key::Up, 0},
+    {Key::Down, 0},
+    {Key::Right, Modifier::Shift},
+    {Key::Enter, 0},
+    {Key::Enter, 0},
+    {Key::Enter, Modifier::Shift},
+    {Key::Esc, 0},
+    {Key::Backspace, 0},
+    {Key::Space, 0},
+    {Key::Space, Modifier::Shift},
+    {Key::Space, Modifier::Ctrl},
+    {Key::Home, 0},
+    {Key::Insert, 0},
+    {Key::Delete, 0},
+    {'B', 0},
+    {'C', 0},
+    {'E', 0},
+    {'D', 0},
+    {'F', 0},
+    {'L', 0},
+    {'V', 0},
+    {'P', 0},
+    {'S', 0},
+    {'M', 0},
+    {'R', 0},
+    {'Z', 0},
+    {'F', Modifier::Ctrl},
+    {'T', Modifier::Ctrl},
+    {'W', Modifier::Ctrl},
+    {'P', Modifier::Ctrl},
+};
+
+TEST(EditorRandomKeys, KeepTheListsConsistent) {
+    FakeView view;
+    FakeFrame frame;
+    Editor editor{view, frame};
+    Figure& fig = editor.figure;
+    const Shape& cs = fig.draft;
+    std::mt19937 random(20240613);
+    frame.editGraphAs = [&](const GraphDefinition& graph,
+                            const AxisColors& colors) -> std::optional<GraphDefinition> {
+        if (random() % 3 == 0) return std::nullopt;
+        GraphDefinition edited = graph;
+        edited.text = "x";
+        edited.points[9].x = int(random() % 2);
+        edited.colors = colors;
+        return edited;
+    };
+    frame.whenAsked = [&](DrawingQuestion) {
+        frame.answers.push_back(random() % 2 ? Answer::Yes : Answer::No);
+    };
+    // The window's commands put a re-edited shape back first, as Esc does.
+    const auto endReEdit = [&] {
+        if (fig.reEdited > 0 && !showsSelection(editor.mode())) editor.sendKey(Key::Esc);
+    };
+    // Keys taken in each state: the run is only worth something if it reaches them all.
+    int drawing = 0, building = 0, selecting = 0, transforming = 0, reEditing = 0;
+    for (int i = 0; i < 20000; ++i) {
+        if (frame.typedTexts.empty())
+            frame.typedTexts.push_back(random() % 3 != 0 ? std::optional{TextInput{"a"}}
+                                                         : std::nullopt);
+        if (movesShapes(editor.mode()))
+            ++transforming;
+        else if (fig.selectMode)
+            ++selecting;
+        else if (fig.reEdited > 0)
+            ++reEditing;
+        else if (cs.pointCount > 0)
+            ++building;
+        else
+            ++drawing;
+        const unsigned pick = random() % 100;
+        // The state the step started from and what it did, for the failure messages.
+        std::string last = "step " + std::to_string(i) + " from mode " +
+                           std::to_string(int(editor.mode())) + " shapeCount " +
+                           std::to_string(fig.shapeCount) + " current " +
+                           std::to_string(fig.current) + " kind " + std::to_string(cs.kind) +
+                           " reEdited " + std::to_string(fig.reEdited) + ": ";
+        // Now and then a command of the menus or the popups instead of a key.
+        if (pick < 3 && !movesShapes(editor.mode())) {
+            last += "select the first shape";
+            endReEdit();
+            ShapeSet first;
+            first.insert(1);
+            editor.enterSelectMode(first);
+        } else if (pick < 4 && fig.selectMode && !movesShapes(editor.mode())) {
+            last += "raiseSelection";
+            editor.raiseSelection();
+        } else if (pick < 5 && fig.selectMode && !movesShapes(editor.mode())) {
+            last += "lowerSelection";
+            editor.lowerSelection();
+        } else if (pick < 6 && !movesShapes(editor.mode()) && fig.shapeCount > 12) {
+            last += "clearAllShapes";
+            endReEdit();
+            editor.clearAllShapes();
+        } else if (pick < 7 && !fig.selectMode && cs.pointCount == 0) {
+            last += "deleteLastShape";
+            endReEdit();
+            editor.deleteLastShape();
+        } else {
+            const Press p = Presses[random() % Presses.size()];
+            last += "key " + std::to_string(p.key) + " shift " + std::to_string(p.shift);
+            uint16_t k = p.key;
+            editor.key(k, p.shift);
+        }
+        ASSERT_EQ(fig.shapeCount, fig.shapes->count()) << last;
+        ASSERT_EQ(fig.deletedCount, fig.deleted->count()) << last;
+        ASSERT_EQ(fig.selectMode, showsSelection(editor.mode())) << last;
+        // 0 is no shape: the selection of an emptied list.
+        for (int n = 1; n <= ShapeSet::Limit; ++n) {
+            if (fig.selection.contains(n)) {
+                ASSERT_LE(n, std::min(fig.shapeCount, ShapeSet::Limit)) << last;
+            }
+        }
+        if (fig.selectMode) {
+            ASSERT_GE(fig.current, 0) << last;
+            ASSERT_LE(fig.current, fig.shapeCount) << last;
+        }
+        if (fig.reEdited > 0) {
+            ASSERT_LE(fig.reEdited, fig.shapeCount) << last;
+        }
+        ASSERT_GE(cs.pointCount, 0) << last;
+        ASSERT_LE(cs.pointCount, PointsPerShape) << last;
+    }
+    EXPECT_GT(drawing, 300);
+    EXPECT_GT(building, 300);
+    EXPECT_GT(selecting, 300);
+    EXPECT_GT(transforming, 150);
+    EXPECT_GT(reEditing, 30);
+    std::printf("random keys: %d drawing, %d building, %d selecting, %d moving, %d re-editing; "
+                "%d shapes, %d deleted\n",
+                drawing, building, selecting, transforming, reEditing, fig.shapeCount,
+                fig.deletedCount);
+}
+
+} // namespace
