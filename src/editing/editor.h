@@ -40,7 +40,8 @@ class Editor {
     // and any key with Alt are left alone. The key goes to the state of the mode, unless it
     // is a letter with Ctrl that the state does not define (left to the menu shortcuts).
     void key(uint16_t& key, Modifiers shift);
-    // A key the machine itself, a command or the mouse sends (key() with a copy).
+    // A key the machine itself, a command or the mouse sends: key() with a copy, unless a
+    // control of the frame that has the focus takes it first.
     void sendKey(uint16_t key, Modifiers shift = 0);
 
     // A key of the select state: Esc leaves it, Up and Down walk the list, Delete and Insert

@@ -9,6 +9,7 @@
 #include "model/shape_attributes.h"
 #include "model/text_input.h"
 
+#include <cstdint>
 #include <optional>
 
 // The attributes that Ctrl+W, Ctrl+T and Ctrl+P step through.
@@ -43,6 +44,9 @@ class EditorFrame {
     virtual void initShape(Shape& shape) = 0;
     // How a colour shows that the selected shapes do not share.
     virtual NamedColor mixedColor() const = 0;
+    // A key the editor sends itself meets the frame's widgets first, as a typed one does:
+    // true when a control that has the focus takes it (the key then ends there).
+    virtual bool controlTakesKey(uint16_t key) = 0;
     // The message line shown in place of the distance and angle measures.
     virtual void showMessageLine() = 0;
     // The tool button of a kind shown down (the string, rectangle, ... buttons).

@@ -38,6 +38,7 @@ void Editor::key(uint16_t& keyCode, Modifiers shift) {
 }
 
 void Editor::sendKey(uint16_t k, Modifiers shift) {
+    if (frame_.controlTakesKey(k)) return;
     key(k, shift);
 }
 

@@ -134,6 +134,10 @@ class DrawingWindow : public QWidget {
     // Key is set to 0 when consumed; the Shift and Ctrl keys themselves and any key with
     // Alt are left alone.
     void formKeyDown(uint16_t& keyCode, Modifiers shift);
+    // A key while an attribute box has the focus belongs to the box: every key but Esc ends
+    // there (true). Enter, Esc, the vertical arrows, and any key while the width box is
+    // hidden, take the focus from the boxes.
+    bool attributeBoxTakesKey(uint16_t key);
     // The editor's mode; every change goes through changeMode, which keeps the figure's
     // select mode in step for the painter.
     EditorMode mode() const { return editor_.mode(); }

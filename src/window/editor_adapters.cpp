@@ -166,6 +166,10 @@ void WindowEditorView::showPendingPaint() {
         QCoreApplication::processEvents();
 }
 
+bool WindowEditorFrame::controlTakesKey(uint16_t key) {
+    return form_.attributeBoxTakesKey(key);
+}
+
 void WindowEditorFrame::showMessageLine() {
     FrameControls& c = form_.controls_;
     c.setVisible(c.distanceCaption, false);

@@ -40,6 +40,7 @@ class WindowEditorFrame : public EditorFrame {
     void showAttributes() override;
     void initShape(Shape& shape) override;
     NamedColor mixedColor() const override;
+    bool controlTakesKey(uint16_t key) override;
     void showMessageLine() override;
     void showToolDown(ShapeKind kind) override;
     void setEscButtonDown(bool down) override;

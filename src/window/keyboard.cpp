@@ -18,23 +18,25 @@ bool anyHasFocus(const FrameControls& c) {
 
 void DrawingWindow::formKeyDown(uint16_t& keyCode, Modifiers shift) {
     if (keyCode == Key::Shift || keyCode == Key::Ctrl || (shift & Modifier::Alt)) return;
-    if (anyHasFocus(controls_)) {
-        const bool widthShown = controls_.widthBox && controls_.widthBox->isVisible();
-        if (keyCode == Key::Enter || keyCode == Key::Esc || keyCode == Key::Up ||
-            keyCode == Key::Down || !widthShown) {
-            // Disabling a box takes the focus from it; the user then types to the window.
-            for (QComboBox* box : {controls_.widthBox, controls_.lineTypeBox, controls_.paintBox})
-                if (box) {
-                    box->setEnabled(false);
-                    box->setEnabled(true);
-                }
-        }
-        if (keyCode != Key::Esc) {
-            keyCode = 0;
-            return;
-        }
+    if (attributeBoxTakesKey(keyCode)) {
+        keyCode = 0;
+        return;
     }
     editor_.key(keyCode, shift);
+}
+
+bool DrawingWindow::attributeBoxTakesKey(uint16_t key) {
+    if (!anyHasFocus(controls_)) return false;
+    const bool widthShown = controls_.widthBox && controls_.widthBox->isVisible();
+    if (key == Key::Enter || key == Key::Esc || key == Key::Up || key == Key::Down || !widthShown) {
+        // Disabling a box takes the focus from it; the user then types to the window.
+        for (QComboBox* box : {controls_.widthBox, controls_.lineTypeBox, controls_.paintBox})
+            if (box) {
+                box->setEnabled(false);
+                box->setEnabled(true);
+            }
+    }
+    return key != Key::Esc;
 }
 
 void DrawingWindow::sendKey(uint16_t key, Modifiers shift) {

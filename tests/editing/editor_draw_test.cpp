@@ -265,6 +265,16 @@ TEST_F(DrawTest, AltAndModifierKeysAreLeftAlone) {
     EXPECT_TRUE(frame.cycled.empty());
 }
 
+TEST_F(DrawTest, KeysTheEditorSendsMeetAFocusedControlFirst) {
+    frame.focusedControl = true; // the typed key is the window's to filter, the sent ones not
+    key('S');                    // stripes end with an Enter the editor sends
+    EXPECT_EQ(frame.keysToControl, std::vector<uint16_t>{Key::Enter});
+    EXPECT_EQ(cs().kind, ShapeKind::Stripes);
+    frame.focusedControl = false;
+    editor.sendKey(Key::Enter);
+    EXPECT_EQ(cs().kind, ShapeKind::None);
+}
+
 TEST_F(DrawTest, SpaceStartsAStringThroughTheDialog) {
     frame.textAlignment = AlignCenter;
     frame.typedTexts = {TextInput{"$x^2$", AlignUpperRight, true}, std::nullopt};

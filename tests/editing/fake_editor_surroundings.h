@@ -56,6 +56,11 @@ struct FakeFrame : EditorFrame {
         ++newShapes;
     }
     NamedColor mixedColor() const override { return {0x808080, "None"}; }
+    bool controlTakesKey(uint16_t key) override {
+        if (!focusedControl) return false;
+        keysToControl.push_back(key);
+        return true;
+    }
     void showMessageLine() override { messageLineShown = true; }
     void showToolDown(ShapeKind kind) override { toolDown = kind; }
     void setEscButtonDown(bool down) override { escDown = down; }
@@ -88,6 +93,9 @@ struct FakeFrame : EditorFrame {
     Point message{-1, -1};
     int transforms = 0;
     bool messageLineShown = false;
+    // A control of the frame has the focus and takes the keys the editor sends.
+    bool focusedControl = false;
+    std::vector<uint16_t> keysToControl;
     ShapeKind toolDown = ShapeKind::None;
     std::optional<bool> escDown;
     // Scripts and what the questions and dialogs were given.
