@@ -374,6 +374,31 @@ void Editor::select(const ShapeSet& set, bool add) {
     view_.toggleSelectionFrame();
 }
 
+void Editor::selectShapes(const ShapeSet& set, bool add) {
+    areaSelecting = false;
+    if (set.empty()) {
+        sendKey(Key::Esc);
+        return;
+    }
+    if (!showsSelection(mode_)) {
+        ShapeSet first;
+        first.insert(1);
+        startSelection(first);
+    }
+    select(set, add);
+}
+
+void Editor::startSelection(const ShapeSet& set) {
+    endReEdit();
+    enterSelectMode(set);
+    frame_.commandsChanged();
+    frame_.setEscButtonDown(false);
+}
+
+void Editor::endReEdit() {
+    if (figure.reEdited > 0 && !showsSelection(mode_)) sendKey(Key::Esc);
+}
+
 void Editor::enterSelectMode(const ShapeSet& set) {
     Figure& f = figure;
     // A shape still being drawn is dropped, and the preview on the image with it.

@@ -7,6 +7,7 @@
 #include "editing/editor_mode.h"
 #include "editing/editor_view.h"
 #include "editing/key_codes.h"
+#include "editing/pointer.h"
 #include "editing/shape_backup.h"
 #include "model/figure.h"
 
@@ -28,6 +29,16 @@ class Editor {
     void cursorToReferencePoint(const Shape& shape);
     // The selection is exactly the current shape.
     bool singleSelection() const;
+
+    // A selection command or a click: the shapes become the selection (or join it), the
+    // select state entered first when needed; an empty set leaves the selection as Esc does.
+    void selectShapes(const ShapeSet& set, bool add = false);
+    // Into the select state with these shapes selected, as a command enters it: a shape under
+    // re-edit is put back first, and the ESC button is let up.
+    void startSelection(const ShapeSet& set);
+    // A command that changes the list or the selection first puts a re-edited shape back, as
+    // Esc does: the backup and the re-edit only hold for the list they were taken from.
+    void endReEdit();
 
     // The select state takes these shapes (or adds them): the first becomes current and the
     // attribute boxes show what the selected shapes share. The editor is in the select state
@@ -84,6 +95,18 @@ class Editor {
     void snapCursorToGrid();
     void snapCursorToNearestPoint();
 
+    // The mouse on the picture, in image pixels. A press fixes a point (a click is Enter), opens
+    // the popup of the state or starts an area selection; false when it only took an open
+    // popup away. A move steers the cursor, the rubber band or the area; a release ends the
+    // area selection (a click inside the selection steps through the shapes there).
+    bool pointerPress(MouseButton button, Modifiers shift, Point pixel);
+    void pointerMove(Modifiers shift, Point pixel);
+    void pointerRelease(Modifiers shift, Point pixel);
+    // The cursor to the pointer; with Ctrl to the nearest control point or grid point.
+    void pointerToCursor(Modifiers shift, Point pixel);
+    // The cursor to the grid point nearest it, the pointer following; the popup is gone.
+    void cursorToGrid();
+
     // The figure and the state the window's code still shares (the window's names).
     Figure figure;
     ShapeBackup backup;
@@ -101,8 +124,11 @@ class Editor {
     bool keyboardMode = false;
     bool mouseMode = false;
     bool popupOpen = false;
-    // A mouse drag spans a selection area.
+    // A mouse drag spans a selection area from bandStart to mousePixel (image pixels).
     bool areaSelecting = false;
+    Point mousePixel, bandStart;
+    // A curve is being traced: moves leave the cursor alone.
+    bool drawingCurve = false;
     // The side count of the regular polygon tool.
     int polygonSides = 0;
 
@@ -128,8 +154,6 @@ class Editor {
     // The draft goes into the list; after a re-edit the editor returns to the selection.
     void enterShape();
     void previewToggle();
-    // The selection of a finished re-edit, shown as the select state's.
-    void selectAfterReEdit();
     void applyTransformPreview();
     // After a change of order: the list is modified and the selection shown anew.
     void reordered();

@@ -48,20 +48,11 @@ void Editor::enterShape() {
         changeMode(ModeEvent::Select); // the figure selected the re-edited shape
         if (!func) backup.free();
         frame_.showMessageLine();
-        selectAfterReEdit();
+        selectShapes(figure.selection);
         frame_.showSelectionMessage(figure.current, figure.deletedCount);
     }
     view_.redrawFigure();
     modified = true;
-}
-
-void Editor::selectAfterReEdit() {
-    areaSelecting = false;
-    if (figure.selection.empty()) {
-        sendKey(Key::Esc);
-        return;
-    }
-    select(figure.selection);
 }
 
 bool Editor::drawEnter(Modifiers shift) {
@@ -270,7 +261,7 @@ bool Editor::drawEsc() {
         backup.free();
         f.reEdited = 0;
         changeMode(ModeEvent::Select);
-        selectAfterReEdit();
+        selectShapes(figure.selection);
         frame_.commandsChanged();
         view_.redrawFigure();
         return false;

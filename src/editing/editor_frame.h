@@ -47,6 +47,8 @@ class EditorFrame {
     // A key the editor sends itself meets the frame's widgets first, as a typed one does:
     // true when a control that has the focus takes it (the key then ends there).
     virtual bool controlTakesKey(uint16_t key) = 0;
+    // A left press on the picture takes the focus from the line type box.
+    virtual void picturePressed() = 0;
     // The message line shown in place of the distance and angle measures.
     virtual void showMessageLine() = 0;
     // The tool button of a kind shown down (the string, rectangle, ... buttons).

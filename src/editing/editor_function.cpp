@@ -170,7 +170,7 @@ bool Editor::functionSequence(Modifiers shift) {
         backup.free();
         figure.reEdited = 0;
         changeMode(ModeEvent::Select);
-        selectAfterReEdit();
+        selectShapes(figure.selection);
         view_.redrawFigure();
         view_.toggleSelectionFrame();
         return true;

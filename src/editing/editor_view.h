@@ -5,6 +5,13 @@
 #include "model/figure.h"
 #include "model/point.h"
 
+// The popup menus of the picture, one for each state.
+enum class Popup {
+    Drawing,   // points fixed with the mouse
+    Selection, // the select state
+    Transform, // a move or copy runs
+};
+
 class EditorView {
   public:
     virtual ~EditorView() = default;
@@ -35,4 +42,8 @@ class EditorView {
     virtual void markGraphFrame(Point corner1, Point corner2) = 0;
     // What was drawn reaches the screen before a question is asked about it.
     virtual void showPendingPaint() = 0;
+    // The popup menu of a state, at the pointer.
+    virtual void openPopup(Popup popup) = 0;
+    // The dotted rubber band of an area selection between two image pixels.
+    virtual void toggleAreaBand(Point corner1, Point corner2) = 0;
 };

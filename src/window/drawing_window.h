@@ -233,7 +233,8 @@ class DrawingWindow : public QWidget {
     bool& keyboardMode = editor_.keyboardMode;
     bool& popupOpen = editor_.popupOpen;
     bool& mouseMode = editor_.mouseMode;
-    Point mousePixel, bandStart;
+    Point& mousePixel = editor_.mousePixel;
+    Point& bandStart = editor_.bandStart;
     Point zoomBoxSize;
     Hatch hatch = Hatch::Cancelled;
     int hatchSpacing = 0;
@@ -243,7 +244,7 @@ class DrawingWindow : public QWidget {
     std::string fileName;
     std::string bitmapFileName;
     bool doubleClicked = false;
-    bool drawingCurve = false;
+    bool& drawingCurve = editor_.drawingCurve;
     bool& areaSelecting = editor_.areaSelecting;
     int& polygonSides = editor_.polygonSides;
     // Transforms: the turn of a rotation, the ratios and centre of a zoom.

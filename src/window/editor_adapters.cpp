@@ -7,9 +7,12 @@
 #include "window/msg_table.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -168,6 +171,34 @@ void WindowEditorView::showPendingPaint() {
 
 bool WindowEditorFrame::controlTakesKey(uint16_t key) {
     return form_.attributeBoxTakesKey(key);
+}
+
+void WindowEditorView::openPopup(Popup popup) {
+    switch (popup) {
+    case Popup::Transform:
+        form_.transformPopup->popup(QCursor::pos());
+        return;
+    case Popup::Selection:
+        if (QAction* reEditItem = form_.popupItem(Menu::SelectionPopup, Command::ReEdit))
+            reEditItem->setEnabled(form_.singleSelection());
+        form_.selectionPopup->popup(QCursor::pos());
+        return;
+    case Popup::Drawing:
+        form_.drawingPopup->popup(QCursor::pos());
+        return;
+    }
+}
+
+void WindowEditorView::toggleAreaBand(Point corner1, Point corner2) {
+    form_.toggleAreaBand(corner1, corner2);
+}
+
+void WindowEditorFrame::picturePressed() {
+    QComboBox* box = form_.controls_.lineTypeBox;
+    if (box && box->hasFocus()) {
+        box->setEnabled(false);
+        box->setEnabled(true);
+    }
 }
 
 void WindowEditorFrame::showMessageLine() {

@@ -23,6 +23,8 @@ class WindowEditorView : public EditorView {
     void toggleDraftPreview() override;
     void markGraphFrame(Point corner1, Point corner2) override;
     void showPendingPaint() override;
+    void openPopup(Popup popup) override;
+    void toggleAreaBand(Point corner1, Point corner2) override;
 
   private:
     DrawingWindow& form_;
@@ -41,6 +43,7 @@ class WindowEditorFrame : public EditorFrame {
     void initShape(Shape& shape) override;
     NamedColor mixedColor() const override;
     bool controlTakesKey(uint16_t key) override;
+    void picturePressed() override;
     void showMessageLine() override;
     void showToolDown(ShapeKind kind) override;
     void setEscButtonDown(bool down) override;

@@ -23,20 +23,11 @@ bool overlaps(Point a1, Point a2, Point b1, Point b2) {
 } // namespace
 
 void DrawingWindow::select(const ShapeSet& set, bool add) {
-    areaSelecting = false;
-    if (set.empty()) {
-        pressEsc();
-        return;
-    }
-    if (!showsSelection(mode())) startSelectMode();
-    editor_.select(set, add);
+    editor_.selectShapes(set, add);
 }
 
 void DrawingWindow::enterSelectMode(const ShapeSet& set) {
-    endReEdit();
-    editor_.enterSelectMode(set);
-    updateCommands();
-    if (controls_.escButton) controls_.escButton->setChecked(false);
+    editor_.startSelection(set);
 }
 
 void DrawingWindow::startSelectMode() {
@@ -45,10 +36,8 @@ void DrawingWindow::startSelectMode() {
     enterSelectMode(first);
 }
 
-// A command that changes the list or the selection first puts a re-edited shape back,
-// as Esc does: the backup and reEdited only hold for the list they were taken from.
 void DrawingWindow::endReEdit() {
-    if (figure.reEdited > 0 && !showsSelection(mode())) pressEsc();
+    editor_.endReEdit();
 }
 
 void DrawingWindow::deleteLastShape() {

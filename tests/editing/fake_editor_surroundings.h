@@ -30,6 +30,14 @@ struct FakeView : EditorView {
         graphFrames.push_back({corner1, corner2});
     }
     void showPendingPaint() override { ++paintsShown; }
+    void openPopup(Popup popup) override { popups.push_back(popup); }
+    void toggleAreaBand(Point corner1, Point corner2) override {
+        // Drawn twice at the same corners, the band is gone again.
+        if (!bands.empty() && bands.back() == std::pair{corner1, corner2})
+            bands.pop_back();
+        else
+            bands.push_back({corner1, corner2});
+    }
     int redraws = 0;
     ShapeSet redrawn;
     Point pointer;
@@ -39,6 +47,8 @@ struct FakeView : EditorView {
     int draftToggles = 0; // the draft's rubber band, drawn where the cursor is each time
     std::vector<std::pair<Point, Point>> graphFrames;
     int paintsShown = 0;
+    std::vector<Popup> popups;
+    std::vector<std::pair<Point, Point>> bands; // the area bands on the image
 };
 
 struct FakeFrame : EditorFrame {
@@ -56,6 +66,7 @@ struct FakeFrame : EditorFrame {
         ++newShapes;
     }
     NamedColor mixedColor() const override { return {0x808080, "None"}; }
+    void picturePressed() override { ++picturePresses; }
     bool controlTakesKey(uint16_t key) override {
         if (!focusedControl) return false;
         keysToControl.push_back(key);
@@ -93,6 +104,7 @@ struct FakeFrame : EditorFrame {
     Point message{-1, -1};
     int transforms = 0;
     bool messageLineShown = false;
+    int picturePresses = 0;
     // A control of the frame has the focus and takes the keys the editor sends.
     bool focusedControl = false;
     std::vector<uint16_t> keysToControl;
