@@ -5,6 +5,7 @@
 
 #include "editing/editor.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -32,11 +33,15 @@ struct FakeView : EditorView {
     void showPendingPaint() override { ++paintsShown; }
     void openPopup(Popup popup) override { popups.push_back(popup); }
     void toggleAreaBand(Point corner1, Point corner2) override {
-        // Drawn twice at the same corners, the band is gone again.
-        if (!bands.empty() && bands.back() == std::pair{corner1, corner2})
-            bands.pop_back();
+        // A band of no area (the first move's, from the press point to itself) is left out.
+        if (corner1 == corner2) return;
+        // The band drawn again at the same corners is gone.
+        const std::pair band{corner1, corner2};
+        const auto drawn = std::find(bands.begin(), bands.end(), band);
+        if (drawn != bands.end())
+            bands.erase(drawn);
         else
-            bands.push_back({corner1, corner2});
+            bands.push_back(band);
     }
     int redraws = 0;
     ShapeSet redrawn;

@@ -1,5 +1,5 @@
-// Clicks as keys, the right button, area selection with click-through and Shift, the
-// keyboard and mouse modes, popups and the wheel.
+// The mouse through the window, end to end: the image's events reaching the editor, the
+// popups and their entries, and the wheel (the pointer rules are tested on the editor core).
 #include "mouse_fixture.h"
 
 #include "window/image_view.h"
@@ -23,23 +23,6 @@ ShapeSet setOf(std::initializer_list<int> numbers) {
     return s;
 }
 
-TEST_F(MouseTest, LineDrawnWithClicksEndsInTheList) {
-    form->armTool(ShapeKind::Line);
-    ASSERT_TRUE(form->mouseMode);
-    click(10, 10);
-    click(30, 10);
-    EXPECT_EQ(form->figure.draft.pointCount, 2);
-    // Shift+click is Shift+Enter: the shape is finished where the second click left it.
-    click(30, 10, Modifier::Shift);
-    ASSERT_EQ(form->figure.shapeCount, 1);
-    const Shape& s = *form->figure.shapeAt(1);
-    EXPECT_EQ(s.kind, ShapeKind::Line);
-    ASSERT_EQ(s.pointCount, 2);
-    EXPECT_EQ(s.points[0], (Point{100, 100}));
-    EXPECT_EQ(s.points[1], (Point{300, 100}));
-    EXPECT_TRUE(form->modified);
-}
-
 TEST_F(MouseTest, RealMouseEventsOfTheImageReachTheHandlers) {
     form->armTool(ShapeKind::Line);
     const auto send = [this](QEvent::Type type, QPoint p, Qt::MouseButton b, Qt::MouseButtons held,
@@ -56,30 +39,6 @@ TEST_F(MouseTest, RealMouseEventsOfTheImageReachTheHandlers) {
     ASSERT_EQ(form->figure.shapeCount, 1);
     EXPECT_EQ(form->figure.shapeAt(1)->points[0], (Point{200, 400}));
     EXPECT_EQ(form->figure.shapeAt(1)->points[1], (Point{600, 400}));
-}
-
-TEST_F(MouseTest, RightClickWithNoPointGoesToTheNearestGridPoint) {
-    form->armTool(ShapeKind::Line);
-    rightClick(29, 11); // (290, 110) units
-    EXPECT_EQ(form->cursorPoint, (Point{200, 200}));
-    EXPECT_FALSE(form->popupOpen);
-    EXPECT_EQ(form->figure.draft.pointCount, 0);
-}
-
-TEST_F(MouseTest, KeyboardModeIgnoresMovesUntilTheRightButton) {
-    key('L'); // the line tool from the keyboard, its start point fixed
-    ASSERT_EQ(form->figure.draft.pointCount, 1);
-    ASSERT_FALSE(form->mouseMode);
-    const Point before = form->cursorPoint;
-    form->formMouseMove(0, 70, 80);
-    EXPECT_EQ(form->cursorPoint, before);
-    // With a point fixed the right button only switches to the mouse.
-    rightClick(70, 80);
-    EXPECT_TRUE(form->mouseMode);
-    EXPECT_FALSE(form->keyboardMode);
-    EXPECT_FALSE(form->popupOpen);
-    form->formMouseMove(0, 70, 80);
-    EXPECT_EQ(form->cursorPoint, (Point{700, 800}));
 }
 
 TEST_F(MouseTest, PopupWhileDrawingAndThePressThatOnlyClosesIt) {
@@ -112,39 +71,6 @@ class MouseSelectTest : public MouseTest {
         line({3000, 3000}, {3400, 3000});
     }
 };
-
-TEST_F(MouseSelectTest, DragEitherWaySelectsTheSameShapes) {
-    drag({20, 20}, {80, 60});
-    const ShapeSet forward = form->figure.selection;
-    ASSERT_TRUE(form->figure.selectMode);
-    key(Key::Esc);
-    ASSERT_FALSE(form->figure.selectMode);
-    drag({80, 60}, {20, 20});
-    EXPECT_EQ(form->figure.selection, forward);
-    EXPECT_EQ(forward, setOf({1, 2, 3}));
-}
-
-TEST_F(MouseSelectTest, ClickingInsideTheSelectionCyclesThroughOverlappingShapes) {
-    drag({10, 10}, {90, 90});
-    ASSERT_EQ(form->figure.selection, setOf({1, 2, 3}));
-    ASSERT_EQ(form->figure.current, 1);
-    // Shape 4 is not under the click: after 3 the cycle wraps to 1.
-    for (int expected : {2, 3, 1, 2}) {
-        click(50, 50);
-        EXPECT_EQ(form->figure.selection, setOf({expected}));
-        EXPECT_EQ(form->figure.current, expected);
-    }
-}
-
-TEST_F(MouseSelectTest, ShiftDragAddsToTheSelection) {
-    drag({295, 295}, {345, 305}); // around line 4 only
-    ASSERT_EQ(form->figure.selection, setOf({4}));
-    drag({28, 48}, {32, 52}, Modifier::Shift); // the left end of line 1
-    EXPECT_EQ(form->figure.selection, setOf({1, 4}));
-    // Without Shift a drag replaces it.
-    drag({28, 48}, {32, 52});
-    EXPECT_EQ(form->figure.selection, setOf({1}));
-}
 
 TEST_F(MouseSelectTest, SelectionAndTransformPopups) {
     drag({10, 10}, {90, 90});
@@ -189,14 +115,6 @@ TEST_F(MouseTest, PopupAttributesApplyToTheShapeBeingDrawn) {
     ASSERT_EQ(form->figure.shapeCount, 1);
     EXPECT_EQ(form->figure.shapeAt(1)->penWidth, PenWidth::VeryThick);
     EXPECT_EQ(form->figure.shapeAt(1)->penType, PenType::Dotted);
-}
-
-TEST_F(MouseSelectTest, EmptyDragLeavesTheSelectionState) {
-    drag({10, 10}, {90, 90});
-    ASSERT_TRUE(form->figure.selectMode);
-    drag({150, 150}, {200, 200});
-    EXPECT_FALSE(form->figure.selectMode);
-    EXPECT_FALSE(form->areaSelecting);
 }
 
 TEST_F(MouseTest, WheelScrollsByDeltaOverScale) {

@@ -1,9 +1,14 @@
-// The Ctrl snap of the mouse: candidates, their order, ties against the grid point.
-#include "mouse_fixture.h"
+// The pointer's cursor rules: the Ctrl snap's candidates, their order and ties against the
+// grid point, and the grid under offset and scale.
+#include "editing/pointer.h"
 
-#include "window/mouse_input.h"
+#include "editing/editor.h"
+#include "fake_editor_surroundings.h"
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -102,17 +107,20 @@ TEST(MouseSnap, GridFollowsOffsetAndScale) {
     EXPECT_EQ(nearestGridPoint({151, 249}, {5, 5}, 10), (Point{250, 250}));
 }
 
-using mouse_test::MouseTest;
-
-TEST_F(MouseTest, CursorFollowsTheMouseAndSnapsWithCtrl) {
-    line({100, 0}, {900, 900});
-    form->mouseToCursor(0, 5, 3);
-    EXPECT_EQ(form->cursorPoint, (Point{50, 30}));
+TEST(MouseSnap, CursorFollowsTheMouseAndSnapsWithCtrl) {
+    FakeView view;
+    FakeFrame frame;
+    Editor editor{view, frame};
+    Shape line = shapeOf(ShapeKind::Line, {{100, 0}, {900, 900}});
+    ASSERT_TRUE(editor.figure.insertCopy(1, line));
+    editor.figure.recomputeExtents(1);
+    editor.pointerToCursor(0, {5, 3});
+    EXPECT_EQ(editor.cursorPoint, (Point{50, 30}));
     // Other modifiers held with Ctrl do not stop the snap.
-    form->mouseToCursor(Modifier::Ctrl | Modifier::Shift | Modifier::LeftButton, 5, 0);
-    EXPECT_EQ(form->cursorPoint, (Point{100, 0}));
-    form->mouseToCursor(Modifier::Ctrl, 52, 47);
-    EXPECT_EQ(form->cursorPoint, (Point{600, 400}));
+    editor.pointerToCursor(Modifier::Ctrl | Modifier::Shift | Modifier::LeftButton, {5, 0});
+    EXPECT_EQ(editor.cursorPoint, (Point{100, 0}));
+    editor.pointerToCursor(Modifier::Ctrl, {52, 47});
+    EXPECT_EQ(editor.cursorPoint, (Point{600, 400}));
 }
 
 } // namespace
