@@ -106,7 +106,3 @@ void DrawingWindow::movePointerTo(int x, int y) {
     // position, so mapping from it accounts for both.
     QCursor::setPos(imageView->mapToGlobal(QPoint(x / unitsPerPixel, y / unitsPerPixel)));
 }
-
-void DrawingWindow::cursorToReferencePoint(const Shape& shape) {
-    editor_.cursorToReferencePoint(shape);
-}

@@ -115,7 +115,6 @@ class DrawingWindow : public QWidget {
     std::string distanceText(Point p1, Point p2) const;
     double squaredDistance(Point p1, Point p2) const;
     void movePointerTo(int x, int y);
-    void cursorToReferencePoint(const Shape& shape);
 
     // ---- Files (window_files.cpp)
     void newDocument();
@@ -152,10 +151,6 @@ class DrawingWindow : public QWidget {
     // Ctrl that the state does not define. Such a letter is left to the menu shortcuts and
     // otherwise does nothing; every other key wins over shortcuts.
     bool machineTakesKey(uint16_t key, Modifiers shift) const;
-    // An arrow key's step; false when the move would leave the picture (the cursor stays).
-    bool cursorStep(uint16_t key, Modifiers shift, bool transformBounds);
-    void snapToGrid();
-    void snapToNearestPoint();
     // The window's string and function dialogs (made on first use, kept between openings);
     // their edit() opens them through runDialog, so showModal sees them.
     TextDialog& textDialog();
@@ -173,16 +168,8 @@ class DrawingWindow : public QWidget {
     void startMove();
     void startCopy();
     void pressEsc();
-    void moveStep(bool cursorMode);
     void eraseMovePreview();
-    // The shape backup that lets a move, zoom, rotation or re-edit be cancelled: one
-    // entry per shape of the list while a cancellable command runs.
-    bool backupStart();
-    void backupSave(const ShapeSet& set);
-    void backupRestore(const ShapeSet& set);
-    void backupFree();
     bool backupAlive() const { return editor_.backup.alive(); }
-    static void copyShapeDeep(Shape& dst, const Shape& src) { copyShapeDeep(dst, src); }
     void applyWidthBox();
     void applyLineTypeBox();
     void applyPaintBox();
@@ -197,10 +184,6 @@ class DrawingWindow : public QWidget {
     void formMouseMove(Modifiers shift, int x, int y);
     void formMouseUp(MouseButton button, Modifiers shift, int x, int y);
     void mouseWheel(Modifiers shift, int wheelDelta);
-    // cursorPoint from a mouse position; with Ctrl the nearest control point or grid point.
-    void mouseToCursor(Modifiers shift, int x, int y);
-    // Toggles the dotted rubber-band rectangle between two image pixels.
-    void toggleAreaBand(Point a1, Point a2);
     // Arming a tool: the frame's tool buttons and the shape menu.
     void armTool(ShapeKind kind);
     void armSpline();
@@ -209,8 +192,6 @@ class DrawingWindow : public QWidget {
     // Right-angle and angle marks of a size (the settings' large, middle or small).
     void armAngleMark(int size);
     void armRightAngleMark(int size);
-    // The right click with no point fixed: cursor to the grid point nearest the mouse.
-    void cursorToGrid();
     // Runs a modal dialog; tests replace it to fill in and close the dialog offscreen.
     std::function<void(QDialog&)> showModal;
     // Popup entries that are keys: the key, then popupOpen cleared (and the
@@ -233,8 +214,6 @@ class DrawingWindow : public QWidget {
     bool& keyboardMode = editor_.keyboardMode;
     bool& popupOpen = editor_.popupOpen;
     bool& mouseMode = editor_.mouseMode;
-    Point& mousePixel = editor_.mousePixel;
-    Point& bandStart = editor_.bandStart;
     Point zoomBoxSize;
     Hatch hatch = Hatch::Cancelled;
     int hatchSpacing = 0;
@@ -316,8 +295,6 @@ class DrawingWindow : public QWidget {
     FunctionDialog* functionDialog_ = nullptr;
     // showModal when set, else the dialog's own event loop.
     int runDialog(QDialog& dialog);
-    // selection*.cpp
-    void endReEdit();
 
     FrameLink& frame_;
     FrameControls& controls_;

@@ -190,7 +190,15 @@ void WindowEditorView::openPopup(Popup popup) {
 }
 
 void WindowEditorView::toggleAreaBand(Point corner1, Point corner2) {
-    form_.toggleAreaBand(corner1, corner2);
+    Canvas& image = form_.image;
+    image.setPenStyle(PenType::Dotted);
+    image.setPenColor(0);
+    image.setPenMode(PenMode::NotXor);
+    image.setPenWidth(1);
+    image.setBrushClear();
+    image.rectangle(corner1.x, corner1.y, corner2.x, corner2.y);
+    image.setPenStyle(PenType::Solid);
+    image.setPenMode(PenMode::Copy);
 }
 
 void WindowEditorFrame::picturePressed() {

@@ -46,15 +46,3 @@ void DrawingWindow::sendKey(uint16_t key, Modifiers shift) {
 bool DrawingWindow::machineTakesKey(uint16_t key, Modifiers shift) const {
     return ::machineTakesKey(mode(), key, shift);
 }
-
-bool DrawingWindow::cursorStep(uint16_t key, Modifiers shift, bool transformBounds) {
-    return editor_.cursorStep(key, shift, transformBounds);
-}
-
-void DrawingWindow::snapToGrid() {
-    editor_.snapCursorToGrid();
-}
-
-void DrawingWindow::snapToNearestPoint() {
-    editor_.snapCursorToNearestPoint();
-}

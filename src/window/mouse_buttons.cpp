@@ -9,10 +9,6 @@ void DrawingWindow::formMouseDown(MouseButton button, Modifiers shift, int x, in
     if (editor_.pointerPress(button, shift, {x, y})) keysEnabled = true;
 }
 
-void DrawingWindow::cursorToGrid() {
-    editor_.cursorToGrid();
-}
-
 void DrawingWindow::formMouseMove(Modifiers shift, int x, int y) {
     editor_.pointerMove(shift, {x, y});
 }
@@ -25,19 +21,4 @@ void DrawingWindow::mouseWheel(Modifiers shift, int wheelDelta) {
     QScrollBar* bar =
         withShift(shift) ? scrollArea->horizontalScrollBar() : scrollArea->verticalScrollBar();
     bar->setValue(bar->value() - wheelDelta / unitsPerPixel);
-}
-
-void DrawingWindow::mouseToCursor(Modifiers shift, int x, int y) {
-    editor_.pointerToCursor(shift, {x, y});
-}
-
-void DrawingWindow::toggleAreaBand(Point a1, Point a2) {
-    image.setPenStyle(PenType::Dotted);
-    image.setPenColor(0);
-    image.setPenMode(PenMode::NotXor);
-    image.setPenWidth(1);
-    image.setBrushClear();
-    image.rectangle(a1.x, a1.y, a2.x, a2.y);
-    image.setPenStyle(PenType::Solid);
-    image.setPenMode(PenMode::Copy);
 }

@@ -36,17 +36,13 @@ void DrawingWindow::startSelectMode() {
     enterSelectMode(first);
 }
 
-void DrawingWindow::endReEdit() {
-    editor_.endReEdit();
-}
-
 void DrawingWindow::deleteLastShape() {
-    endReEdit();
+    editor_.endReEdit();
     editor_.deleteLastShape();
 }
 
 void DrawingWindow::clearAllShapes() {
-    endReEdit();
+    editor_.endReEdit();
     if (controls_.escButton) controls_.escButton->setChecked(true);
     editor_.clearAllShapes();
 }
@@ -76,10 +72,6 @@ void DrawingWindow::startCopy() {
 
 void DrawingWindow::pressEsc() {
     sendKey(Key::Esc);
-}
-
-void DrawingWindow::moveStep(bool cursorMode) {
-    editor_.moveStep(cursorMode);
 }
 
 void DrawingWindow::eraseMovePreview() {
