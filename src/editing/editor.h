@@ -95,6 +95,16 @@ class Editor {
     void snapCursorToGrid();
     void snapCursorToNearestPoint();
 
+    // A tool armed by its button or the shape menu: a shape half drawn is dropped, and the
+    // mouse draws unless the keys were drawing.
+    void armTool(ShapeKind kind);
+    // Right-angle and angle marks of a size (the settings' large, middle or small).
+    void armMark(ShapeKind kind, int size);
+    // The spline and polyline tools: the points already fixed stay, and the mouse goes on.
+    void armPointTool(ShapeKind kind);
+    // The regular polygon: its side count asked first; nothing is armed on Cancel.
+    void armRegularPolygon();
+
     // The mouse on the picture, in image pixels. A press fixes a point (a click is Enter), opens
     // the popup of the state or starts an area selection; false when it only took an open
     // popup away. A move steers the cursor, the rubber band or the area; a release ends the

@@ -55,6 +55,16 @@ class EditorFrame {
     virtual void showToolDown(ShapeKind kind) = 0;
     // The ESC button, which stands for no tool, down or up.
     virtual void setEscButtonDown(bool down) = 0;
+    // Every tool button up, the ESC button too.
+    virtual void releaseToolButtons() = 0;
+    // The message line, on white, prompts for the first point of a tool a button or the
+    // shape menu armed.
+    virtual void showArmingPrompt(ShapeKind kind) = 0;
+    // The same for the tools that go on through passing points (spline, polyline, regular
+    // polygon) from the points already fixed.
+    virtual void showPointToolPrompt(ShapeKind kind) = 0;
+    // The regular polygon's side count, or nothing when the question is cancelled.
+    virtual std::optional<int> askPolygonSides() = 0;
     virtual Answer ask(DrawingQuestion question) = 0;
     // The placement code a new string starts with, as the settings choose it.
     virtual int newTextAlignment() = 0;

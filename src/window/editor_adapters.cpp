@@ -2,17 +2,21 @@
 #include "window/editor_adapters.h"
 
 #include "dialogs/function_input_dialog.h"
+#include "dialogs/polygon_sides_dialog.h"
 #include "dialogs/string_input_dialog.h"
 #include "window/drawing_window.h"
 #include "window/msg_table.h"
+#include "window/status_text.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QPalette>
 
 #include <algorithm>
 
@@ -48,6 +52,30 @@ const char* toolButtonName(ShapeKind kind) {
         return nullptr;
     }
 }
+
+void whiteLabel(QLabel* label) {
+    if (!label) return;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    label->setAutoFillBackground(true);
+    label->setPalette(palette);
+}
+
+// Pressing the ESC button and letting it up again leaves every tool button up, which an
+// exclusive group only allows while it is not exclusive.
+void releaseAllToolButtons(const FrameControls& c) {
+    QAbstractButton* esc = c.escButton;
+    if (!esc) return;
+    esc->setChecked(true);
+    QButtonGroup* group = esc->group();
+    if (group) group->setExclusive(false);
+    esc->setChecked(false);
+    if (group) group->setExclusive(true);
+}
+
+// Prompts of the message table for the point-by-point tools.
+constexpr int PassingPointsPrompt = 17;
+constexpr int PolygonPrompt = 16;
 
 // Message table entries of the drawing questions.
 constexpr int KeepOpenShapeQuestion = 27;
@@ -225,6 +253,29 @@ void WindowEditorFrame::showToolDown(ShapeKind kind) {
 
 void WindowEditorFrame::setEscButtonDown(bool down) {
     if (form_.controls_.escButton) form_.controls_.escButton->setChecked(down);
+}
+
+void WindowEditorFrame::releaseToolButtons() {
+    releaseAllToolButtons(form_.controls_);
+}
+
+void WindowEditorFrame::showArmingPrompt(ShapeKind kind) {
+    FrameControls& c = form_.controls_;
+    whiteLabel(c.messageLabel);
+    c.setText(c.messageLabel, msg(ArmingPrompt(kind), form_.language()));
+}
+
+void WindowEditorFrame::showPointToolPrompt(ShapeKind kind) {
+    FrameControls& c = form_.controls_;
+    whiteLabel(c.messageLabel);
+    const int prompt = kind == ShapeKind::RegularPolygon ? PolygonPrompt : PassingPointsPrompt;
+    c.setText(c.messageLabel, msg(prompt, form_.language()));
+}
+
+std::optional<int> WindowEditorFrame::askPolygonSides() {
+    PolygonSidesDialog dialog(form_.language(), &form_);
+    dialog.setModalRunner([this](QDialog& shown) { form_.runDialog(shown); });
+    return dialog.edit();
 }
 
 Answer WindowEditorFrame::ask(DrawingQuestion question) {

@@ -47,6 +47,10 @@ class WindowEditorFrame : public EditorFrame {
     void showMessageLine() override;
     void showToolDown(ShapeKind kind) override;
     void setEscButtonDown(bool down) override;
+    void releaseToolButtons() override;
+    void showArmingPrompt(ShapeKind kind) override;
+    void showPointToolPrompt(ShapeKind kind) override;
+    std::optional<int> askPolygonSides() override;
     Answer ask(DrawingQuestion question) override;
     int newTextAlignment() override;
     std::optional<TextInput> editText(const TextInput& input) override;

@@ -66,8 +66,20 @@ struct FakeFrame : EditorFrame {
     void cycleAttribute(CycledAttribute attribute) override { cycled.push_back(attribute); }
     ShapeAttributes& currentAttributes() override { return attributes; }
     void showAttributes() override { shown = attributes; }
+    // As the window's: the shape empties and takes the current attributes; its points stay.
     void initShape(Shape& shape) override {
-        shape = Shape{};
+        shape.pointCount = 0;
+        shape.kind = ShapeKind::None;
+        shape.text.clear();
+        shape.next = nullptr;
+        shape.areaMin = shape.areaMax = {0, 0};
+        shape.foreColor = attributes.foreground.color;
+        shape.foreColorName = attributes.foreground.name;
+        shape.backColor = attributes.background.color;
+        shape.backColorName = attributes.background.name;
+        shape.paint = Paint::None;
+        shape.penWidth = attributes.width.value_or(PenWidth::Thin);
+        shape.penType = attributes.lineType.value_or(PenType::Solid);
         ++newShapes;
     }
     NamedColor mixedColor() const override { return {0x808080, "None"}; }
@@ -80,6 +92,13 @@ struct FakeFrame : EditorFrame {
     void showMessageLine() override { messageLineShown = true; }
     void showToolDown(ShapeKind kind) override { toolDown = kind; }
     void setEscButtonDown(bool down) override { escDown = down; }
+    void releaseToolButtons() override { toolDown = ShapeKind::None; }
+    void showArmingPrompt(ShapeKind kind) override { prompt = {kind, false}; }
+    void showPointToolPrompt(ShapeKind kind) override { prompt = {kind, true}; }
+    std::optional<int> askPolygonSides() override {
+        ++sidesAsked;
+        return sides;
+    }
     Answer ask(DrawingQuestion question) override {
         questions.push_back(question);
         if (whenAsked) whenAsked(question);
@@ -109,6 +128,10 @@ struct FakeFrame : EditorFrame {
     Point message{-1, -1};
     int transforms = 0;
     bool messageLineShown = false;
+    // The tool the message line prompts for, and whether as a passing-points tool.
+    std::pair<ShapeKind, bool> prompt{ShapeKind::None, false};
+    std::optional<int> sides; // the answer to the side count
+    int sidesAsked = 0;
     int picturePresses = 0;
     // A control of the frame has the focus and takes the keys the editor sends.
     bool focusedControl = false;
