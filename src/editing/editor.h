@@ -95,6 +95,10 @@ class Editor {
     void snapCursorToGrid();
     void snapCursorToNearestPoint();
 
+    // A popup entry that is a key: the key, then the popup is closed (and the pointer goes
+    // to the cursor).
+    void popupKey(uint16_t key, Modifiers shift, bool pointerToCursor);
+
     // A tool armed by its button or the shape menu: a shape half drawn is dropped, and the
     // mouse draws unless the keys were drawing.
     void armTool(ShapeKind kind);

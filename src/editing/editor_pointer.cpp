@@ -77,6 +77,12 @@ void Editor::cursorToGrid() {
     popupOpen = false;
 }
 
+void Editor::popupKey(uint16_t key, Modifiers shift, bool pointerToCursor) {
+    sendKey(key, shift);
+    if (pointerToCursor) view_.movePointerTo(cursorPoint);
+    popupOpen = false;
+}
+
 void Editor::pointerMove(Modifiers shift, Point pixel) {
     Shape& cs = figure.draft;
     if (transformRuns(mode_)) {

@@ -77,9 +77,7 @@ void DrawingWindow::installMouseInput() {
 }
 
 void DrawingWindow::popupKey(uint16_t key, Modifiers shift, bool pointerToCursor) {
-    sendKey(key, shift);
-    if (pointerToCursor) movePointerTo(cursorPoint.x, cursorPoint.y);
-    popupOpen = false;
+    editor_.popupKey(key, shift, pointerToCursor);
 }
 
 void DrawingWindow::popupAttribute(AttributeBox box, int item) {

@@ -60,14 +60,11 @@ void DrawingWindow::reEditSelection() {
 }
 
 void DrawingWindow::startMove() {
-    sendKey('M');
-    movePointerTo(cursorPoint.x, cursorPoint.y);
-    popupOpen = false;
+    editor_.popupKey('M', 0, true);
 }
 
 void DrawingWindow::startCopy() {
-    sendKey('C');
-    popupOpen = false;
+    editor_.popupKey('C', 0, false);
 }
 
 void DrawingWindow::pressEsc() {

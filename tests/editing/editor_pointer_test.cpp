@@ -189,10 +189,12 @@ TEST_F(PointerSelectTest, SelectionAndTransformPopups) {
     editor.pointerMove(0, {70, 50});
     EXPECT_TRUE(rightPress(70, 50));
     EXPECT_EQ(view.popups, (std::vector{Popup::Selection, Popup::Transform}));
-    editor.popupOpen = false; // the popup's entry was chosen
-    key(Key::Enter);
+    editor.pointerMove(0, {80, 50});      // the pointer leaves the cursor behind
+    editor.popupKey(Key::Enter, 0, true); // the popup's "Draw!"
+    EXPECT_FALSE(editor.popupOpen);
+    EXPECT_EQ(view.pointer, editor.cursorPoint);
     EXPECT_FALSE(movesShapes(editor.mode()));
-    EXPECT_EQ(fig().shapeAt(2)->points[0].x, 500 + 700 - start.x);
+    EXPECT_EQ(fig().shapeAt(2)->points[0].x, 500 + 800 - start.x);
 }
 
 TEST_F(PointerSelectTest, EmptyDragLeavesTheSelectionState) {
