@@ -9,13 +9,6 @@
 
 namespace {
 
-ShapeSet unite(const ShapeSet& a, const ShapeSet& b) {
-    ShapeSet u = a;
-    for (int i = 0; i <= ShapeSet::Limit; ++i)
-        if (b.contains(i)) u.insert(i);
-    return u;
-}
-
 bool overlaps(Point a1, Point a2, Point b1, Point b2) {
     return a1.x <= b2.x && b1.x <= a2.x && a1.y <= b2.y && b1.y <= a2.y;
 }
