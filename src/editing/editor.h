@@ -5,6 +5,7 @@
 
 #include "editing/editor_frame.h"
 #include "editing/editor_mode.h"
+#include "editing/editor_parameters.h"
 #include "editing/editor_view.h"
 #include "editing/key_codes.h"
 #include "editing/shape_backup.h"
@@ -89,6 +90,17 @@ class Editor {
     bool keyboardMode = false;
     bool mouseMode = false;
     bool popupOpen = false;
+    TransformParameters transform;
+    HatchParameters hatching;
+    // The shape being drawn: a regular polygon's number of sides, whether a function's x and
+    // y axes count in units of pi, and whether the mouse draws a freehand curve.
+    int polygonSides = 0;
+    bool xUnitIsPi = false;
+    bool yUnitIsPi = false;
+    bool drawingCurve = false;
+    // The mouse: a double click was seen; a rubber band selects an area.
+    bool doubleClicked = false;
+    bool areaSelecting = false;
 
   private:
     void applyTransformPreview();

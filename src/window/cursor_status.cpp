@@ -63,11 +63,11 @@ void DrawingWindow::toggleCursor(int mode) {
     in.moving = movesShapes(this->mode());
     in.rotating = this->mode() == EditorMode::Rotate;
     in.zooming = this->mode() == EditorMode::Zoom;
-    in.rotationAngle = rotationAngle;
+    in.rotationAngle = editor_.transform.rotationAngle;
     const Shape* current = singleSelection() ? figure.shapeAt(figure.current) : nullptr;
     in.singleStringSelected = current && current->kind == ShapeKind::Text;
-    in.zoomRatioX = zoomRatioX;
-    in.zoomRatioY = zoomRatioY;
+    in.zoomRatioX = editor_.transform.zoomRatioX;
+    in.zoomRatioY = editor_.transform.zoomRatioY;
     in.draft = &figure.draft;
     const CursorStatus status = cursorStatus(in);
 

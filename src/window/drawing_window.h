@@ -232,25 +232,8 @@ class DrawingWindow : public QWidget {
     bool& popupOpen = editor_.popupOpen;
     bool& mouseMode = editor_.mouseMode;
     Point mousePixel, bandStart;
-    bool xUnitIsPi = false;
-    bool yUnitIsPi = false;
-    Point zoomBoxSize;
-    Hatch hatch = Hatch::Cancelled;
-    int hatchSpacing = 0;
-    PenWidth hatchWidth = PenWidth::VeryThick;
-    uint8_t hatchLineType = PenType::Solid;
-    bool hatchBorder = false;
     std::string fileName;
     std::string bitmapFileName;
-    bool doubleClicked = false;
-    bool drawingCurve = false;
-    bool areaSelecting = false;
-    int polygonSides = 0;
-    // Transforms: the turn of a rotation, the ratios and centre of a zoom.
-    double rotationAngle = 0;
-    double zoomRatioX = 1;
-    double zoomRatioY = 1;
-    Point zoomCenter;
     // Keys reach the keyboard machine (resumeKeys) or not (suspendKeys).
     bool keysEnabled = false;
 

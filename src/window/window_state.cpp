@@ -67,7 +67,8 @@ void DrawingWindow::resetState() {
     setAttribute(Qt::WA_InputMethodEnabled, false);
     editor_.controlPointCount = 0;
     changeMode(ModeEvent::Reset);
-    doubleClicked = keyboardMode = drawingCurve = popupOpen = areaSelecting = mouseMode = false;
+    keyboardMode = popupOpen = mouseMode = false;
+    editor_.doubleClicked = editor_.drawingCurve = editor_.areaSelecting = false;
     figure.selection.clear();
     editor_.movedCount = 0;
     fileName.clear();
@@ -160,8 +161,8 @@ ViewState& DrawingWindow::view() {
     view_.copying = mode() == EditorMode::Copy;
     view_.transformRunning = transformRuns(mode());
     view_.rotating = mode() == EditorMode::Rotate;
-    view_.rotationAngle = rotationAngle;
-    view_.zoomCenter = zoomCenter;
+    view_.rotationAngle = editor_.transform.rotationAngle;
+    view_.zoomCenter = editor_.transform.zoomCenter;
     return view_;
 }
 
