@@ -11,6 +11,7 @@
 #include "render/figure_painter.h"
 #include "render/shape_renderer.h"
 #include "window/attribute_items.h"
+#include "window/document_file.h"
 #include "window/editor_adapters.h"
 #include "window/frame_link.h"
 #include "window/key_suspend_guard.h"
@@ -129,6 +130,10 @@ class DrawingWindow : public QWidget {
     bool save();
     bool saveAs();
     void closeWindow();
+    const DocumentFile& documentFile() const { return file_; }
+    const std::string& fileName() const { return file_.fileName; }
+    // The file the next save writes without asking for a name.
+    void setFileName(const std::string& name) { file_.fileName = name; }
 
     // ---- Keyboard machine (keyboard*.cpp): every input path ends in formKeyDown.
     // Key is set to 0 when consumed; the Shift and Ctrl keys themselves and any key with
@@ -232,22 +237,8 @@ class DrawingWindow : public QWidget {
     bool& popupOpen = editor_.popupOpen;
     bool& mouseMode = editor_.mouseMode;
     Point mousePixel, bandStart;
-    std::string fileName;
-    std::string bitmapFileName;
     // Keys reach the keyboard machine (resumeKeys) or not (suspendKeys).
     bool keysEnabled = false;
-
-    // A document the reader stopped on part-way: the next save must not replace it
-    // with the shorter figure unasked.
-    struct PartialRead {
-        std::string path;
-        int line = 0;
-        std::string reason;
-    };
-    std::optional<PartialRead> partialRead;
-    // The user chose UTF-8 for this document because Shift_JIS cannot hold some of its
-    // characters: later saves keep it without asking again.
-    bool savesInUtf8 = false;
 
     // ---- Controls
     QScrollArea* scrollArea = nullptr;
@@ -319,6 +310,7 @@ class DrawingWindow : public QWidget {
     SharedState& shared_;
     GuardedPrompter<DrawingWindow> prompter_;
     ViewState view_;
+    DocumentFile file_;
     std::map<std::pair<Menu, CommandTarget>, QAction*> popupItems_;
     bool destroyed_ = false;
 };

@@ -71,8 +71,8 @@ void DrawingWindow::resetState() {
     editor_.doubleClicked = editor_.drawingCurve = editor_.areaSelecting = false;
     figure.selection.clear();
     editor_.movedCount = 0;
-    fileName.clear();
-    bitmapFileName.clear();
+    file_.fileName.clear();
+    file_.bitmapFileName.clear();
 
     offset = {0, 0};
     // The image size goes with the scale: the magnification below rescales both.
