@@ -23,18 +23,18 @@ void setBackground(QLabel* label, const QColor& color) {
 } // namespace
 
 void DrawingWindow::toggleCrossHair() {
-    image.setPenStyle(PenType::Dotted);
-    image.setPenColor(shared_.settings.cursorColor);
-    image.setPenMode(PenMode::NotXor);
-    image.setPenWidth(1);
+    image_.setPenStyle(PenType::Dotted);
+    image_.setPenColor(shared_.settings.cursorColor);
+    image_.setPenMode(PenMode::NotXor);
+    image_.setPenWidth(1);
     const Point p = unitToPixel(cursorPoint, unitsPerPixel);
-    image.moveTo(0, p.y);
-    image.lineTo(editor_.imageWidth, p.y);
-    image.moveTo(p.x, 0);
-    image.lineTo(p.x, editor_.imageHeight);
-    image.setPenStyle(PenType::Solid);
-    image.setPenColor(0);
-    image.setPenMode(PenMode::Copy);
+    image_.moveTo(0, p.y);
+    image_.lineTo(editor_.imageWidth, p.y);
+    image_.moveTo(p.x, 0);
+    image_.lineTo(p.x, editor_.imageHeight);
+    image_.setPenStyle(PenType::Solid);
+    image_.setPenColor(0);
+    image_.setPenMode(PenMode::Copy);
 }
 
 void DrawingWindow::toggleCursor(int mode) {
@@ -44,9 +44,9 @@ void DrawingWindow::toggleCursor(int mode) {
         // Scrolling only moves the view over the image: the marks drawn on it stay as they
         // are, so nothing is toggled again (which left a move or copy with no cross-hair
         // and then with two).
-        QScrollBar* h = scrollArea->horizontalScrollBar();
-        QScrollBar* v = scrollArea->verticalScrollBar();
-        const QSize box = scrollArea->viewport()->size();
+        QScrollBar* h = scrollArea_->horizontalScrollBar();
+        QScrollBar* v = scrollArea_->verticalScrollBar();
+        const QSize box = scrollArea_->viewport()->size();
         const Point p = unitToPixel(cursorPoint, unitsPerPixel);
         h->setValue(scrollPositionAwayFromEdge(p.x, h->value(), box.width()));
         v->setValue(scrollPositionAwayFromEdge(p.y, v->value(), box.height()));
@@ -104,7 +104,7 @@ double DrawingWindow::squaredDistance(Point p1, Point p2) const {
 void DrawingWindow::movePointerTo(int x, int y) {
     // The image control sits inside the scroll box's border and moves with the scroll
     // position, so mapping from it accounts for both.
-    QCursor::setPos(imageView->mapToGlobal(QPoint(x / unitsPerPixel, y / unitsPerPixel)));
+    QCursor::setPos(imageView_->mapToGlobal(QPoint(x / unitsPerPixel, y / unitsPerPixel)));
 }
 
 void DrawingWindow::cursorToReferencePoint(const Shape& shape) {

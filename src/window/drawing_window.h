@@ -2,6 +2,7 @@
 // and the operations of its state, repaint, commands, closing, status line and files.
 #pragma once
 
+#include "dialogs/modal_runner.h"
 #include "editing/editor.h"
 #include "editing/editor_mode.h"
 #include "editing/key_codes.h"
@@ -57,6 +58,14 @@ class DrawingWindow : public QWidget {
     void formActivate();
     void resumeKeys();
     void suspendKeys();
+    // Keys reach the keyboard machine (resumeKeys) or not (suspendKeys).
+    bool keysEnabled() const { return keysEnabled_; }
+    // The keyboard to the drawing, as after a menu or dialog closed.
+    void focusDrawing();
+    // The scroll box around the picture, the control that shows it, and the picture.
+    QScrollArea* scrollArea() const { return scrollArea_; }
+    ImageView* imageView() const { return imageView_; }
+    const Canvas& image() const { return image_; }
     void applicationActivate();
     std::string caption() const;
     void setCaption(const std::string& caption);
@@ -98,9 +107,9 @@ class DrawingWindow : public QWidget {
     void formDestroy();
 
     // ---- Popup menus (popup_menus.cpp)
-    QMenu* selectionPopup = nullptr; // select mode
-    QMenu* transformPopup = nullptr; // a transform runs
-    QMenu* drawingPopup = nullptr;   // drawing with points, mouse mode
+    // The popup menu of an id: Menu::SelectionPopup in select mode, Menu::TransformPopup while a
+    // transform runs, Menu::DrawingPopup while a shape is drawn with the mouse.
+    QMenu* popupMenu(Menu popup) const;
     // The entry of a command (or submenu) in one of the popups.
     QAction* popupItem(Menu popup, CommandTarget target) const;
     void runPopupCommand(Menu popup, Command command);
@@ -160,7 +169,7 @@ class DrawingWindow : public QWidget {
     // The string dialog on draft (a new string at the cursor or the one re-edited).
     void openTextDialog();
     // The window's string and function dialogs (made on first use, kept between openings);
-    // their edit() opens them through runDialog, so showModal sees them.
+    // their edit() opens them through runDialog, so the modal runner sees them.
     TextDialog& textDialog();
     FunctionDialog& functionDialog();
 
@@ -214,8 +223,9 @@ class DrawingWindow : public QWidget {
     void armRightAngleMark(int size);
     // The right click with no point fixed: cursor to the grid point nearest the mouse.
     void cursorToGrid();
-    // Runs a modal dialog; tests replace it to fill in and close the dialog offscreen.
-    std::function<void(QDialog&)> showModal;
+    // Runs the window's modal dialogs; tests set one that fills in and closes the dialog
+    // offscreen. Without one a dialog runs its own event loop.
+    void setModalRunner(ModalRunner runner) { modalRunner_ = std::move(runner); }
     // Popup entries that are keys: the key, then popupOpen cleared (and the
     // pointer to cursorPoint).
     void popupKey(uint16_t key, Modifiers shift, bool pointerToCursor);
@@ -236,15 +246,6 @@ class DrawingWindow : public QWidget {
     bool& keyboardMode = editor_.keyboardMode;
     bool& popupOpen = editor_.popupOpen;
     bool& mouseMode = editor_.mouseMode;
-    Point mousePixel, bandStart;
-    // Keys reach the keyboard machine (resumeKeys) or not (suspendKeys).
-    bool keysEnabled = false;
-
-    // ---- Controls
-    QScrollArea* scrollArea = nullptr;
-    ImageView* imageView = nullptr; // shows image
-    Canvas image;
-    Canvas scratchImage;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -300,7 +301,7 @@ class DrawingWindow : public QWidget {
     // Children of the window, which owns them.
     TextDialog* textDialog_ = nullptr;
     FunctionDialog* functionDialog_ = nullptr;
-    // showModal when set, else the dialog's own event loop.
+    // modalRunner_ when set, else the dialog's own event loop.
     int runDialog(QDialog& dialog);
     // selection*.cpp
     void endReEdit();
@@ -311,6 +312,19 @@ class DrawingWindow : public QWidget {
     GuardedPrompter<DrawingWindow> prompter_;
     ViewState view_;
     DocumentFile file_;
+    // Keys reach the keyboard machine.
+    bool keysEnabled_ = false;
+    QScrollArea* scrollArea_ = nullptr;
+    ImageView* imageView_ = nullptr; // shows image_
+    Canvas image_;
+    Canvas scratchImage_;
+    QMenu* selectionPopup_ = nullptr;
+    QMenu* transformPopup_ = nullptr;
+    QMenu* drawingPopup_ = nullptr;
+    ModalRunner modalRunner_;
+    // The mouse: its last position in image pixels and the fixed corner of an area being
+    // selected.
+    Point mousePixel, bandStart;
     std::map<std::pair<Menu, CommandTarget>, QAction*> popupItems_;
     bool destroyed_ = false;
 };

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 Point WindowEditorView::imagePixels() const {
-    return {form_.image.width(), form_.image.height()};
+    return {form_.image_.width(), form_.image_.height()};
 }
 
 void WindowEditorView::redrawFigure() {

@@ -119,18 +119,18 @@ void DrawingWindow::reEdit() {
         cursorPoint = cs.points[4];
         target.kind = ShapeKind::Function;
         painter().redrawAll();
-        image.setPenStyle(PenType::Dotted);
-        image.setPenWidth(1);
-        image.setPenColor(0);
-        image.setBrushClear();
+        image_.setPenStyle(PenType::Dotted);
+        image_.setPenWidth(1);
+        image_.setPenColor(0);
+        image_.setBrushClear();
         const Point a = unitToPixel(cs.points[0], unitsPerPixel);
         const Point b = unitToPixel(cs.points[1], unitsPerPixel);
-        image.moveTo(a.x, a.y);
-        image.lineTo(b.x, a.y);
-        image.lineTo(b.x, b.y);
-        image.lineTo(a.x, b.y);
-        image.lineTo(a.x, a.y);
-        image.setPenStyle(PenType::Solid);
+        image_.moveTo(a.x, a.y);
+        image_.lineTo(b.x, a.y);
+        image_.lineTo(b.x, b.y);
+        image_.lineTo(a.x, b.y);
+        image_.lineTo(a.x, a.y);
+        image_.setPenStyle(PenType::Solid);
         target.kind = ShapeKind::None;
         toggleCursor(0);
         // y counted in units of pi is what Shift at the (0,1) point means.

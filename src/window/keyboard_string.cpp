@@ -34,8 +34,8 @@ int alignmentCode(int strAlign, const TextDialog& dialog) {
 
 int DrawingWindow::runDialog(QDialog& dialog) {
     KeySuspendGuard<DrawingWindow> keys(*this);
-    if (showModal) {
-        showModal(dialog);
+    if (modalRunner_) {
+        modalRunner_(dialog);
         return dialog.result();
     }
     return dialog.exec();

@@ -29,17 +29,17 @@ void DrawingWindow::formMouseDown(MouseButton button, Modifiers shift, int x, in
         if (cs.kind != ShapeKind::None || movesShapes(mode())) return;
     }
     mousePixel = {x, y};
-    keysEnabled = true;
+    keysEnabled_ = true;
 
     if (right) {
         if (transformRunning(*this)) {
             popupOpen = true;
-            transformPopup->popup(QCursor::pos());
+            transformPopup_->popup(QCursor::pos());
         } else if (showsSelection(mode())) {
             popupOpen = true;
             if (QAction* reEditItem = popupItem(Menu::SelectionPopup, Command::ReEdit))
                 reEditItem->setEnabled(singleSelection());
-            selectionPopup->popup(QCursor::pos());
+            selectionPopup_->popup(QCursor::pos());
         } else if (cs.pointCount == 0) {
             cursorPoint = scaled(mousePixel, unitsPerPixel);
             painter().redrawAll();
@@ -47,7 +47,7 @@ void DrawingWindow::formMouseDown(MouseButton button, Modifiers shift, int x, in
             cursorToGrid();
         } else if (mouseMode) {
             popupOpen = true;
-            drawingPopup->popup(QCursor::pos());
+            drawingPopup_->popup(QCursor::pos());
         } else {
             mouseMode = true;
             keyboardMode = false;
@@ -157,7 +157,7 @@ void DrawingWindow::formMouseUp(MouseButton /*Button*/, Modifiers shift, int x, 
 
 void DrawingWindow::mouseWheel(Modifiers shift, int wheelDelta) {
     QScrollBar* bar =
-        withShift(shift) ? scrollArea->horizontalScrollBar() : scrollArea->verticalScrollBar();
+        withShift(shift) ? scrollArea_->horizontalScrollBar() : scrollArea_->verticalScrollBar();
     bar->setValue(bar->value() - wheelDelta / unitsPerPixel);
 }
 
@@ -172,12 +172,12 @@ void DrawingWindow::mouseToCursor(Modifiers shift, int x, int y) {
 }
 
 void DrawingWindow::toggleAreaBand(Point a1, Point a2) {
-    image.setPenStyle(PenType::Dotted);
-    image.setPenColor(0);
-    image.setPenMode(PenMode::NotXor);
-    image.setPenWidth(1);
-    image.setBrushClear();
-    image.rectangle(a1.x, a1.y, a2.x, a2.y);
-    image.setPenStyle(PenType::Solid);
-    image.setPenMode(PenMode::Copy);
+    image_.setPenStyle(PenType::Dotted);
+    image_.setPenColor(0);
+    image_.setPenMode(PenMode::NotXor);
+    image_.setPenWidth(1);
+    image_.setBrushClear();
+    image_.rectangle(a1.x, a1.y, a2.x, a2.y);
+    image_.setPenStyle(PenType::Solid);
+    image_.setPenMode(PenMode::Copy);
 }

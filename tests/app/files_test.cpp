@@ -48,10 +48,10 @@ TEST_F(Files, SavingTwiceKeepsTheFirstVersionAsBackup) {
     addLine(w, {0, 0}, {200, 0});
     prompter.files.push_back(path("fig.tex"));
     bool keysWhileAsked = true;
-    prompter.whenShown = [&](const Shown&) { keysWhileAsked = w.keysEnabled; };
+    prompter.whenShown = [&](const Shown&) { keysWhileAsked = w.keysEnabled(); };
     frame->controls().item(Command::Save)->trigger(); // untitled: asks for a name
     EXPECT_FALSE(keysWhileAsked); // no key reaches the window while a dialog is up
-    EXPECT_TRUE(w.keysEnabled);
+    EXPECT_TRUE(w.keysEnabled());
     prompter.whenShown = nullptr;
     EXPECT_EQ(prompter.count(Shown::SaveDialog), 1);
     EXPECT_EQ(prompter.shown.back().request.defaultExt, "tex");
