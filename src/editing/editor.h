@@ -76,6 +76,11 @@ class Editor {
     // The figure and the state the window's code still shares (the window's names).
     Figure figure;
     ShapeBackup backup;
+    // What the transform and hatching commands keep between uses.
+    TransformParameters transform;
+    HatchParameters hatching;
+    // A double click was seen.
+    bool doubleClicked = false;
     Point cursorPoint{400, 400};
     Point previousCursorPoint, moveStart;
     Point offset;
@@ -90,17 +95,13 @@ class Editor {
     bool keyboardMode = false;
     bool mouseMode = false;
     bool popupOpen = false;
-    TransformParameters transform;
-    HatchParameters hatching;
-    // The shape being drawn: a regular polygon's number of sides, whether a function's x and
-    // y axes count in units of pi, and whether the mouse draws a freehand curve.
-    int polygonSides = 0;
-    bool xUnitIsPi = false;
-    bool yUnitIsPi = false;
-    bool drawingCurve = false;
-    // The mouse: a double click was seen; a rubber band selects an area.
-    bool doubleClicked = false;
+    // A mouse drag spans a selection area from bandStart to mousePixel (image pixels).
     bool areaSelecting = false;
+    Point mousePixel, bandStart;
+    // A curve is being traced: moves leave the cursor alone.
+    bool drawingCurve = false;
+    // The side count of the regular polygon tool.
+    int polygonSides = 0;
 
   private:
     void applyTransformPreview();

@@ -246,6 +246,11 @@ class DrawingWindow : public QWidget {
     bool& keyboardMode = editor_.keyboardMode;
     bool& popupOpen = editor_.popupOpen;
     bool& mouseMode = editor_.mouseMode;
+    Point& mousePixel = editor_.mousePixel;
+    Point& bandStart = editor_.bandStart;
+    bool& drawingCurve = editor_.drawingCurve;
+    bool& areaSelecting = editor_.areaSelecting;
+    int& polygonSides = editor_.polygonSides;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -322,9 +327,9 @@ class DrawingWindow : public QWidget {
     QMenu* transformPopup_ = nullptr;
     QMenu* drawingPopup_ = nullptr;
     ModalRunner modalRunner_;
-    // The mouse: its last position in image pixels and the fixed corner of an area being
-    // selected.
-    Point mousePixel, bandStart;
+    // The graph being built counts x or y in units of pi (Shift at the unit points).
+    bool xUnitIsPi = false;
+    bool yUnitIsPi = false;
     std::map<std::pair<Menu, CommandTarget>, QAction*> popupItems_;
     bool destroyed_ = false;
 };

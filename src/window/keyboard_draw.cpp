@@ -390,7 +390,7 @@ bool DrawingWindow::drawEsc(Modifiers) {
         painter().redrawAll();
         return false;
     }
-    editor_.areaSelecting = false;
+    areaSelecting = false;
     if (cs.pointCount > 0 && (lineLike(cs.kind) || cs.kind == ShapeKind::Dot)) {
         bool keep = true;
         if (!(lineLike(cs.kind) && cs.pointCount == 1))

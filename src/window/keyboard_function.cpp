@@ -52,13 +52,13 @@ bool DrawingWindow::functionSequence(Modifiers shift) {
         previewToggle();
         return false;
     case 4:
-        editor_.xUnitIsPi = exactly(shift, Modifier::Shift);
+        xUnitIsPi = exactly(shift, Modifier::Shift);
         cursorPoint = {cs.points[2].x, cs.points[2].y - GridPixels * s};
         movePointerTo(cursorPoint.x, cursorPoint.y);
         previewToggle();
         return false;
     case 5:
-        editor_.yUnitIsPi = exactly(shift, Modifier::Shift);
+        yUnitIsPi = exactly(shift, Modifier::Shift);
         break;
     default:
         previewToggle();
@@ -76,7 +76,7 @@ bool DrawingWindow::functionSequence(Modifiers shift) {
     if (figure.reEdited == 0) {
         cs.points[5] = cs.points[0];
         cs.points[6] = cs.points[1];
-        cs.points[8] = {(editor_.xUnitIsPi ? 1 : 0) + (editor_.yUnitIsPi ? 2 : 0), 0};
+        cs.points[8] = {(xUnitIsPi ? 1 : 0) + (yUnitIsPi ? 2 : 0), 0};
         cs.points[9] = {0, 0};
         cs.points[7] = NewGraphSteps;
     }

@@ -10,7 +10,7 @@ void DrawingWindow::regularPolygonStep() {
     }
     if (cs.points[0] != cs.points[1]) {
         cs.pointCount = 4;
-        cs.points[3].x = editor_.polygonSides;
+        cs.points[3].x = polygonSides;
         const Point p0 = cs.points[0], p1 = cs.points[1], p2 = cs.points[2];
         // A side indicator on the side's own line tells no side: take the left normal.
         if ((int64_t{p0.x} - p1.x) * (int64_t{p0.y} - p2.y) ==

@@ -105,7 +105,7 @@ void DrawingWindow::reEdit() {
     case ShapeKind::RegularPolygon:
     case ShapeKind::OldPentagon:
         cs.pointCount -= 2;
-        editor_.polygonSides = cs.points[3].x;
+        polygonSides = cs.points[3].x;
         painter().redrawAll();
         break;
     case ShapeKind::Text:

@@ -62,9 +62,9 @@ void DrawingWindow::formMouseDown(MouseButton button, Modifiers shift, int x, in
     if (!showsSelection(mode())) {
         if (button != MouseButton::Left) return;
         if (cs.kind == ShapeKind::None) {
-            if (!editor_.areaSelecting) {
+            if (!areaSelecting) {
                 bandStart = mousePixel;
-                editor_.areaSelecting = true;
+                areaSelecting = true;
             }
         } else if (mouseMode) {
             // A click is Enter; Shift+click finishes the shape as Shift+Enter does.
@@ -72,9 +72,9 @@ void DrawingWindow::formMouseDown(MouseButton button, Modifiers shift, int x, in
             formKeyDown(key, static_cast<Modifiers>(shift & ~Modifier::LeftButton));
         }
     } else if (!transformRunning(*this) || figure.current == 0) {
-        if (!editor_.areaSelecting) {
+        if (!areaSelecting) {
             bandStart = mousePixel;
-            editor_.areaSelecting = true;
+            areaSelecting = true;
         }
         showSelectionMessage(figure.current, figure.deletedCount);
     } else if (mouseMode) {
@@ -107,7 +107,7 @@ void DrawingWindow::formMouseMove(Modifiers shift, int x, int y) {
         return;
     }
     if (cs.kind != ShapeKind::None) {
-        if (!mouseMode || editor_.drawingCurve) return;
+        if (!mouseMode || drawingCurve) return;
         toggleCursor(2);
         if (cs.pointCount > 0) renderer().drawShape(cs, DrawMode::RubberBand);
         mouseToCursor(shift, x, y);
@@ -115,7 +115,7 @@ void DrawingWindow::formMouseMove(Modifiers shift, int x, int y) {
         toggleCursor(1);
         return;
     }
-    if (editor_.areaSelecting) {
+    if (areaSelecting) {
         toggleAreaBand(bandStart, mousePixel);
         mousePixel = {x, y};
         toggleAreaBand(bandStart, mousePixel);
@@ -123,7 +123,7 @@ void DrawingWindow::formMouseMove(Modifiers shift, int x, int y) {
 }
 
 void DrawingWindow::formMouseUp(MouseButton /*Button*/, Modifiers shift, int x, int y) {
-    if (!editor_.areaSelecting) {
+    if (!areaSelecting) {
         mouseMode = true;
         keyboardMode = false;
         return;

@@ -106,7 +106,7 @@ void DrawingWindow::armRegularPolygon() {
     dialog.setModalRunner([this](QDialog& shown) { runDialog(shown); });
     const std::optional<int> sides = dialog.edit();
     if (!sides) return;
-    editor_.polygonSides = *sides;
-    figure.draft.points[3] = {editor_.polygonSides, 0};
+    polygonSides = *sides;
+    figure.draft.points[3] = {polygonSides, 0};
     armPointTool(*this, controls_, ShapeKind::RegularPolygon, PolygonPrompt);
 }

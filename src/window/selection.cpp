@@ -23,7 +23,7 @@ bool overlaps(Point a1, Point a2, Point b1, Point b2) {
 } // namespace
 
 void DrawingWindow::select(const ShapeSet& set, bool add) {
-    editor_.areaSelecting = false;
+    areaSelecting = false;
     if (set.empty()) {
         pressEsc();
         return;

@@ -67,8 +67,8 @@ void DrawingWindow::resetState() {
     setAttribute(Qt::WA_InputMethodEnabled, false);
     editor_.controlPointCount = 0;
     changeMode(ModeEvent::Reset);
-    keyboardMode = popupOpen = mouseMode = false;
-    editor_.doubleClicked = editor_.drawingCurve = editor_.areaSelecting = false;
+    editor_.doubleClicked = keyboardMode = drawingCurve = popupOpen = areaSelecting = mouseMode =
+        false;
     figure.selection.clear();
     editor_.movedCount = 0;
     file_.fileName.clear();

@@ -303,7 +303,7 @@ TEST_F(KeyTest, ReEditedStringTakesTheDialogsTextOrStaysAsItWas) {
 
 TEST_F(KeyTest, RegularPolygonFromTwoEndsAndASide) {
     const int g = grid();
-    form->editor().polygonSides = 6;
+    form->polygonSides = 6;
     cs().kind = ShapeKind::RegularPolygon;
     cs().points[3] = {6, 0};
     form->cursorPoint = {5 * g, 5 * g};

@@ -142,7 +142,7 @@ TEST_F(MouseTest, PolygonDialogSetsTheSideCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         form->figure.draft.kind = ShapeKind::None;
-        form->editor().polygonSides = 0;
+        form->polygonSides = 0;
         bool keysWereOff = false;
         form->setModalRunner([&](QDialog& dialog) {
             keysWereOff = !form->keysEnabled();
@@ -156,7 +156,7 @@ TEST_F(MouseTest, PolygonDialogSetsTheSideCount) {
         frame->controls().item(Command::RegularPolygonTool)->trigger();
         EXPECT_TRUE(keysWereOff);
         EXPECT_TRUE(form->keysEnabled());
-        EXPECT_EQ(form->editor().polygonSides, c.sides);
+        EXPECT_EQ(form->polygonSides, c.sides);
         if (c.sides) {
             EXPECT_EQ(form->figure.draft.kind, ShapeKind::RegularPolygon);
             EXPECT_EQ(form->figure.draft.points[3], (Point{c.sides, 0}));

@@ -196,7 +196,7 @@ TEST_F(MouseSelectTest, EmptyDragLeavesTheSelectionState) {
     ASSERT_TRUE(form->figure.selectMode);
     drag({150, 150}, {200, 200});
     EXPECT_FALSE(form->figure.selectMode);
-    EXPECT_FALSE(form->editor().areaSelecting);
+    EXPECT_FALSE(form->areaSelecting);
 }
 
 TEST_F(MouseTest, WheelScrollsByDeltaOverScale) {
