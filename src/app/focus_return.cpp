@@ -40,7 +40,7 @@ void FocusReturn::giveBack() {
     if (!frame_.isVisible()) return;
     frame_.activateWindow();
     if (DrawingWindow* form = frame_.activeDrawingWindow())
-        form->scrollArea->setFocus(Qt::OtherFocusReason);
+        form->focusDrawing();
     else
         frame_.setFocus(Qt::OtherFocusReason);
 }

@@ -52,7 +52,7 @@ MainWindow::MainWindow(const FrameOptions& options, Prompter* prompter, QWidget*
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(mdiArea_, 1);
-    layout->addWidget(statusPanel);
+    layout->addWidget(statusPanel_);
     setCentralWidget(central);
     routeCommands();
     new FocusReturn(*this);

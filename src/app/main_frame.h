@@ -106,7 +106,7 @@ class MainWindow : public QMainWindow, public FrameLink {
     std::unique_ptr<Prompter> ownPrompter_;
     Prompter* prompter_;
     QMdiArea* mdiArea_ = nullptr;
-    QWidget* statusPanel = nullptr;
+    QWidget* statusPanel_ = nullptr;
     std::vector<DrawingWindow*> drawingWindows_;
     std::string untitledBase_ = "Kreslit無題";
 };

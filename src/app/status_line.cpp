@@ -16,12 +16,12 @@ QLabel* statusLabel(const char* name, const char* text, QWidget* parent) {
 } // namespace
 
 void MainWindow::buildStatusLine() {
-    statusPanel = new QWidget;
-    statusPanel->setObjectName("Panel1");
-    statusPanel->setFixedHeight(PanelHeight);
-    auto* statusLine = new QWidget(statusPanel);
+    statusPanel_ = new QWidget;
+    statusPanel_->setObjectName("Panel1");
+    statusPanel_->setFixedHeight(PanelHeight);
+    auto* statusLine = new QWidget(statusPanel_);
     statusLine->setObjectName("StatusLine");
-    auto* outer = new QHBoxLayout(statusPanel);
+    auto* outer = new QHBoxLayout(statusPanel_);
     outer->setContentsMargins(2, 2, 2, 2);
     outer->addWidget(statusLine);
     auto* row = new QHBoxLayout(statusLine);

@@ -5,6 +5,7 @@
 
 #include "editing/editor_frame.h"
 #include "editing/editor_mode.h"
+#include "editing/editor_parameters.h"
 #include "editing/editor_view.h"
 #include "editing/key_codes.h"
 #include "editing/pointer.h"
@@ -124,6 +125,11 @@ class Editor {
     // The figure and the state the window's code still shares (the window's names).
     Figure figure;
     ShapeBackup backup;
+    // What the transform and hatching commands keep between uses.
+    TransformParameters transform;
+    HatchParameters hatching;
+    // A double click was seen.
+    bool doubleClicked = false;
     Point cursorPoint{400, 400};
     Point previousCursorPoint, moveStart;
     Point offset;

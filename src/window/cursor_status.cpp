@@ -23,18 +23,18 @@ void setBackground(QLabel* label, const QColor& color) {
 } // namespace
 
 void DrawingWindow::toggleCrossHair() {
-    image.setPenStyle(PenType::Dotted);
-    image.setPenColor(shared_.settings.cursorColor);
-    image.setPenMode(PenMode::NotXor);
-    image.setPenWidth(1);
+    image_.setPenStyle(PenType::Dotted);
+    image_.setPenColor(shared_.settings.cursorColor);
+    image_.setPenMode(PenMode::NotXor);
+    image_.setPenWidth(1);
     const Point p = unitToPixel(cursorPoint, unitsPerPixel);
-    image.moveTo(0, p.y);
-    image.lineTo(editor_.imageWidth, p.y);
-    image.moveTo(p.x, 0);
-    image.lineTo(p.x, editor_.imageHeight);
-    image.setPenStyle(PenType::Solid);
-    image.setPenColor(0);
-    image.setPenMode(PenMode::Copy);
+    image_.moveTo(0, p.y);
+    image_.lineTo(editor_.imageWidth, p.y);
+    image_.moveTo(p.x, 0);
+    image_.lineTo(p.x, editor_.imageHeight);
+    image_.setPenStyle(PenType::Solid);
+    image_.setPenColor(0);
+    image_.setPenMode(PenMode::Copy);
 }
 
 void DrawingWindow::toggleCursor(int mode) {
@@ -44,9 +44,9 @@ void DrawingWindow::toggleCursor(int mode) {
         // Scrolling only moves the view over the image: the marks drawn on it stay as they
         // are, so nothing is toggled again (which left a move or copy with no cross-hair
         // and then with two).
-        QScrollBar* h = scrollArea->horizontalScrollBar();
-        QScrollBar* v = scrollArea->verticalScrollBar();
-        const QSize box = scrollArea->viewport()->size();
+        QScrollBar* h = scrollArea_->horizontalScrollBar();
+        QScrollBar* v = scrollArea_->verticalScrollBar();
+        const QSize box = scrollArea_->viewport()->size();
         const Point p = unitToPixel(cursorPoint, unitsPerPixel);
         h->setValue(scrollPositionAwayFromEdge(p.x, h->value(), box.width()));
         v->setValue(scrollPositionAwayFromEdge(p.y, v->value(), box.height()));
@@ -63,11 +63,11 @@ void DrawingWindow::toggleCursor(int mode) {
     in.moving = movesShapes(this->mode());
     in.rotating = this->mode() == EditorMode::Rotate;
     in.zooming = this->mode() == EditorMode::Zoom;
-    in.rotationAngle = rotationAngle;
+    in.rotationAngle = editor_.transform.rotationAngle;
     const Shape* current = singleSelection() ? figure.shapeAt(figure.current) : nullptr;
     in.singleStringSelected = current && current->kind == ShapeKind::Text;
-    in.zoomRatioX = zoomRatioX;
-    in.zoomRatioY = zoomRatioY;
+    in.zoomRatioX = editor_.transform.zoomRatioX;
+    in.zoomRatioY = editor_.transform.zoomRatioY;
     in.draft = &figure.draft;
     const CursorStatus status = cursorStatus(in);
 
@@ -104,5 +104,5 @@ double DrawingWindow::squaredDistance(Point p1, Point p2) const {
 void DrawingWindow::movePointerTo(int x, int y) {
     // The image control sits inside the scroll box's border and moves with the scroll
     // position, so mapping from it accounts for both.
-    QCursor::setPos(imageView->mapToGlobal(QPoint(x / unitsPerPixel, y / unitsPerPixel)));
+    QCursor::setPos(imageView_->mapToGlobal(QPoint(x / unitsPerPixel, y / unitsPerPixel)));
 }

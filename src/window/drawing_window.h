@@ -2,6 +2,7 @@
 // and the operations of its state, repaint, commands, closing, status line and files.
 #pragma once
 
+#include "dialogs/modal_runner.h"
 #include "editing/editor.h"
 #include "editing/editor_mode.h"
 #include "editing/key_codes.h"
@@ -11,6 +12,7 @@
 #include "render/figure_painter.h"
 #include "render/shape_renderer.h"
 #include "window/attribute_items.h"
+#include "window/document_file.h"
 #include "window/editor_adapters.h"
 #include "window/frame_link.h"
 #include "window/key_suspend_guard.h"
@@ -56,6 +58,14 @@ class DrawingWindow : public QWidget {
     void formActivate();
     void resumeKeys();
     void suspendKeys();
+    // Keys reach the keyboard machine (resumeKeys) or not (suspendKeys).
+    bool keysEnabled() const { return keysEnabled_; }
+    // The keyboard to the drawing, as after a menu or dialog closed.
+    void focusDrawing();
+    // The scroll box around the picture, the control that shows it, and the picture.
+    QScrollArea* scrollArea() const { return scrollArea_; }
+    ImageView* imageView() const { return imageView_; }
+    const Canvas& image() const { return image_; }
     void applicationActivate();
     std::string caption() const;
     void setCaption(const std::string& caption);
@@ -97,9 +107,9 @@ class DrawingWindow : public QWidget {
     void formDestroy();
 
     // ---- Popup menus (popup_menus.cpp)
-    QMenu* selectionPopup = nullptr; // select mode
-    QMenu* transformPopup = nullptr; // a transform runs
-    QMenu* drawingPopup = nullptr;   // drawing with points, mouse mode
+    // The popup menu of an id: Menu::SelectionPopup in select mode, Menu::TransformPopup while a
+    // transform runs, Menu::DrawingPopup while a shape is drawn with the mouse.
+    QMenu* popupMenu(Menu popup) const;
     // The entry of a command (or submenu) in one of the popups.
     QAction* popupItem(Menu popup, CommandTarget target) const;
     void runPopupCommand(Menu popup, Command command);
@@ -128,6 +138,10 @@ class DrawingWindow : public QWidget {
     bool save();
     bool saveAs();
     void closeWindow();
+    const DocumentFile& documentFile() const { return file_; }
+    const std::string& fileName() const { return file_.fileName; }
+    // The file the next save writes without asking for a name.
+    void setFileName(const std::string& name) { file_.fileName = name; }
 
     // ---- Keyboard machine (keyboard*.cpp): every input path ends in formKeyDown.
     // Key is set to 0 when consumed; the Shift and Ctrl keys themselves and any key with
@@ -152,7 +166,7 @@ class DrawingWindow : public QWidget {
     // otherwise does nothing; every other key wins over shortcuts.
     bool machineTakesKey(uint16_t key, Modifiers shift) const;
     // The window's string and function dialogs (made on first use, kept between openings);
-    // their edit() opens them through runDialog, so showModal sees them.
+    // their edit() opens them through runDialog, so the modal runner sees them.
     TextDialog& textDialog();
     FunctionDialog& functionDialog();
 
@@ -192,8 +206,9 @@ class DrawingWindow : public QWidget {
     // Right-angle and angle marks of a size (the settings' large, middle or small).
     void armAngleMark(int size);
     void armRightAngleMark(int size);
-    // Runs a modal dialog; tests replace it to fill in and close the dialog offscreen.
-    std::function<void(QDialog&)> showModal;
+    // Runs the window's modal dialogs; tests set one that fills in and closes the dialog
+    // offscreen. Without one a dialog runs its own event loop.
+    void setModalRunner(ModalRunner runner) { modalRunner_ = std::move(runner); }
     // Popup entries that are keys: the key, then popupOpen cleared (and the
     // pointer to cursorPoint).
     void popupKey(uint16_t key, Modifiers shift, bool pointerToCursor);
@@ -214,43 +229,9 @@ class DrawingWindow : public QWidget {
     bool& keyboardMode = editor_.keyboardMode;
     bool& popupOpen = editor_.popupOpen;
     bool& mouseMode = editor_.mouseMode;
-    Point zoomBoxSize;
-    Hatch hatch = Hatch::Cancelled;
-    int hatchSpacing = 0;
-    PenWidth hatchWidth = PenWidth::VeryThick;
-    uint8_t hatchLineType = PenType::Solid;
-    bool hatchBorder = false;
-    std::string fileName;
-    std::string bitmapFileName;
-    bool doubleClicked = false;
     bool& drawingCurve = editor_.drawingCurve;
     bool& areaSelecting = editor_.areaSelecting;
     int& polygonSides = editor_.polygonSides;
-    // Transforms: the turn of a rotation, the ratios and centre of a zoom.
-    double rotationAngle = 0;
-    double zoomRatioX = 1;
-    double zoomRatioY = 1;
-    Point zoomCenter;
-    // Keys reach the keyboard machine (resumeKeys) or not (suspendKeys).
-    bool keysEnabled = false;
-
-    // A document the reader stopped on part-way: the next save must not replace it
-    // with the shorter figure unasked.
-    struct PartialRead {
-        std::string path;
-        int line = 0;
-        std::string reason;
-    };
-    std::optional<PartialRead> partialRead;
-    // The user chose UTF-8 for this document because Shift_JIS cannot hold some of its
-    // characters: later saves keep it without asking again.
-    bool savesInUtf8 = false;
-
-    // ---- Controls
-    QScrollArea* scrollArea = nullptr;
-    ImageView* imageView = nullptr; // shows image
-    Canvas image;
-    Canvas scratchImage;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -293,7 +274,7 @@ class DrawingWindow : public QWidget {
     // Children of the window, which owns them.
     TextDialog* textDialog_ = nullptr;
     FunctionDialog* functionDialog_ = nullptr;
-    // showModal when set, else the dialog's own event loop.
+    // modalRunner_ when set, else the dialog's own event loop.
     int runDialog(QDialog& dialog);
 
     FrameLink& frame_;
@@ -301,6 +282,20 @@ class DrawingWindow : public QWidget {
     SharedState& shared_;
     GuardedPrompter<DrawingWindow> prompter_;
     ViewState view_;
+    DocumentFile file_;
+    // Keys reach the keyboard machine.
+    bool keysEnabled_ = false;
+    QScrollArea* scrollArea_ = nullptr;
+    ImageView* imageView_ = nullptr; // shows image_
+    Canvas image_;
+    Canvas scratchImage_;
+    QMenu* selectionPopup_ = nullptr;
+    QMenu* transformPopup_ = nullptr;
+    QMenu* drawingPopup_ = nullptr;
+    ModalRunner modalRunner_;
+    // The graph being built counts x or y in units of pi (Shift at the unit points).
+    bool xUnitIsPi = false;
+    bool yUnitIsPi = false;
     std::map<std::pair<Menu, CommandTarget>, QAction*> popupItems_;
     bool destroyed_ = false;
 };

@@ -84,7 +84,7 @@ constexpr int AnotherGraphQuestion = 26;
 } // namespace
 
 Point WindowEditorView::imagePixels() const {
-    return {form_.image.width(), form_.image.height()};
+    return {form_.image_.width(), form_.image_.height()};
 }
 
 void WindowEditorView::redrawFigure() {
@@ -175,7 +175,7 @@ void WindowEditorView::toggleDraftPreview() {
 }
 
 void WindowEditorView::markGraphFrame(Point corner1, Point corner2) {
-    Canvas& image = form_.image;
+    Canvas& image = form_.image_;
     image.setPenStyle(PenType::Dotted);
     image.setPenWidth(1);
     image.setPenColor(0);
@@ -204,21 +204,21 @@ bool WindowEditorFrame::controlTakesKey(uint16_t key) {
 void WindowEditorView::openPopup(Popup popup) {
     switch (popup) {
     case Popup::Transform:
-        form_.transformPopup->popup(QCursor::pos());
+        form_.transformPopup_->popup(QCursor::pos());
         return;
     case Popup::Selection:
         if (QAction* reEditItem = form_.popupItem(Menu::SelectionPopup, Command::ReEdit))
             reEditItem->setEnabled(form_.singleSelection());
-        form_.selectionPopup->popup(QCursor::pos());
+        form_.selectionPopup_->popup(QCursor::pos());
         return;
     case Popup::Drawing:
-        form_.drawingPopup->popup(QCursor::pos());
+        form_.drawingPopup_->popup(QCursor::pos());
         return;
     }
 }
 
 void WindowEditorView::toggleAreaBand(Point corner1, Point corner2) {
-    Canvas& image = form_.image;
+    Canvas& image = form_.image_;
     image.setPenStyle(PenType::Dotted);
     image.setPenColor(0);
     image.setPenMode(PenMode::NotXor);

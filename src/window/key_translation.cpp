@@ -80,7 +80,7 @@ class KeyForwarder : public QObject {
             return QObject::eventFilter(watched, event);
         const std::optional<TranslatedKey> t = translateKey(*static_cast<QKeyEvent*>(event));
         DrawingWindow* form = target_();
-        if (!t || form == nullptr || !form->keysEnabled) return false;
+        if (!t || form == nullptr || !form->keysEnabled()) return false;
         if (!press) {
             // Accepted, the key skips the shortcuts (a menu item's, a subwindow's Ctrl+W)
             // and comes back as a key press. Alt keys stay with the menu bar.
@@ -107,7 +107,7 @@ void forwardKeys(QObject& watched, std::function<DrawingWindow*()> target) {
 void installKeyInput(DrawingWindow& form) {
     const auto self = [&form] { return &form; };
     forwardKeys(form, self);
-    forwardKeys(*form.scrollArea, self);
-    forwardKeys(*form.scrollArea->viewport(), self);
-    forwardKeys(*form.imageView, self);
+    forwardKeys(*form.scrollArea(), self);
+    forwardKeys(*form.scrollArea()->viewport(), self);
+    forwardKeys(*form.imageView(), self);
 }

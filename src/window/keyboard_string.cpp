@@ -6,8 +6,8 @@
 
 int DrawingWindow::runDialog(QDialog& dialog) {
     KeySuspendGuard<DrawingWindow> keys(*this);
-    if (showModal) {
-        showModal(dialog);
+    if (modalRunner_) {
+        modalRunner_(dialog);
         return dialog.result();
     }
     return dialog.exec();

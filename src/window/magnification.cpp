@@ -33,8 +33,8 @@ void DrawingWindow::setMagnification(int magnification) {
     for (const DisplayItem& d : DisplayItems)
         controls_.setItemChecked(d.item, d.magnification == magnification);
 
-    scrollArea->horizontalScrollBar()->setSingleStep(scrollStepFor(magnification));
-    scrollArea->verticalScrollBar()->setSingleStep(scrollStepFor(magnification));
+    scrollArea_->horizontalScrollBar()->setSingleStep(scrollStepFor(magnification));
+    scrollArea_->verticalScrollBar()->setSingleStep(scrollStepFor(magnification));
 
     const int oldUnitsPerPixel = unitsPerPixel;
     editor_.imageHeight = editor_.imageHeight / (10 / magnification) * oldUnitsPerPixel;
@@ -45,17 +45,17 @@ void DrawingWindow::setMagnification(int magnification) {
     figure.recomputeExtents(0);
 
     makeGridImage(shared_.gridImage, editor_.imageWidth, editor_.imageHeight);
-    image.resize(editor_.imageWidth, editor_.imageHeight);
-    imageView->followImageSize();
+    image_.resize(editor_.imageWidth, editor_.imageHeight);
+    imageView_->followImageSize();
 
     scrollToShow(cursorPoint);
     repaintFigureInPlace();
 }
 
 void DrawingWindow::scrollToShow(Point p) {
-    QScrollBar* h = scrollArea->horizontalScrollBar();
-    QScrollBar* v = scrollArea->verticalScrollBar();
-    const QSize box = scrollArea->viewport()->size();
+    QScrollBar* h = scrollArea_->horizontalScrollBar();
+    QScrollBar* v = scrollArea_->verticalScrollBar();
+    const QSize box = scrollArea_->viewport()->size();
     h->setValue(scrollPositionToShow(p.x, unitsPerPixel, h->value(), box.width()));
     v->setValue(scrollPositionToShow(p.y, unitsPerPixel, v->value(), box.height()));
 }

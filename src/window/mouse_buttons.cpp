@@ -6,7 +6,7 @@
 #include <QScrollBar>
 
 void DrawingWindow::formMouseDown(MouseButton button, Modifiers shift, int x, int y) {
-    if (editor_.pointerPress(button, shift, {x, y})) keysEnabled = true;
+    if (editor_.pointerPress(button, shift, {x, y})) keysEnabled_ = true;
 }
 
 void DrawingWindow::formMouseMove(Modifiers shift, int x, int y) {
@@ -19,6 +19,6 @@ void DrawingWindow::formMouseUp(MouseButton /*button*/, Modifiers shift, int x, 
 
 void DrawingWindow::mouseWheel(Modifiers shift, int wheelDelta) {
     QScrollBar* bar =
-        withShift(shift) ? scrollArea->horizontalScrollBar() : scrollArea->verticalScrollBar();
+        withShift(shift) ? scrollArea_->horizontalScrollBar() : scrollArea_->verticalScrollBar();
     bar->setValue(bar->value() - wheelDelta / unitsPerPixel);
 }

@@ -24,7 +24,7 @@ class MouseRelay : public QObject {
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
-            if (watched == form_.imageView) return mouse(static_cast<QMouseEvent*>(event));
+            if (watched == form_.imageView()) return mouse(static_cast<QMouseEvent*>(event));
             break;
         case QEvent::Wheel: {
             auto* wheel = static_cast<QWheelEvent*>(event);
@@ -70,10 +70,10 @@ class MouseRelay : public QObject {
 } // namespace
 
 void DrawingWindow::installMouseInput() {
-    imageView->setMouseTracking(true);
+    imageView_->setMouseTracking(true);
     auto* relay = new MouseRelay(*this);
-    imageView->installEventFilter(relay);
-    scrollArea->viewport()->installEventFilter(relay);
+    imageView_->installEventFilter(relay);
+    scrollArea_->viewport()->installEventFilter(relay);
 }
 
 void DrawingWindow::popupKey(uint16_t key, Modifiers shift, bool pointerToCursor) {

@@ -159,12 +159,13 @@ constexpr PopupEntry PopupEntries[] = {
 
 void DrawingWindow::createPopupMenus() {
     std::map<std::pair<Menu, Menu>, QMenu*> menus; // (popup, submenu)
-    selectionPopup = new QMenu(this);
-    transformPopup = new QMenu(this);
-    drawingPopup = new QMenu(this);
-    for (auto [popup, menu, name] : {std::tuple{Menu::SelectionPopup, selectionPopup, "PopupMenu1"},
-                                     {Menu::TransformPopup, transformPopup, "PopupMenu2"},
-                                     {Menu::DrawingPopup, drawingPopup, "PopupMenu3"}}) {
+    selectionPopup_ = new QMenu(this);
+    transformPopup_ = new QMenu(this);
+    drawingPopup_ = new QMenu(this);
+    for (auto [popup, menu, name] :
+         {std::tuple{Menu::SelectionPopup, selectionPopup_, "PopupMenu1"},
+          {Menu::TransformPopup, transformPopup_, "PopupMenu2"},
+          {Menu::DrawingPopup, drawingPopup_, "PopupMenu3"}}) {
         menu->setObjectName(name);
         menus[{popup, popup}] = menu;
     }
@@ -194,6 +195,19 @@ void DrawingWindow::englishPopupCaptions() {
         const CommandTarget target =
             e.command ? CommandTarget(*e.command) : CommandTarget(*e.submenu);
         popupItems_.at({popup, target})->setText(QString::fromUtf8(e.english));
+    }
+}
+
+QMenu* DrawingWindow::popupMenu(Menu popup) const {
+    switch (popup) {
+    case Menu::SelectionPopup:
+        return selectionPopup_;
+    case Menu::TransformPopup:
+        return transformPopup_;
+    case Menu::DrawingPopup:
+        return drawingPopup_;
+    default:
+        return nullptr;
     }
 }
 

@@ -38,6 +38,6 @@ void DrawingWindow::repaintWithoutCursor() {
 }
 
 bool DrawingWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == scrollArea && event->type() == QEvent::Resize) repaintFigureInPlace();
+    if (watched == scrollArea_ && event->type() == QEvent::Resize) repaintFigureInPlace();
     return QWidget::eventFilter(watched, event);
 }

@@ -139,7 +139,7 @@ void DrawingWindow::initShape(Shape& shape) {
     shape.penWidth = a.width.value_or(PenWidth::Thin);
     shape.penType = a.lineType.value_or(PenType::Solid);
     shape.kind = ShapeKind::None;
-    rotationAngle = 0;
+    editor_.transform.rotationAngle = 0;
     shape.text.clear();
     shape.next = nullptr;
     shape.areaMin = shape.areaMax = {0, 0};
@@ -168,7 +168,7 @@ void DrawingWindow::initShapeOfKind(Shape& shape, ShapeKind kind) {
     shape.foreColorName = a.foreground.name;
     shape.backColor = a.background.color;
     shape.backColorName = a.background.name;
-    rotationAngle = 0;
+    editor_.transform.rotationAngle = 0;
     shape.text.clear();
     shape.next = nullptr;
     shape.areaMin = shape.areaMax = {0, 0};

@@ -86,12 +86,12 @@ bool DrawingWindow::readDocumentInto(const std::string& path, bool replace) {
         std::swap(figure.deleted, fresh.deleted);
         figure.shapeCount = fresh.shapeCount;
         figure.deletedCount = fresh.deletedCount;
-        partialRead.reset();
-        savesInUtf8 = false;
+        file_.partialRead.reset();
+        file_.savesInUtf8 = false;
     }
     if (!outcome.complete) {
         const std::string& reason = outcome.reasonText(language());
-        if (replace) partialRead = PartialRead{path, outcome.line, reason};
+        if (replace) file_.partialRead = DocumentFile::PartialRead{path, outcome.line, reason};
         prompter_.inform(partialReadText(path, outcome.line, reason, language()),
                          MessageKind::Error);
     }
@@ -100,14 +100,14 @@ bool DrawingWindow::readDocumentInto(const std::string& path, bool replace) {
 }
 
 std::optional<bool> DrawingWindow::saveInUtf8() {
-    if (shared_.settings.utf8 || savesInUtf8) return true;
+    if (shared_.settings.utf8 || file_.savesInUtf8) return true;
     const auto outside = charactersShiftJisCannotHold(figure);
     if (outside.empty()) return false;
     // Never a replacement character: the user takes UTF-8 or keeps the file as it is.
     if (prompter_.askYesNo(saveInUtf8Text(describeUnencodable(outside, language()), language())) !=
         Answer::Yes)
         return std::nullopt;
-    savesInUtf8 = true;
+    file_.savesInUtf8 = true;
     return true;
 }
 
@@ -181,8 +181,8 @@ bool DrawingWindow::loadDocument(std::optional<std::string> name) {
         if (fileExists(*name)) {
             if (readDocumentInto(*name, true)) {
                 if (QMdiSubWindow* sub = subWindow()) sub->showMaximized();
-                fileName = *name;
-                bitmapFileName = withExtension(*name, ".bmp");
+                file_.fileName = *name;
+                file_.bitmapFileName = withExtension(*name, ".bmp");
                 setCaption(*name);
                 modified = false;
                 figure.deletedCount = 0;
@@ -222,12 +222,12 @@ void DrawingWindow::insertDocument() {
 }
 
 bool DrawingWindow::save() {
-    if (fileName.empty()) return saveAs();
+    if (file_.fileName.empty()) return saveAs();
     // A partly read document is only replaced when the user says so, by name.
-    if (partialRead && samePath(fileName, partialRead->path)) return saveAs();
-    const bool saved = writeDocumentTo(fileName);
+    if (file_.partialRead && samePath(file_.fileName, file_.partialRead->path)) return saveAs();
+    const bool saved = writeDocumentTo(file_.fileName);
     if (saved) {
-        frame_.historyPush(fileName);
+        frame_.historyPush(file_.fileName);
         modified = false;
     }
     resumeKeys();
@@ -236,16 +236,16 @@ bool DrawingWindow::save() {
 
 bool DrawingWindow::saveAs() {
     FileDialogRequest request = saveRequest();
-    request.fileName = fileName;
-    if (!fileName.empty()) request.initialDir = folderOf(fileName);
+    request.fileName = file_.fileName;
+    if (!file_.fileName.empty()) request.initialDir = folderOf(file_.fileName);
     bool saved = false;
     if (const auto chosen = prompter_.chooseFileToSave(request)) {
         if (mayReplace(*chosen) && writeDocumentTo(*chosen)) {
-            fileName = *chosen;
+            file_.fileName = *chosen;
             setCaption(fileNameOnly(*chosen));
-            frame_.historyPush(fileName);
+            frame_.historyPush(file_.fileName);
             modified = false;
-            partialRead.reset();
+            file_.partialRead.reset();
             saved = true;
         }
     }
@@ -254,10 +254,10 @@ bool DrawingWindow::saveAs() {
 }
 
 bool DrawingWindow::mayReplace(const std::string& path) {
-    if (partialRead && samePath(path, partialRead->path))
-        return prompter_.askYesNo(replaceShorterText(partialRead->path, partialRead->line,
-                                                     partialRead->reason, language())) ==
-               Answer::Yes;
+    if (file_.partialRead && samePath(path, file_.partialRead->path))
+        return prompter_.askYesNo(
+                   replaceShorterText(file_.partialRead->path, file_.partialRead->line,
+                                      file_.partialRead->reason, language())) == Answer::Yes;
     if (!fileExists(path)) return true;
     std::string readError;
     try {

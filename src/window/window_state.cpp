@@ -22,20 +22,20 @@ DrawingWindow::DrawingWindow(FrameLink& frame, QWidget* parent)
     : QWidget(parent), frame_(frame), controls_(frame.controls()), shared_(frame.shared()),
       prompter_(*this, frame.prompter()) {
     setObjectName("Form1");
-    scrollArea = new QScrollArea(this);
-    scrollArea->setObjectName("ScrollBox1");
-    scrollArea->setWidgetResizable(false);
-    scrollArea->horizontalScrollBar()->setSingleStep(StartScrollStep);
-    scrollArea->verticalScrollBar()->setSingleStep(StartScrollStep);
-    scrollArea->installEventFilter(this);
-    imageView = new ImageView(image);
-    scrollArea->setWidget(imageView);
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setObjectName("ScrollBox1");
+    scrollArea_->setWidgetResizable(false);
+    scrollArea_->horizontalScrollBar()->setSingleStep(StartScrollStep);
+    scrollArea_->verticalScrollBar()->setSingleStep(StartScrollStep);
+    scrollArea_->installEventFilter(this);
+    imageView_ = new ImageView(image_);
+    scrollArea_->setWidget(imageView_);
     // Whatever draws on the image, the screen follows: the view repaints when the event
     // loop next runs.
-    image.setChangeListener([view = imageView] { view->update(); });
+    image_.setChangeListener([view = imageView_] { view->update(); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scrollArea);
+    layout->addWidget(scrollArea_);
     createPopupMenus();
     installMouseInput();
     formCreate();
@@ -51,11 +51,11 @@ void DrawingWindow::formCreate() {
     figure.deletedCount = 0;
     move(0, 0);
     resize(frame_.childArea());
-    image.resize(StartImageSize, StartImageSize);
+    image_.resize(StartImageSize, StartImageSize);
     editor_.imageWidth = editor_.imageHeight = StartImageSize;
-    imageView->followImageSize();
-    scrollArea->horizontalScrollBar()->setValue(0);
-    scrollArea->verticalScrollBar()->setValue(0);
+    imageView_->followImageSize();
+    scrollArea_->horizontalScrollBar()->setValue(0);
+    scrollArea_->verticalScrollBar()->setValue(0);
     resetState();
     if (language() == 0) englishPopupCaptions();
     repaintFigure();
@@ -67,11 +67,12 @@ void DrawingWindow::resetState() {
     setAttribute(Qt::WA_InputMethodEnabled, false);
     editor_.controlPointCount = 0;
     changeMode(ModeEvent::Reset);
-    doubleClicked = keyboardMode = drawingCurve = popupOpen = areaSelecting = mouseMode = false;
+    editor_.doubleClicked = keyboardMode = drawingCurve = popupOpen = areaSelecting = mouseMode =
+        false;
     figure.selection.clear();
     editor_.movedCount = 0;
-    fileName.clear();
-    bitmapFileName.clear();
+    file_.fileName.clear();
+    file_.bitmapFileName.clear();
 
     offset = {0, 0};
     // The image size goes with the scale: the magnification below rescales both.
@@ -124,17 +125,21 @@ void DrawingWindow::formActivate() {
 
 void DrawingWindow::resumeKeys() {
     setEnabled(true);
-    keysEnabled = true;
+    keysEnabled_ = true;
     controls_.setEnabled(controls_.toolPanel, true);
 }
 
 void DrawingWindow::suspendKeys() {
-    keysEnabled = false;
+    keysEnabled_ = false;
 }
 
 void DrawingWindow::applicationActivate() {
     setEnabled(true);
-    keysEnabled = true;
+    keysEnabled_ = true;
+}
+
+void DrawingWindow::focusDrawing() {
+    scrollArea_->setFocus(Qt::OtherFocusReason);
 }
 
 std::string DrawingWindow::caption() const {
@@ -160,21 +165,21 @@ ViewState& DrawingWindow::view() {
     view_.copying = mode() == EditorMode::Copy;
     view_.transformRunning = transformRuns(mode());
     view_.rotating = mode() == EditorMode::Rotate;
-    view_.rotationAngle = rotationAngle;
-    view_.zoomCenter = zoomCenter;
+    view_.rotationAngle = editor_.transform.rotationAngle;
+    view_.zoomCenter = editor_.transform.zoomCenter;
     return view_;
 }
 
 FigurePainter DrawingWindow::painter() {
     ensureGridImage();
-    FigurePainter p(figure, image, shared_.gridImage, shared_.settings, view());
+    FigurePainter p(figure, image_, shared_.gridImage, shared_.settings, view());
     p.setAfterRedraw([this] { updateCommands(); });
-    p.setScratch(&scratchImage);
+    p.setScratch(&scratchImage_);
     return p;
 }
 
 ShapeRenderer DrawingWindow::renderer() {
-    return ShapeRenderer(image, shared_.settings, view());
+    return ShapeRenderer(image_, shared_.settings, view());
 }
 
 void DrawingWindow::ensureGridImage() {

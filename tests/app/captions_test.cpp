@@ -82,7 +82,7 @@ TEST_F(Captions, JapaneseByDefault) {
               "回転　　　中心選択");
     EXPECT_EQ(w.popupItem(Menu::SelectionPopup, Command::Trisection)->text().toStdString(),
               "３等分点");
-    EXPECT_EQ(w.drawingPopup->actions().size(), 5);
+    EXPECT_EQ(w.popupMenu(Menu::DrawingPopup)->actions().size(), 5);
     EXPECT_TRUE(frame->windowTitle().startsWith("Kreslit Version4.32a"));
     EXPECT_EQ(frame->controls().item(Command::Open)->shortcut(), QKeySequence("Ctrl+O"));
     EXPECT_EQ(frame->controls().item(Command::DeleteSelection)->shortcut(),

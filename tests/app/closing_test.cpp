@@ -79,7 +79,7 @@ TEST_F(Closing, ClosingTheWindowEndsWhatWasUnderWay) {
     EXPECT_FALSE(frame->closeDrawingWindow(w));
     EXPECT_FALSE(w.figure.selectMode); // select mode was left as Esc leaves it
     EXPECT_TRUE(frame->controls().item(Command::Save)->isEnabled());
-    EXPECT_TRUE(w.keysEnabled);
+    EXPECT_TRUE(w.keysEnabled());
 }
 
 TEST_F(Closing, ExitWithoutWindowsWritesTheSettings) {

@@ -48,15 +48,15 @@ TEST_F(Files, SavingTwiceKeepsTheFirstVersionAsBackup) {
     addLine(w, {0, 0}, {200, 0});
     prompter.files.push_back(path("fig.tex"));
     bool keysWhileAsked = true;
-    prompter.whenShown = [&](const Shown&) { keysWhileAsked = w.keysEnabled; };
+    prompter.whenShown = [&](const Shown&) { keysWhileAsked = w.keysEnabled(); };
     frame->controls().item(Command::Save)->trigger(); // untitled: asks for a name
     EXPECT_FALSE(keysWhileAsked); // no key reaches the window while a dialog is up
-    EXPECT_TRUE(w.keysEnabled);
+    EXPECT_TRUE(w.keysEnabled());
     prompter.whenShown = nullptr;
     EXPECT_EQ(prompter.count(Shown::SaveDialog), 1);
     EXPECT_EQ(prompter.shown.back().request.defaultExt, "tex");
     EXPECT_EQ(w.caption(), "fig.tex"); // Save As shows the name without folder
-    EXPECT_EQ(w.fileName, path("fig.tex"));
+    EXPECT_EQ(w.fileName(), path("fig.tex"));
     EXPECT_FALSE(w.modified);
     const std::string first = readFile(path("fig.tex"));
     EXPECT_FALSE(std::filesystem::exists(path("fig.bak")));
@@ -79,7 +79,7 @@ TEST_F(Files, OpenShowsTheFullPathAndInsertAppends) {
     EXPECT_EQ(w.caption(), two);
     EXPECT_EQ(w.figure.shapeCount, 2);
     EXPECT_FALSE(w.modified);
-    EXPECT_EQ(w.bitmapFileName, path("two.bmp"));
+    EXPECT_EQ(w.documentFile().bitmapFileName, path("two.bmp"));
     EXPECT_EQ(w.figure.shapeAt(2)->points[1], (Point{400, 0}));
 
     prompter.files.push_back(three);
@@ -87,7 +87,7 @@ TEST_F(Files, OpenShowsTheFullPathAndInsertAppends) {
     EXPECT_EQ(w.figure.shapeCount, 5);
     EXPECT_TRUE(w.modified);
     EXPECT_EQ(w.figure.shapeAt(5)->points[1], (Point{600, 0}));
-    EXPECT_EQ(w.fileName, two); // inserting keeps the window's own document
+    EXPECT_EQ(w.fileName(), two); // inserting keeps the window's own document
     EXPECT_TRUE(frame->controls().item(Command::ExportPdf)->isEnabled());
 }
 
@@ -100,7 +100,7 @@ TEST_F(Files, OpeningAgainMovesTheEntryToTheTop) {
     EXPECT_EQ(historyCaption(*frame, 0), "&0:" + docs[10]);
     EXPECT_EQ(historyCaption(*frame, 9), "&9:" + docs[1]);
     frame->controls().item(Command::History7)->trigger(); // entry 7: d3
-    EXPECT_EQ(frame->activeDrawingWindow()->fileName, docs[3]);
+    EXPECT_EQ(frame->activeDrawingWindow()->fileName(), docs[3]);
     EXPECT_EQ(historyCaption(*frame, 0), "&0:" + docs[3]);
     EXPECT_EQ(historyCaption(*frame, 1), "&1:" + docs[10]);
     EXPECT_EQ(historyCaption(*frame, 9), "&9:" + docs[1]);
@@ -157,7 +157,7 @@ TEST_F(Files, FailedSaveKeepsTheWindowAndNamesTheFile) {
     prompter.files.push_back(target);
     EXPECT_FALSE(w.saveAs());
     EXPECT_TRUE(w.modified);
-    EXPECT_EQ(w.fileName, "");
+    EXPECT_EQ(w.fileName(), "");
     EXPECT_EQ(w.caption(), caption);
     EXPECT_EQ(w.figure.shapeCount, 1);
     ASSERT_EQ(prompter.shown.back().kind, Shown::Message);
@@ -248,7 +248,7 @@ TEST_F(Files, OpenAsksAgainForAMissingDocument) {
     EXPECT_FALSE(w.loadDocument(std::nullopt));
     EXPECT_EQ(prompter.count(Shown::OpenDialog), 2); // the second one was cancelled
     EXPECT_EQ(w.figure.shapeCount, 2);
-    EXPECT_EQ(w.fileName, doc);
+    EXPECT_EQ(w.fileName(), doc);
 }
 
 TEST_F(Files, UnreadableDocumentKeepsWhatTheWindowHad) {
@@ -261,7 +261,7 @@ TEST_F(Files, UnreadableDocumentKeepsWhatTheWindowHad) {
     DrawingWindow& w = *frame->activeDrawingWindow();
     EXPECT_FALSE(w.loadDocument(locked));
     EXPECT_EQ(w.figure.shapeCount, 2);
-    EXPECT_EQ(w.fileName, doc);
+    EXPECT_EQ(w.fileName(), doc);
     EXPECT_EQ(w.caption(), doc);
     ASSERT_EQ(prompter.shown.back().kind, Shown::Message);
     EXPECT_EQ(prompter.shown.back().messageKind, MessageKind::Error);
@@ -297,8 +297,8 @@ TEST_F(Files, PartlyReadDocumentIsNotReplacedUnasked) {
     EXPECT_NE(prompter.shown[0].text.find(partial), std::string::npos);
     // The reason in the interface's language, Japanese by default.
     EXPECT_NE(prompter.shown[0].text.find("が読めません"), std::string::npos);
-    ASSERT_TRUE(w.partialRead);
-    const std::string line = std::to_string(w.partialRead->line);
+    ASSERT_TRUE(w.documentFile().partialRead);
+    const std::string line = std::to_string(w.documentFile().partialRead->line);
     EXPECT_NE(prompter.shown[0].text.find(line), std::string::npos);
 
     // Save goes through Save As, prefilled; the original name needs a Yes naming the loss.
@@ -318,7 +318,7 @@ TEST_F(Files, PartlyReadDocumentIsNotReplacedUnasked) {
     EXPECT_TRUE(w.save());
     EXPECT_EQ(prompter.count(Shown::YesNo), 1);
     EXPECT_EQ(readFile(partial), original);
-    EXPECT_FALSE(w.partialRead);
+    EXPECT_FALSE(w.documentFile().partialRead);
 }
 
 TEST_F(Files, PartlyReadDocumentIsReplacedAfterYes) {
@@ -333,7 +333,7 @@ TEST_F(Files, PartlyReadDocumentIsReplacedAfterYes) {
     EXPECT_TRUE(w.save());
     EXPECT_EQ(readFile(backupName(partial)), original);
     EXPECT_NE(readFile(partial), original);
-    EXPECT_FALSE(w.partialRead);
+    EXPECT_FALSE(w.documentFile().partialRead);
     EXPECT_TRUE(w.save()); // a complete document now: saved in place
     EXPECT_EQ(prompter.count(Shown::SaveDialog), 1);
 }
@@ -373,7 +373,7 @@ TEST_F(Files, FilesThatHoldNoFigureAreNeitherOpenedNorReplacedUnasked) {
     DrawingWindow& w = *frame->activeDrawingWindow();
     prompter.shown.clear();
     EXPECT_FALSE(w.loadDocument(image));
-    EXPECT_EQ(w.fileName, doc);
+    EXPECT_EQ(w.fileName(), doc);
     EXPECT_EQ(w.figure.shapeCount, 2);
     prompter.files.push_back(paper);
     frame->controls().item(Command::InsertDocument)->trigger();
@@ -391,12 +391,12 @@ TEST_F(Files, FilesThatHoldNoFigureAreNeitherOpenedNorReplacedUnasked) {
     EXPECT_NE(prompter.shown.back().text.find(paper + " にはこのプログラムの図形がありません。"),
               std::string::npos);
     EXPECT_EQ(readFile(paper), paperText);
-    EXPECT_EQ(w.fileName, doc);
+    EXPECT_EQ(w.fileName(), doc);
     prompter.files.push_back(paper);
     prompter.answers.push_back(Answer::Yes);
     EXPECT_TRUE(w.saveAs());
     EXPECT_EQ(readFile(backupName(paper)), paperText);
-    EXPECT_EQ(w.fileName, paper);
+    EXPECT_EQ(w.fileName(), paper);
 
     // A figure of this program is replaced without a question, the empty one too.
     frame->newDocument();
@@ -407,7 +407,7 @@ TEST_F(Files, FilesThatHoldNoFigureAreNeitherOpenedNorReplacedUnasked) {
     EXPECT_EQ(prompter.count(Shown::YesNo), 0);
     ASSERT_TRUE(frame->closeDrawingWindow(empty));
     EXPECT_TRUE(frame->openDrawingWindow(doc));
-    EXPECT_EQ(frame->activeDrawingWindow()->fileName, doc);
+    EXPECT_EQ(frame->activeDrawingWindow()->fileName(), doc);
     EXPECT_EQ(frame->activeDrawingWindow()->figure.shapeCount, 0);
 }
 
@@ -420,7 +420,7 @@ TEST_F(Files, WhatShiftJisCannotHoldIsSavedInUtf8OrNotAtAll) {
     addText(w, "Größe 図");
     const std::string fig = path("fig.tex");
     std::ofstream(fig, std::ios::binary) << "old";
-    w.fileName = fig;
+    w.setFileName(fig);
 
     // No: nothing is written and the figure stays unsaved.
     prompter.answers.push_back(Answer::No);
@@ -447,7 +447,7 @@ TEST_F(Files, WhatShiftJisCannotHoldIsSavedInUtf8OrNotAtAll) {
     DrawingWindow& again = *frame->activeDrawingWindow();
     ASSERT_EQ(again.figure.shapeCount, 3);
     EXPECT_EQ(again.figure.shapeAt(2)->text, "Größe 図");
-    EXPECT_FALSE(again.savesInUtf8);
+    EXPECT_FALSE(again.documentFile().savesInUtf8);
 
     // A figure that Shift_JIS holds is written in it without a question.
     frame->newDocument();

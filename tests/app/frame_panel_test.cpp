@@ -154,7 +154,7 @@ TEST_F(FramePanel, AClickInAScrollBarsTrackMovesAPage) {
     start();
     frame->newDocument();
     processEvents();
-    QScrollArea* box = frame->activeDrawingWindow()->scrollArea;
+    QScrollArea* box = frame->activeDrawingWindow()->scrollArea();
     for (QScrollBar* bar : {box->verticalScrollBar(), box->horizontalScrollBar()}) {
         ASSERT_EQ(bar->value(), 0);
         const bool vertical = bar->orientation() == Qt::Vertical;

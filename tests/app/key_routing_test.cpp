@@ -138,9 +138,9 @@ TEST_F(KeyRouting, AfterTheWindowsPopupMenuTheKeysGoToTheWindow) {
     savedLine();
     type(Qt::Key_E, Qt::ControlModifier);
     frame->controls().paintBox->setFocus();
-    form->selectionPopup->popup(QPoint(100, 100));
+    form->popupMenu(Menu::SelectionPopup)->popup(QPoint(100, 100));
     processEvents();
-    form->selectionPopup->hide();
+    form->popupMenu(Menu::SelectionPopup)->hide();
     processEvents();
     type(Qt::Key_Delete);
     EXPECT_EQ(form->figure.shapeCount, 0);

@@ -35,14 +35,14 @@ class ScreenTest : public FrameTest {
                                 ->grabWindow(frame->winId())
                                 .toImage()
                                 .convertToFormat(QImage::Format_RGB32);
-        const QPoint at = form->scrollArea->viewport()->mapTo(frame.get(), QPoint(0, 0));
-        return shot.copy(QRect(at, form->scrollArea->viewport()->size()));
+        const QPoint at = form->scrollArea()->viewport()->mapTo(frame.get(), QPoint(0, 0));
+        return shot.copy(QRect(at, form->scrollArea()->viewport()->size()));
     }
     // The same part of the off-screen image.
     QImage inImage() const {
-        const QPoint scroll(form->scrollArea->horizontalScrollBar()->value(),
-                            form->scrollArea->verticalScrollBar()->value());
-        return form->image.image().copy(QRect(scroll, form->scrollArea->viewport()->size()));
+        const QPoint scroll(form->scrollArea()->horizontalScrollBar()->value(),
+                            form->scrollArea()->verticalScrollBar()->value());
+        return form->image().image().copy(QRect(scroll, form->scrollArea()->viewport()->size()));
     }
     void key(uint16_t k, Modifiers shift = 0) { form->formKeyDown(k, shift); }
     void circle(Point centre, int radius) {

@@ -30,8 +30,8 @@ TEST_F(WindowState, NewWindowFollowsTheMagnificationSetting) {
     EXPECT_EQ(w.unitsPerPixel, 2);
     EXPECT_EQ(w.editor().imageWidth, 5000);
     EXPECT_EQ(w.editor().imageHeight, 5000);
-    EXPECT_EQ(w.image.width(), 5000);
-    EXPECT_EQ(w.scrollArea->horizontalScrollBar()->singleStep(), 50);
+    EXPECT_EQ(w.image().width(), 5000);
+    EXPECT_EQ(w.scrollArea()->horizontalScrollBar()->singleStep(), 50);
     EXPECT_TRUE(frame->controls().item(Command::Magnify5)->isChecked());
     EXPECT_FALSE(frame->controls().item(Command::Magnify1)->isChecked());
     EXPECT_EQ(w.cursorPoint, (Point{400, 400}));
@@ -46,13 +46,13 @@ TEST_F(WindowState, MagnificationCycleKeepsThePictureSize) {
     EXPECT_EQ(w.unitsPerPixel, 1);
     EXPECT_EQ(w.editor().imageWidth, 10000);
     EXPECT_EQ(frame->shared().gridImage.width(), 10000);
-    EXPECT_EQ(w.scrollArea->verticalScrollBar()->singleStep(), 100);
+    EXPECT_EQ(w.scrollArea()->verticalScrollBar()->singleStep(), 100);
     frame->controls().item(Command::Magnify1)->trigger();
     EXPECT_EQ(w.unitsPerPixel, 10);
     EXPECT_EQ(w.editor().imageWidth, 1000);
     EXPECT_EQ(w.editor().imageHeight, 1000);
-    EXPECT_EQ(w.imageView->width(), 1000);
-    EXPECT_EQ(w.scrollArea->horizontalScrollBar()->singleStep(), 10);
+    EXPECT_EQ(w.imageView()->width(), 1000);
+    EXPECT_EQ(w.scrollArea()->horizontalScrollBar()->singleStep(), 10);
 }
 
 TEST_F(WindowState, ScrollBringsTheCursorIntoView) {
@@ -60,13 +60,13 @@ TEST_F(WindowState, ScrollBringsTheCursorIntoView) {
     frame->newDocument();
     DrawingWindow& w = *frame->activeDrawingWindow();
     w.chooseMagnification(10);
-    QScrollBar* h = w.scrollArea->horizontalScrollBar();
-    ASSERT_LT(w.scrollArea->viewport()->width(), 1000);
+    QScrollBar* h = w.scrollArea()->horizontalScrollBar();
+    ASSERT_LT(w.scrollArea()->viewport()->width(), 1000);
     EXPECT_EQ(h->value(), 0); // (400, 400) is in view
     w.cursorPoint = {9000, 400};
     w.scrollToShow(w.cursorPoint);
     EXPECT_EQ(h->value(), 8880); // 120 pixels from the left edge
-    EXPECT_EQ(w.scrollArea->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(w.scrollArea()->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(WindowState, EmptyFigureDisablesOutputAndEditCommands) {
@@ -161,12 +161,12 @@ TEST_F(WindowState, CursorTogglesAndTheStatusLineFollows) {
     DrawingWindow& w = *frame->activeDrawingWindow();
     const FrameControls& c = frame->controls();
     EXPECT_EQ(c.cursorLabel->text(), "(40.0,40.0)");
-    const QImage withCursor = w.image.image().copy();
+    const QImage withCursor = w.image().image().copy();
     w.toggleCursor(2);
-    const QImage without = w.image.image().copy();
+    const QImage without = w.image().image().copy();
     EXPECT_NE(withCursor, without);
     w.toggleCursor(2);
-    EXPECT_EQ(w.image.image(), withCursor); // drawing it twice leaves the image unchanged
+    EXPECT_EQ(w.image().image(), withCursor); // drawing it twice leaves the image unchanged
 
     w.figure.draft.kind = ShapeKind::Line;
     w.figure.draft.pointCount = 1;
@@ -186,10 +186,10 @@ TEST_F(WindowState, CursorNearTheRightEdgeScrolls) {
     frame->newDocument();
     DrawingWindow& w = *frame->activeDrawingWindow();
     w.chooseMagnification(10);
-    const int width = w.scrollArea->viewport()->width();
+    const int width = w.scrollArea()->viewport()->width();
     w.cursorPoint = {(width - 20) * w.unitsPerPixel, 400};
     w.toggleCursor(0);
-    EXPECT_EQ(w.scrollArea->horizontalScrollBar()->value(), 40);
+    EXPECT_EQ(w.scrollArea()->horizontalScrollBar()->value(), 40);
 }
 
 TEST_F(WindowState, NewShapesTakeTheSwatchColours) {

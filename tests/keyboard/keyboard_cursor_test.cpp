@@ -127,11 +127,11 @@ TEST(KeyTranslation, QtKeysBecomeKeyCodes) {
 TEST_F(KeyTest, KeyEventsOfTheWindowReachTheMachine) {
     form->cursorPoint = {4000, 4000};
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-    QCoreApplication::sendEvent(form->scrollArea, &right);
+    QCoreApplication::sendEvent(form->scrollArea(), &right);
     EXPECT_EQ(form->cursorPoint.x, 4000 + grid());
     // While a dialog is up the window takes no keys.
     form->suspendKeys();
-    QCoreApplication::sendEvent(form->scrollArea, &right);
+    QCoreApplication::sendEvent(form->scrollArea(), &right);
     EXPECT_EQ(form->cursorPoint.x, 4000 + grid());
     form->resumeKeys();
 }

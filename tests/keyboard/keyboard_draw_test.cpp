@@ -89,13 +89,13 @@ TEST_F(KeyTest, AltAndModifierKeysAreLeftAlone) {
 
 TEST_F(KeyTest, SpaceStartsAStringThroughTheDialog) {
     int opened = 0;
-    form->showModal = [&](QDialog& d) {
+    form->setModalRunner([&](QDialog& d) {
         auto& dialog = dynamic_cast<TextDialog&>(d);
         ++opened;
         dialog.show();
         control<QLineEdit>(dialog, "edit").setText(opened == 1 ? "$x^2$" : "");
         control<QPushButton>(dialog, "OKButton").click();
-    };
+    });
     const int g = grid();
     form->cursorPoint = {5 * g, 5 * g};
     key(Key::Space);
@@ -118,7 +118,7 @@ TEST_F(KeyTest, ReEditedStringTakesTheDialogsTextOrStaysAsItWas) {
     fig().recomputeExtents(0);
     enum How { Confirm, Cancel, Close } how = Confirm;
     std::string shown;
-    form->showModal = [&](QDialog& d) {
+    form->setModalRunner([&](QDialog& d) {
         d.show();
         auto& text = control<QLineEdit>(d, "edit");
         shown = text.text().toStdString();
@@ -136,7 +136,7 @@ TEST_F(KeyTest, ReEditedStringTakesTheDialogsTextOrStaysAsItWas) {
             d.close();
             break;
         }
-    };
+    });
     form->enterSelectMode(set({1}));
     key('E');
     EXPECT_EQ(shown, "old");

@@ -19,7 +19,7 @@ class FunctionTest : public KeyTest {
   protected:
     void SetUp() override {
         KeyTest::SetUp();
-        form->showModal = [this](QDialog& d) {
+        form->setModalRunner([this](QDialog& d) {
             auto& dialog = dynamic_cast<FunctionDialog&>(d);
             dialog.show();
             ++opened;
@@ -33,7 +33,7 @@ class FunctionTest : public KeyTest {
             definitions.erase(definitions.begin());
             control<QCheckBox>(dialog, "JIKUButton").setChecked(axes);
             control<QPushButton>(dialog, "OKButton").click();
-        };
+        });
     }
     // F, then the frame's corners, the origin, (1,0) and (0,1) as proposed.
     void placeGraph(Modifiers onePi = 0) {
@@ -78,11 +78,11 @@ TEST_F(FunctionTest, GraphWithAxesThroughTheDialog) {
     EXPECT_EQ(cs().kind, ShapeKind::None);
     EXPECT_EQ(form->cursorPoint, (Point{2000, 2000}));
     EXPECT_TRUE(form->modified);
-    EXPECT_TRUE(form->keysEnabled);
+    EXPECT_TRUE(form->keysEnabled());
 }
 
 TEST_F(FunctionTest, FrameFromTheDomainPageGivesTheShapeItsExtents) {
-    form->showModal = [this](QDialog& d) {
+    form->setModalRunner([this](QDialog& d) {
         d.show();
         ++opened;
         control<QTabWidget>(d, "FuncNotebook").setCurrentIndex(1);
@@ -90,7 +90,7 @@ TEST_F(FunctionTest, FrameFromTheDomainPageGivesTheShapeItsExtents) {
         control<QPushButton>(d, "Button1").click();
         control<QLineEdit>(d, "funcedity").setText("x");
         control<QPushButton>(d, "OKButton").click();
-    };
+    });
     Shape asked; // the window's shape when "OK?" is asked
     prompter.whenShown = [&](const ScriptedPrompter::Shown& shown) {
         if (shown.text == "OK?") asked = cs();

@@ -56,7 +56,7 @@ TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
         {'W', Modifier::Ctrl},
         {'P', Modifier::Ctrl},
     };
-    form->showModal = [&](QDialog& d) {
+    form->setModalRunner([&](QDialog& d) {
         const bool ok = random() % 3 != 0;
         if (auto* s = dynamic_cast<TextDialog*>(&d)) {
             s->show();
@@ -67,7 +67,7 @@ TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
             control<QLineEdit>(*f, "funcedity").setText("x");
             control<QPushButton>(*f, ok ? "OKButton" : "CancelButton").click();
         }
-    };
+    });
     prompter.whenShown = [&](const ScriptedPrompter::Shown&) {
         prompter.answers.push_back(random() % 2 ? Answer::Yes : Answer::No);
     };
@@ -126,7 +126,7 @@ TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
         }
         ASSERT_GE(cs().pointCount, 0) << last;
         ASSERT_LE(cs().pointCount, PointsPerShape) << last;
-        ASSERT_TRUE(form->keysEnabled) << "keys left off after " << last;
+        ASSERT_TRUE(form->keysEnabled()) << "keys left off after " << last;
     }
     EXPECT_GT(drawing, 100);
     EXPECT_GT(building, 100);

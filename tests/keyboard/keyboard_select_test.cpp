@@ -87,7 +87,7 @@ TEST_F(KeyTest, CopyConfirmedKeepsTheMovedCopiesSelected) {
 
 // Pixel rows of the image that the cross-hair's horizontal line runs through.
 std::vector<int> crossHairRows(DrawingWindow& form, ScreenColor cursorColor) {
-    const QImage& image = form.image.image();
+    const QImage& image = form.image().image();
     const QRgb colour = qRgb(cursorColor & 0xFF, (cursorColor >> 8) & 0xFF, cursorColor >> 16);
     std::vector<int> rows;
     for (int y = 0; y < image.height(); ++y) {
@@ -102,7 +102,7 @@ std::vector<int> crossHairRows(DrawingWindow& form, ScreenColor cursorColor) {
 TEST_F(KeyTest, CopyNearTheEdgeOfTheViewShowsOneCrossHairAndTheMoveHelp) {
     // The line's start is 28 pixels above the bottom of the view: starting the copy there
     // scrolls the view.
-    const int bottom = form->scrollArea->viewport()->height();
+    const int bottom = form->scrollArea()->viewport()->height();
     add(ShapeKind::Line, {{4000, (bottom - 28) * 10}, {4500, (bottom - 28) * 10}});
     fig().recomputeExtents(0);
     form->repaintFigure();

@@ -144,18 +144,18 @@ TEST_F(MouseTest, PolygonDialogSetsTheSideCount) {
         form->figure.draft.kind = ShapeKind::None;
         form->polygonSides = 0;
         bool keysWereOff = false;
-        form->showModal = [&](QDialog& dialog) {
-            keysWereOff = !form->keysEnabled;
+        form->setModalRunner([&](QDialog& dialog) {
+            keysWereOff = !form->keysEnabled();
             auto& sides = dynamic_cast<PolygonSidesDialog&>(dialog);
             control<QLineEdit>(sides, "Hen").setText(c.typed);
             if (c.ok)
                 control<QPushButton>(sides, "HenOk").click();
             else
                 sides.reject();
-        };
+        });
         frame->controls().item(Command::RegularPolygonTool)->trigger();
         EXPECT_TRUE(keysWereOff);
-        EXPECT_TRUE(form->keysEnabled);
+        EXPECT_TRUE(form->keysEnabled());
         EXPECT_EQ(form->polygonSides, c.sides);
         if (c.sides) {
             EXPECT_EQ(form->figure.draft.kind, ShapeKind::RegularPolygon);

@@ -27,8 +27,8 @@ TEST_F(MouseTest, RealMouseEventsOfTheImageReachTheHandlers) {
     form->armTool(ShapeKind::Line);
     const auto send = [this](QEvent::Type type, QPoint p, Qt::MouseButton b, Qt::MouseButtons held,
                              Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QMouseEvent e(type, QPointF(p), form->imageView->mapToGlobal(QPointF(p)), b, held, mods);
-        QCoreApplication::sendEvent(form->imageView, &e);
+        QMouseEvent e(type, QPointF(p), form->imageView()->mapToGlobal(QPointF(p)), b, held, mods);
+        QCoreApplication::sendEvent(form->imageView(), &e);
     };
     for (QPoint p : {QPoint(20, 40), QPoint(60, 40)}) {
         send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
@@ -47,8 +47,8 @@ TEST_F(MouseTest, PopupWhileDrawingAndThePressThatOnlyClosesIt) {
     form->formMouseMove(0, 40, 10);
     form->formMouseDown(MouseButton::Right, Modifier::RightButton, 40, 10);
     EXPECT_TRUE(form->popupOpen);
-    EXPECT_TRUE(form->drawingPopup->isVisible());
-    form->drawingPopup->hide();
+    EXPECT_TRUE(form->popupMenu(Menu::DrawingPopup)->isVisible());
+    form->popupMenu(Menu::DrawingPopup)->hide();
     // The left press that takes the popup away fixes no point.
     click(40, 10);
     EXPECT_FALSE(form->popupOpen);
@@ -76,16 +76,16 @@ TEST_F(MouseSelectTest, SelectionAndTransformPopups) {
     drag({10, 10}, {90, 90});
     form->formMouseDown(MouseButton::Right, Modifier::RightButton, 50, 50);
     EXPECT_TRUE(form->popupOpen);
-    EXPECT_TRUE(form->selectionPopup->isVisible());
+    EXPECT_TRUE(form->popupMenu(Menu::SelectionPopup)->isVisible());
     // Re-editing needs exactly the current shape.
     EXPECT_FALSE(form->popupItem(Menu::SelectionPopup, Command::ReEdit)->isEnabled());
-    form->selectionPopup->hide();
+    form->popupMenu(Menu::SelectionPopup)->hide();
     click(50, 50); // closes the popup, then steps to shape 2
     EXPECT_FALSE(form->popupOpen);
     ASSERT_EQ(form->figure.selection, setOf({2}));
     form->formMouseDown(MouseButton::Right, Modifier::RightButton, 50, 50);
     EXPECT_TRUE(form->popupItem(Menu::SelectionPopup, Command::ReEdit)->isEnabled());
-    form->selectionPopup->hide();
+    form->popupMenu(Menu::SelectionPopup)->hide();
 
     // Move with the mouse: the popup's "Draw!" confirms where the mouse left the shape.
     form->popupItem(Menu::SelectionPopup, Command::Move)->trigger();
@@ -94,8 +94,8 @@ TEST_F(MouseSelectTest, SelectionAndTransformPopups) {
     const Point start = form->cursorPoint;
     form->formMouseMove(0, 70, 50);
     form->formMouseDown(MouseButton::Right, Modifier::RightButton, 70, 50);
-    EXPECT_TRUE(form->transformPopup->isVisible());
-    form->transformPopup->hide();
+    EXPECT_TRUE(form->popupMenu(Menu::TransformPopup)->isVisible());
+    form->popupMenu(Menu::TransformPopup)->hide();
     form->popupItem(Menu::TransformPopup, Command::Confirm)->trigger();
     EXPECT_FALSE(movesShapes(form->mode()));
     EXPECT_FALSE(form->popupOpen);
@@ -136,10 +136,10 @@ TEST_F(MouseTest, WheelScrollsByDeltaOverScale) {
         form->chooseMagnification(c.magnification);
         processEvents();
         ASSERT_EQ(form->unitsPerPixel, c.unitsPerPixel);
-        QScrollBar* bar = withShift(c.shift) ? form->scrollArea->horizontalScrollBar()
-                                             : form->scrollArea->verticalScrollBar();
-        QScrollBar* other = withShift(c.shift) ? form->scrollArea->verticalScrollBar()
-                                               : form->scrollArea->horizontalScrollBar();
+        QScrollBar* bar = withShift(c.shift) ? form->scrollArea()->horizontalScrollBar()
+                                             : form->scrollArea()->verticalScrollBar();
+        QScrollBar* other = withShift(c.shift) ? form->scrollArea()->verticalScrollBar()
+                                               : form->scrollArea()->horizontalScrollBar();
         bar->setValue(300);
         const int otherBefore = other->value();
         form->mouseWheel(c.shift, c.delta);

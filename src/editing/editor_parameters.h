@@ -1,0 +1,26 @@
+// The parameters the editor's commands keep between uses: those of the transforms (rotation,
+// zoom) and those of the hatching of closed shapes.
+#pragma once
+
+#include "model/shape.h"
+
+#include <cstdint>
+
+// The turn of a rotation, the ratios and centre of a zoom and the size of the zoom's box.
+struct TransformParameters {
+    double rotationAngle = 0;
+    double zoomRatioX = 1;
+    double zoomRatioY = 1;
+    Point zoomCenter;
+    Point zoomBoxSize;
+};
+
+// The hatching a closed shape gets: its pattern, the spacing, width and line type of its
+// lines, and whether the shape's border is drawn as well.
+struct HatchParameters {
+    Hatch hatch = Hatch::Cancelled;
+    int spacing = 0;
+    PenWidth width = PenWidth::VeryThick;
+    uint8_t lineType = PenType::Solid;
+    bool border = false;
+};
