@@ -9,20 +9,20 @@
 void DrawingWindow::endInputInProgress() {
     // Whatever was under way ends as Esc ends it: the shape being drawn is dropped and
     // select mode left, so that neither reaches a save made from the question below.
-    const bool underWay = figure.draft.kind != ShapeKind::None || figure.draft.pointCount > 0 ||
-                          mode() != EditorMode::Drawing;
+    const bool underWay = editor_.figure.draft.kind != ShapeKind::None ||
+                          editor_.figure.draft.pointCount > 0 || mode() != EditorMode::Drawing;
     if (!underWay) return;
-    figure.draft.pointCount = 0;
-    figure.draft.kind = ShapeKind::None;
+    editor_.figure.draft.pointCount = 0;
+    editor_.figure.draft.kind = ShapeKind::None;
     changeMode(ModeEvent::Reset);
-    figure.selection.clear();
+    editor_.figure.selection.clear();
     repaintFigure();
 }
 
 bool DrawingWindow::formClose() {
     CloseFlags& flags = shared_.closeFlags;
     endInputInProgress();
-    if (!modified) {
+    if (!editor_.modified) {
         flags.windowClosing = true;
         return true;
     }
@@ -30,7 +30,7 @@ bool DrawingWindow::formClose() {
     switch (prompter_.askYesNoCancel(question)) {
     case Answer::Yes:
         saveAs();
-        if (!modified) {
+        if (!editor_.modified) {
             flags.windowClosing = true;
             return true;
         }

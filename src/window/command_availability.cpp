@@ -7,7 +7,8 @@
 #include <QLabel>
 
 bool DrawingWindow::singleSelection() const {
-    return figure.selection.size() == 1 && figure.selection.contains(figure.current);
+    return editor_.figure.selection.size() == 1 &&
+           editor_.figure.selection.contains(editor_.figure.current);
 }
 
 EditorStatus DrawingWindow::editorStatus(bool fresh) const {
@@ -15,11 +16,11 @@ EditorStatus DrawingWindow::editorStatus(bool fresh) const {
     none.insert(0);
     EditorStatus status;
     status.fresh = fresh;
-    status.selectMode = figure.selectMode;
-    status.hasSelection = !figure.selection.empty() && !(figure.selection == none);
+    status.selectMode = editor_.figure.selectMode;
+    status.hasSelection = !editor_.figure.selection.empty() && !(editor_.figure.selection == none);
     status.singleSelection = singleSelection();
-    status.shapeCount = figure.shapeCount;
-    status.deletedCount = figure.deletedCount;
+    status.shapeCount = editor_.figure.shapeCount;
+    status.deletedCount = editor_.figure.deletedCount;
     status.clipboardFilled = !shared_.clipboard.empty();
     return status;
 }
@@ -30,7 +31,7 @@ void DrawingWindow::enableTools(bool on) {
         controls_.setEnabled(b, on);
     // The attribute boxes restyle a selection, so select mode keeps them usable, also
     // when the window it follows (one closed, say) had turned them off.
-    const bool boxes = on || figure.selectMode;
+    const bool boxes = on || editor_.figure.selectMode;
     controls_.setEnabled(controls_.escButton, boxes);
     controls_.setEnabled(controls_.widthBox, boxes);
     controls_.setEnabled(controls_.lineTypeBox, boxes);
@@ -62,12 +63,12 @@ void DrawingWindow::updateCommands() {
     // Only the active window sets the frame's commands; another one repainting (tiled,
     // resized) must not change them.
     if (!drivesFrame()) return;
-    const bool drawing = !figure.selectMode;
+    const bool drawing = !editor_.figure.selectMode;
     for (QLabel* l : {controls_.distanceCaption, controls_.angleCaption, controls_.distanceLabel,
                       controls_.angleLabel})
         controls_.setVisible(l, drawing);
     controls_.setVisible(controls_.messageLabel, true);
-    if (!drawing) showSelectionMessage(figure.current, figure.deletedCount);
+    if (!drawing) showSelectionMessage(editor_.figure.current, editor_.figure.deletedCount);
     applyCommandRules(false);
 }
 

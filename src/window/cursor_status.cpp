@@ -27,7 +27,7 @@ void DrawingWindow::toggleCrossHair() {
     image_.setPenColor(shared_.settings.cursorColor);
     image_.setPenMode(PenMode::NotXor);
     image_.setPenWidth(1);
-    const Point p = unitToPixel(cursorPoint, unitsPerPixel);
+    const Point p = unitToPixel(editor_.cursorPoint, editor_.unitsPerPixel);
     image_.moveTo(0, p.y);
     image_.lineTo(editor_.imageWidth, p.y);
     image_.moveTo(p.x, 0);
@@ -47,16 +47,16 @@ void DrawingWindow::toggleCursor(int mode) {
         QScrollBar* h = scrollArea_->horizontalScrollBar();
         QScrollBar* v = scrollArea_->verticalScrollBar();
         const QSize box = scrollArea_->viewport()->size();
-        const Point p = unitToPixel(cursorPoint, unitsPerPixel);
+        const Point p = unitToPixel(editor_.cursorPoint, editor_.unitsPerPixel);
         h->setValue(scrollPositionAwayFromEdge(p.x, h->value(), box.width()));
         v->setValue(scrollPositionAwayFromEdge(p.y, v->value(), box.height()));
     }
 
     CursorStatusInput in;
-    in.cursorPoint = cursorPoint;
-    in.offset = offset;
+    in.cursorPoint = editor_.cursorPoint;
+    in.offset = editor_.offset;
     in.moveStart = editor_.moveStart;
-    in.unitsPerPixel = unitsPerPixel;
+    in.unitsPerPixel = editor_.unitsPerPixel;
     in.gridLength = shared_.settings.gridLength;
     in.language = language();
     in.selectMode = showsSelection(this->mode());
@@ -64,11 +64,12 @@ void DrawingWindow::toggleCursor(int mode) {
     in.rotating = this->mode() == EditorMode::Rotate;
     in.zooming = this->mode() == EditorMode::Zoom;
     in.rotationAngle = editor_.transform.rotationAngle;
-    const Shape* current = singleSelection() ? figure.shapeAt(figure.current) : nullptr;
+    const Shape* current =
+        singleSelection() ? editor_.figure.shapeAt(editor_.figure.current) : nullptr;
     in.singleStringSelected = current && current->kind == ShapeKind::Text;
     in.zoomRatioX = editor_.transform.zoomRatioX;
     in.zoomRatioY = editor_.transform.zoomRatioY;
-    in.draft = &figure.draft;
+    in.draft = &editor_.figure.draft;
     const CursorStatus status = cursorStatus(in);
 
     controls_.setText(controls_.cursorLabel, status.cursorText);
@@ -94,7 +95,7 @@ void DrawingWindow::showAngleAndDistance(const std::string& angle, const std::st
 }
 
 std::string DrawingWindow::distanceText(Point p1, Point p2) const {
-    return formatDistance(p1, p2, unitsPerPixel, shared_.settings.gridLength);
+    return formatDistance(p1, p2, editor_.unitsPerPixel, shared_.settings.gridLength);
 }
 
 double DrawingWindow::squaredDistance(Point p1, Point p2) const {
@@ -104,5 +105,6 @@ double DrawingWindow::squaredDistance(Point p1, Point p2) const {
 void DrawingWindow::movePointerTo(int x, int y) {
     // The image control sits inside the scroll box's border and moves with the scroll
     // position, so mapping from it accounts for both.
-    QCursor::setPos(imageView_->mapToGlobal(QPoint(x / unitsPerPixel, y / unitsPerPixel)));
+    QCursor::setPos(
+        imageView_->mapToGlobal(QPoint(x / editor_.unitsPerPixel, y / editor_.unitsPerPixel)));
 }

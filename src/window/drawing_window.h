@@ -156,6 +156,7 @@ class DrawingWindow : public QWidget {
     EditorMode mode() const { return editor_.mode(); }
     void changeMode(ModeEvent event) { editor_.changeMode(event); }
     Editor& editor() { return editor_; }
+    const Editor& editor() const { return editor_; }
     // The frame while a move or copy runs: its help in the message line, the ESC button
     // down, the measures hidden and the File menu off.
     void showTransformHelp();
@@ -216,22 +217,6 @@ class DrawingWindow : public QWidget {
     void popupAttribute(AttributeBox box, int item);
     // Mouse and wheel events of the image reach the handlers; popup entries their commands.
     void installMouseInput();
-
-    // ---- The figure: shapes, deleted, shapeCount, deletedCount, current, currentBeforeCopy,
-    // selectMode, reEdited, draft, selection, selectionMin, selectionMax. The core's state under
-    // the window's names, until the code that uses it moves there.
-    Figure& figure = editor_.figure;
-
-    Point& cursorPoint = editor_.cursorPoint;
-    Point& offset = editor_.offset;
-    int& unitsPerPixel = editor_.unitsPerPixel;
-    bool& modified = editor_.modified;
-    bool& keyboardMode = editor_.keyboardMode;
-    bool& popupOpen = editor_.popupOpen;
-    bool& mouseMode = editor_.mouseMode;
-    bool& drawingCurve = editor_.drawingCurve;
-    bool& areaSelecting = editor_.areaSelecting;
-    int& polygonSides = editor_.polygonSides;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

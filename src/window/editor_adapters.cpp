@@ -116,11 +116,11 @@ void WindowEditorView::toggleCursor(int mode) {
 }
 
 void WindowEditorView::toggleMovePreview() {
-    const Figure& f = form_.figure;
+    const Figure& f = form_.editor().figure;
     ShapeRenderer r = form_.renderer();
     for (int i = 1; i <= std::min(f.shapeCount, ShapeSet::Limit); ++i)
         if (f.selection.contains(i))
-            r.drawShapeScaled(*form_.figure.shapeAt(i), DrawMode::Moving, 1.0);
+            r.drawShapeScaled(*form_.editor().figure.shapeAt(i), DrawMode::Moving, 1.0);
 }
 
 void WindowEditorView::eraseMovePreview() {
@@ -180,8 +180,8 @@ void WindowEditorView::markGraphFrame(Point corner1, Point corner2) {
     image.setPenWidth(1);
     image.setPenColor(0);
     image.setBrushClear();
-    const Point a = unitToPixel(corner1, form_.unitsPerPixel);
-    const Point b = unitToPixel(corner2, form_.unitsPerPixel);
+    const Point a = unitToPixel(corner1, form_.editor().unitsPerPixel);
+    const Point b = unitToPixel(corner2, form_.editor().unitsPerPixel);
     image.moveTo(a.x, a.y);
     image.lineTo(b.x, a.y);
     image.lineTo(b.x, b.y);

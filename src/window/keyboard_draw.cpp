@@ -5,7 +5,8 @@
 #include <QLabel>
 
 void DrawingWindow::previewToggle() {
-    if (figure.draft.pointCount > 0) renderer().drawShape(figure.draft, DrawMode::RubberBand);
+    if (editor_.figure.draft.pointCount > 0)
+        renderer().drawShape(editor_.figure.draft, DrawMode::RubberBand);
 }
 
 void DrawingWindow::clearMessage() {

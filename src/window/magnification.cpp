@@ -36,19 +36,19 @@ void DrawingWindow::setMagnification(int magnification) {
     scrollArea_->horizontalScrollBar()->setSingleStep(scrollStepFor(magnification));
     scrollArea_->verticalScrollBar()->setSingleStep(scrollStepFor(magnification));
 
-    const int oldUnitsPerPixel = unitsPerPixel;
+    const int oldUnitsPerPixel = editor_.unitsPerPixel;
     editor_.imageHeight = editor_.imageHeight / (10 / magnification) * oldUnitsPerPixel;
     editor_.imageWidth = editor_.imageWidth / (10 / magnification) * oldUnitsPerPixel;
-    unitsPerPixel = 10 / magnification;
+    editor_.unitsPerPixel = 10 / magnification;
     // String extents are measured at the window's text size, which follows the scale.
-    figure.extents = {unitsPerPixel, canvasTextMeasure(unitsPerPixel)};
-    figure.recomputeExtents(0);
+    editor_.figure.extents = {editor_.unitsPerPixel, canvasTextMeasure(editor_.unitsPerPixel)};
+    editor_.figure.recomputeExtents(0);
 
     makeGridImage(shared_.gridImage, editor_.imageWidth, editor_.imageHeight);
     image_.resize(editor_.imageWidth, editor_.imageHeight);
     imageView_->followImageSize();
 
-    scrollToShow(cursorPoint);
+    scrollToShow(editor_.cursorPoint);
     repaintFigureInPlace();
 }
 
@@ -56,6 +56,6 @@ void DrawingWindow::scrollToShow(Point p) {
     QScrollBar* h = scrollArea_->horizontalScrollBar();
     QScrollBar* v = scrollArea_->verticalScrollBar();
     const QSize box = scrollArea_->viewport()->size();
-    h->setValue(scrollPositionToShow(p.x, unitsPerPixel, h->value(), box.width()));
-    v->setValue(scrollPositionToShow(p.y, unitsPerPixel, v->value(), box.height()));
+    h->setValue(scrollPositionToShow(p.x, editor_.unitsPerPixel, h->value(), box.width()));
+    v->setValue(scrollPositionToShow(p.y, editor_.unitsPerPixel, v->value(), box.height()));
 }

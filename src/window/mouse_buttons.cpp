@@ -20,5 +20,5 @@ void DrawingWindow::formMouseUp(MouseButton /*button*/, Modifiers shift, int x, 
 void DrawingWindow::mouseWheel(Modifiers shift, int wheelDelta) {
     QScrollBar* bar =
         withShift(shift) ? scrollArea_->horizontalScrollBar() : scrollArea_->verticalScrollBar();
-    bar->setValue(bar->value() - wheelDelta / unitsPerPixel);
+    bar->setValue(bar->value() - wheelDelta / editor_.unitsPerPixel);
 }

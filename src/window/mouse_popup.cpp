@@ -84,6 +84,6 @@ void DrawingWindow::popupAttribute(AttributeBox box, int item) {
     setAttributeFromItem(shared_.attributes, box, item);
     frame_.showAttributes();
     applyAttribute(box);
-    movePointerTo(cursorPoint.x, cursorPoint.y);
-    popupOpen = false;
+    movePointerTo(editor_.cursorPoint.x, editor_.cursorPoint.y);
+    editor_.popupOpen = false;
 }

@@ -254,5 +254,5 @@ void DrawingWindow::runPopupCommand(Menu popup, Command command) {
     // The commands that end the popup's use of the mouse; reordering keeps it.
     for (Command ending : {Command::Move, Command::Duplicate, Command::ReEdit,
                            Command::DeleteSelection, Command::EndEditing})
-        if (command == ending) popupOpen = false;
+        if (command == ending) editor_.popupOpen = false;
 }

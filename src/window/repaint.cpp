@@ -15,8 +15,8 @@ void repaintWhole(DrawingWindow& form, int cursorMode) {
         painter.toggleSelectionFrame();
     } else {
         painter.redrawAll();
-        if (form.figure.draft.kind != ShapeKind::None)
-            form.renderer().drawShape(form.figure.draft, DrawMode::RubberBand);
+        if (form.editor().figure.draft.kind != ShapeKind::None)
+            form.renderer().drawShape(form.editor().figure.draft, DrawMode::RubberBand);
         form.toggleCursor(cursorMode);
     }
     form.updateCommands();

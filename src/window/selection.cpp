@@ -65,7 +65,7 @@ void DrawingWindow::pressEsc() {
 }
 
 void DrawingWindow::eraseMovePreview() {
-    Figure& f = figure;
+    Figure& f = editor_.figure;
     const int last = std::min(f.shapeCount, ShapeSet::Limit);
     ShapeRenderer r = renderer();
     for (int i = 1; i <= last; ++i) {

@@ -50,19 +50,19 @@ template <class T> T DrawingWindow::chosenValue(std::optional<T>& value, T fallb
 
 void DrawingWindow::redrawSelection() {
     painter().toggleSelectionFrame();
-    painter().redrawOverlapping(figure.selection);
+    painter().redrawOverlapping(editor_.figure.selection);
     painter().toggleSelectionFrame();
 }
 
 void DrawingWindow::applyWidthBox() {
     const PenWidth width = chosenValue(shared_.attributes.width, PenWidth::Thin);
-    Shape& cs = figure.draft;
+    Shape& cs = editor_.figure.draft;
     cs.penWidth = width;
-    if (!figure.selection.empty()) {
-        forSelectedShapes(figure, [&](Shape& s) {
+    if (!editor_.figure.selection.empty()) {
+        forSelectedShapes(editor_.figure, [&](Shape& s) {
             if (s.kind != ShapeKind::Text && s.penWidth != width) {
                 s.penWidth = width;
-                modified = true;
+                editor_.modified = true;
             }
         });
         redrawSelection();
@@ -75,13 +75,13 @@ void DrawingWindow::applyWidthBox() {
 
 void DrawingWindow::applyLineTypeBox() {
     const uint8_t index = chosenValue(shared_.attributes.lineType, uint8_t{PenType::Solid});
-    Shape& cs = figure.draft;
+    Shape& cs = editor_.figure.draft;
     cs.penType = static_cast<uint8_t>(index);
-    if (!figure.selection.empty()) {
-        forSelectedShapes(figure, [&](Shape& s) {
+    if (!editor_.figure.selection.empty()) {
+        forSelectedShapes(editor_.figure, [&](Shape& s) {
             if (s.kind != ShapeKind::Text && s.penType != index) {
                 s.penType = static_cast<uint8_t>(index);
-                modified = true;
+                editor_.modified = true;
             }
         });
         redrawSelection();
@@ -92,12 +92,12 @@ void DrawingWindow::applyLineTypeBox() {
 
 void DrawingWindow::applyPaintBox() {
     const uint8_t index = chosenValue(shared_.attributes.paint, uint8_t{Paint::None});
-    Shape& cs = figure.draft;
+    Shape& cs = editor_.figure.draft;
     cs.paint = static_cast<uint8_t>(index);
-    if (!figure.selection.empty()) {
-        for (int j = 1; j <= std::min(figure.shapeCount, ShapeSet::Limit); ++j) {
-            if (!figure.selection.contains(j)) continue;
-            for (Shape* s = figure.shapeAt(j); s != nullptr; s = s->next) {
+    if (!editor_.figure.selection.empty()) {
+        for (int j = 1; j <= std::min(editor_.figure.shapeCount, ShapeSet::Limit); ++j) {
+            if (!editor_.figure.selection.contains(j)) continue;
+            for (Shape* s = editor_.figure.shapeAt(j); s != nullptr; s = s->next) {
                 if (!paintable(s->kind)) continue;
                 s->paint = static_cast<uint8_t>(index);
                 // White paint needs a white background; dark and light ones print as grey
@@ -111,7 +111,7 @@ void DrawingWindow::applyPaintBox() {
                     s->backColorName = "Black";
                 }
             }
-            modified = true;
+            editor_.modified = true;
         }
         redrawSelection();
     } else if (cs.pointCount > 0) {
@@ -143,7 +143,7 @@ void DrawingWindow::initShape(Shape& shape) {
     shape.text.clear();
     shape.next = nullptr;
     shape.areaMin = shape.areaMax = {0, 0};
-    if (!figure.selection.empty()) return;
+    if (!editor_.figure.selection.empty()) return;
     applyWidthBox();
     applyLineTypeBox();
     // The colours of a mixed selection do not carry over to drawing.
@@ -172,7 +172,7 @@ void DrawingWindow::initShapeOfKind(Shape& shape, ShapeKind kind) {
     shape.text.clear();
     shape.next = nullptr;
     shape.areaMin = shape.areaMax = {0, 0};
-    if (!figure.selection.empty()) return;
+    if (!editor_.figure.selection.empty()) return;
     pressEsc();
     if (controls_.escButton) controls_.escButton->setChecked(true);
     a.paint = Paint::None;

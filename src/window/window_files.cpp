@@ -64,13 +64,14 @@ bool DrawingWindow::readDocumentInto(const std::string& path, bool replace) {
     // A replacing read goes into a figure of its own, so that a file that cannot be read
     // leaves the window's figure as it was.
     Figure fresh;
-    fresh.extents = figure.extents;
-    Figure& target = replace ? fresh : figure;
+    fresh.extents = editor_.figure.extents;
+    Figure& target = replace ? fresh : editor_.figure;
     ColorProblems problems;
     ReadOutcome outcome;
     try {
-        outcome = readDocument(path, target, shared_.colors, problems,
-                               {shared_.settings.utf8, unitsPerPixel, figure.extents.measureText});
+        outcome = readDocument(
+            path, target, shared_.colors, problems,
+            {shared_.settings.utf8, editor_.unitsPerPixel, editor_.figure.extents.measureText});
     } catch (const DocumentError& e) {
         prompter_.inform(errorText(path, e, language()), MessageKind::Error);
         return false;
@@ -81,11 +82,11 @@ bool DrawingWindow::readDocumentInto(const std::string& path, bool replace) {
         return false;
     }
     if (replace) {
-        figure.freeAllShapes();
-        std::swap(figure.shapes, fresh.shapes);
-        std::swap(figure.deleted, fresh.deleted);
-        figure.shapeCount = fresh.shapeCount;
-        figure.deletedCount = fresh.deletedCount;
+        editor_.figure.freeAllShapes();
+        std::swap(editor_.figure.shapes, fresh.shapes);
+        std::swap(editor_.figure.deleted, fresh.deleted);
+        editor_.figure.shapeCount = fresh.shapeCount;
+        editor_.figure.deletedCount = fresh.deletedCount;
         file_.partialRead.reset();
         file_.savesInUtf8 = false;
     }
@@ -101,7 +102,7 @@ bool DrawingWindow::readDocumentInto(const std::string& path, bool replace) {
 
 std::optional<bool> DrawingWindow::saveInUtf8() {
     if (shared_.settings.utf8 || file_.savesInUtf8) return true;
-    const auto outside = charactersShiftJisCannotHold(figure);
+    const auto outside = charactersShiftJisCannotHold(editor_.figure);
     if (outside.empty()) return false;
     // Never a replacement character: the user takes UTF-8 or keeps the file as it is.
     if (prompter_.askYesNo(saveInUtf8Text(describeUnencodable(outside, language()), language())) !=
@@ -118,8 +119,8 @@ bool DrawingWindow::writeDocumentTo(const std::string& path) {
         std::string bytes;
         try {
             WriterContext context = documentWriterContext(shared_.settings, shared_.colors);
-            context.offset = offset;
-            bytes = encodeDocumentText(documentText(figure, context), *utf8);
+            context.offset = editor_.offset;
+            bytes = encodeDocumentText(documentText(editor_.figure, context), *utf8);
         } catch (const DocumentError&) {
             throw;
         } catch (const std::bad_alloc&) {
@@ -158,7 +159,7 @@ void DrawingWindow::openRecentFile(const std::string& historyCaption) {
 }
 
 bool DrawingWindow::loadDocument(std::optional<std::string> name) {
-    if (modified) {
+    if (editor_.modified) {
         switch (prompter_.askYesNoCancel(msg(MsgAskSave, language()))) {
         case Answer::Yes:
             // An unsaved figure is never dropped for another document.
@@ -170,7 +171,7 @@ bool DrawingWindow::loadDocument(std::optional<std::string> name) {
             return false;
         }
     }
-    figure.selection.clear();
+    editor_.figure.selection.clear();
 
     bool opened = false;
     while (true) {
@@ -184,8 +185,8 @@ bool DrawingWindow::loadDocument(std::optional<std::string> name) {
                 file_.fileName = *name;
                 file_.bitmapFileName = withExtension(*name, ".bmp");
                 setCaption(*name);
-                modified = false;
-                figure.deletedCount = 0;
+                editor_.modified = false;
+                editor_.figure.deletedCount = 0;
                 frame_.historyPush(*name);
                 opened = true;
             }
@@ -202,17 +203,17 @@ bool DrawingWindow::loadDocument(std::optional<std::string> name) {
 }
 
 void DrawingWindow::insertDocument() {
-    const int before = figure.shapeCount;
+    const int before = editor_.figure.shapeCount;
     if (const auto file = prompter_.chooseFileToOpen(openRequest())) {
         if (readDocumentInto(*file, false)) {
-            modified = true;
+            editor_.modified = true;
             // The inserted shapes become the selection, as far as a selection reaches.
             ShapeSet inserted;
-            for (int i = before + 1; i <= std::min(figure.shapeCount, ShapeSet::Limit); ++i)
+            for (int i = before + 1; i <= std::min(editor_.figure.shapeCount, ShapeSet::Limit); ++i)
                 inserted.insert(i);
             if (!inserted.empty()) {
                 select(inserted);
-                figure.updateSelectionArea();
+                editor_.figure.updateSelectionArea();
             }
         }
     }
@@ -228,7 +229,7 @@ bool DrawingWindow::save() {
     const bool saved = writeDocumentTo(file_.fileName);
     if (saved) {
         frame_.historyPush(file_.fileName);
-        modified = false;
+        editor_.modified = false;
     }
     resumeKeys();
     return saved;
@@ -244,7 +245,7 @@ bool DrawingWindow::saveAs() {
             file_.fileName = *chosen;
             setCaption(fileNameOnly(*chosen));
             frame_.historyPush(file_.fileName);
-            modified = false;
+            editor_.modified = false;
             file_.partialRead.reset();
             saved = true;
         }

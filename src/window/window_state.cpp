@@ -46,9 +46,9 @@ DrawingWindow::~DrawingWindow() {
 }
 
 void DrawingWindow::formCreate() {
-    figure.freeAllShapes();
-    figure.shapeCount = 0;
-    figure.deletedCount = 0;
+    editor_.figure.freeAllShapes();
+    editor_.figure.shapeCount = 0;
+    editor_.figure.deletedCount = 0;
     move(0, 0);
     resize(frame_.childArea());
     image_.resize(StartImageSize, StartImageSize);
@@ -63,23 +63,23 @@ void DrawingWindow::formCreate() {
 }
 
 void DrawingWindow::resetState() {
-    figure.reEdited = 0;
+    editor_.figure.reEdited = 0;
     setAttribute(Qt::WA_InputMethodEnabled, false);
     editor_.controlPointCount = 0;
     changeMode(ModeEvent::Reset);
-    editor_.doubleClicked = keyboardMode = drawingCurve = popupOpen = areaSelecting = mouseMode =
-        false;
-    figure.selection.clear();
+    editor_.doubleClicked = editor_.keyboardMode = editor_.drawingCurve = editor_.popupOpen =
+        editor_.areaSelecting = editor_.mouseMode = false;
+    editor_.figure.selection.clear();
     editor_.movedCount = 0;
     file_.fileName.clear();
     file_.bitmapFileName.clear();
 
-    offset = {0, 0};
+    editor_.offset = {0, 0};
     // The image size goes with the scale: the magnification below rescales both.
-    unitsPerPixel = 10;
+    editor_.unitsPerPixel = 10;
     editor_.imageWidth = editor_.imageHeight = StartImageSize;
-    cursorPoint = {400, 400};
-    figure.extents = {unitsPerPixel, canvasTextMeasure(unitsPerPixel)};
+    editor_.cursorPoint = {400, 400};
+    editor_.figure.extents = {editor_.unitsPerPixel, canvasTextMeasure(editor_.unitsPerPixel)};
     resetShapeBeingDrawn();
 
     controls_.setText(controls_.angleLabel, "");
@@ -104,7 +104,7 @@ void DrawingWindow::resetState() {
 }
 
 void DrawingWindow::resetShapeBeingDrawn() {
-    Shape& cs = figure.draft;
+    Shape& cs = editor_.figure.draft;
     cs.kind = ShapeKind::None;
     cs.penWidth = PenWidth::Thin;
     cs.penType = PenType::Solid;
@@ -159,9 +159,9 @@ QMdiSubWindow* DrawingWindow::subWindow() const {
 }
 
 ViewState& DrawingWindow::view() {
-    view_.unitsPerPixel = unitsPerPixel;
-    view_.cursorPoint = cursorPoint;
-    view_.offset = offset;
+    view_.unitsPerPixel = editor_.unitsPerPixel;
+    view_.cursorPoint = editor_.cursorPoint;
+    view_.offset = editor_.offset;
     view_.copying = mode() == EditorMode::Copy;
     view_.transformRunning = transformRuns(mode());
     view_.rotating = mode() == EditorMode::Rotate;
@@ -172,7 +172,7 @@ ViewState& DrawingWindow::view() {
 
 FigurePainter DrawingWindow::painter() {
     ensureGridImage();
-    FigurePainter p(figure, image_, shared_.gridImage, shared_.settings, view());
+    FigurePainter p(editor_.figure, image_, shared_.gridImage, shared_.settings, view());
     p.setAfterRedraw([this] { updateCommands(); });
     p.setScratch(&scratchImage_);
     return p;

@@ -60,7 +60,7 @@ TEST_F(Closing, CancelAtTheSecondWindowKeepsItAndTheProgram) {
     EXPECT_FALSE(frame->close());
     ASSERT_EQ(frame->drawingWindows().size(), 1u);
     EXPECT_EQ(prompter.count(Shown::YesNoCancel), 2);
-    EXPECT_TRUE(frame->drawingWindows()[0]->modified);
+    EXPECT_TRUE(frame->drawingWindows()[0]->editor().modified);
     EXPECT_TRUE(frame->isVisible());
     // The first window asked was the active one, the second created.
     EXPECT_EQ(frame->drawingWindows()[0]->caption(), "Kreslit無題1");
@@ -72,12 +72,12 @@ TEST_F(Closing, ClosingTheWindowEndsWhatWasUnderWay) {
     DrawingWindow& w = *frame->activeDrawingWindow();
     addLine(w, {0, 0}, {200, 0});
     w.changeMode(ModeEvent::Select);
-    w.figure.current = 1;
-    w.figure.selection.insert(1);
+    w.editor().figure.current = 1;
+    w.editor().figure.selection.insert(1);
     w.updateCommands();
     prompter.answers.push_back(Answer::Cancel);
     EXPECT_FALSE(frame->closeDrawingWindow(w));
-    EXPECT_FALSE(w.figure.selectMode); // select mode was left as Esc leaves it
+    EXPECT_FALSE(w.editor().figure.selectMode); // select mode was left as Esc leaves it
     EXPECT_TRUE(frame->controls().item(Command::Save)->isEnabled());
     EXPECT_TRUE(w.keysEnabled());
 }

@@ -57,7 +57,7 @@ TEST_F(Files, SavingTwiceKeepsTheFirstVersionAsBackup) {
     EXPECT_EQ(prompter.shown.back().request.defaultExt, "tex");
     EXPECT_EQ(w.caption(), "fig.tex"); // Save As shows the name without folder
     EXPECT_EQ(w.fileName(), path("fig.tex"));
-    EXPECT_FALSE(w.modified);
+    EXPECT_FALSE(w.editor().modified);
     const std::string first = readFile(path("fig.tex"));
     EXPECT_FALSE(std::filesystem::exists(path("fig.bak")));
 
@@ -77,16 +77,16 @@ TEST_F(Files, OpenShowsTheFullPathAndInsertAppends) {
     ASSERT_TRUE(frame->openDrawingWindow(two));
     DrawingWindow& w = *frame->activeDrawingWindow();
     EXPECT_EQ(w.caption(), two);
-    EXPECT_EQ(w.figure.shapeCount, 2);
-    EXPECT_FALSE(w.modified);
+    EXPECT_EQ(w.editor().figure.shapeCount, 2);
+    EXPECT_FALSE(w.editor().modified);
     EXPECT_EQ(w.documentFile().bitmapFileName, path("two.bmp"));
-    EXPECT_EQ(w.figure.shapeAt(2)->points[1], (Point{400, 0}));
+    EXPECT_EQ(w.editor().figure.shapeAt(2)->points[1], (Point{400, 0}));
 
     prompter.files.push_back(three);
     frame->controls().item(Command::InsertDocument)->trigger();
-    EXPECT_EQ(w.figure.shapeCount, 5);
-    EXPECT_TRUE(w.modified);
-    EXPECT_EQ(w.figure.shapeAt(5)->points[1], (Point{600, 0}));
+    EXPECT_EQ(w.editor().figure.shapeCount, 5);
+    EXPECT_TRUE(w.editor().modified);
+    EXPECT_EQ(w.editor().figure.shapeAt(5)->points[1], (Point{600, 0}));
     EXPECT_EQ(w.fileName(), two); // inserting keeps the window's own document
     EXPECT_TRUE(frame->controls().item(Command::ExportPdf)->isEnabled());
 }
@@ -135,7 +135,7 @@ TEST_F(Files, CommandLineAndDroppedDocumentsOpenInWindows) {
     QCoreApplication::sendEvent(frame.get(), &drop);
     ASSERT_EQ(frame->drawingWindows().size(), 2u);
     EXPECT_EQ(frame->drawingWindows()[1]->caption(), b);
-    EXPECT_EQ(frame->drawingWindows()[1]->figure.shapeCount, 2);
+    EXPECT_EQ(frame->drawingWindows()[1]->editor().figure.shapeCount, 2);
     EXPECT_EQ(prompter.shown.back().text, "ファイルがありません\nabsent.tex");
 }
 
@@ -156,10 +156,10 @@ TEST_F(Files, FailedSaveKeepsTheWindowAndNamesTheFile) {
     const std::string target = path("no-such-folder/fig.tex");
     prompter.files.push_back(target);
     EXPECT_FALSE(w.saveAs());
-    EXPECT_TRUE(w.modified);
+    EXPECT_TRUE(w.editor().modified);
     EXPECT_EQ(w.fileName(), "");
     EXPECT_EQ(w.caption(), caption);
-    EXPECT_EQ(w.figure.shapeCount, 1);
+    EXPECT_EQ(w.editor().figure.shapeCount, 1);
     ASSERT_EQ(prompter.shown.back().kind, Shown::Message);
     EXPECT_EQ(prompter.shown.back().messageKind, MessageKind::Error);
     EXPECT_NE(prompter.shown.back().text.find(target), std::string::npos);
@@ -184,14 +184,14 @@ TEST_F(Files, ABackupThatCannotBeMadeAsksToSaveWithoutIt) {
                                           " を作れません: Is a directory。\nバックアップなしで " +
                                           doc + " を保存しますか？");
     EXPECT_EQ(readFile(doc), original);
-    EXPECT_TRUE(w.modified);
+    EXPECT_TRUE(w.editor().modified);
 
     prompter.answers.push_back(Answer::Yes);
     EXPECT_TRUE(w.save());
     EXPECT_EQ(prompter.count(Shown::Message), 0);
     EXPECT_NE(readFile(doc), original);
     EXPECT_TRUE(std::filesystem::is_directory(path("fig.bak")));
-    EXPECT_FALSE(w.modified);
+    EXPECT_FALSE(w.editor().modified);
 }
 
 TEST_F(Files, ReadOnlyDocumentsAndSpecialFilesAreRefusedByName) {
@@ -210,7 +210,7 @@ TEST_F(Files, ReadOnlyDocumentsAndSpecialFilesAreRefusedByName) {
     EXPECT_EQ(prompter.shown[0].text, doc + "\nis read-only and was not replaced.\n"
                                             "Allow writing it, or save under another name.");
     EXPECT_EQ(readFile(doc), original);
-    EXPECT_TRUE(w.modified);
+    EXPECT_TRUE(w.editor().modified);
 
     // Inserting from a FIFO would wait for a writer for ever. Should the read wait all
     // the same, a writer that comes and goes lets it go, and the test fails instead.
@@ -231,7 +231,7 @@ TEST_F(Files, ReadOnlyDocumentsAndSpecialFilesAreRefusedByName) {
     w.insertDocument();
     done = true;
     release.join();
-    EXPECT_EQ(w.figure.shapeCount, 2);
+    EXPECT_EQ(w.editor().figure.shapeCount, 2);
     ASSERT_EQ(prompter.shown.back().kind, Shown::Message);
     EXPECT_EQ(prompter.shown.back().text,
               fifo + "\nis not a regular file (it is a folder, a FIFO, a device or a socket).\n"
@@ -247,7 +247,7 @@ TEST_F(Files, OpenAsksAgainForAMissingDocument) {
     prompter.files.push_back(path("folder.tex"));
     EXPECT_FALSE(w.loadDocument(std::nullopt));
     EXPECT_EQ(prompter.count(Shown::OpenDialog), 2); // the second one was cancelled
-    EXPECT_EQ(w.figure.shapeCount, 2);
+    EXPECT_EQ(w.editor().figure.shapeCount, 2);
     EXPECT_EQ(w.fileName(), doc);
 }
 
@@ -260,7 +260,7 @@ TEST_F(Files, UnreadableDocumentKeepsWhatTheWindowHad) {
     ASSERT_TRUE(frame->openDrawingWindow(doc));
     DrawingWindow& w = *frame->activeDrawingWindow();
     EXPECT_FALSE(w.loadDocument(locked));
-    EXPECT_EQ(w.figure.shapeCount, 2);
+    EXPECT_EQ(w.editor().figure.shapeCount, 2);
     EXPECT_EQ(w.fileName(), doc);
     EXPECT_EQ(w.caption(), doc);
     ASSERT_EQ(prompter.shown.back().kind, Shown::Message);
@@ -292,7 +292,7 @@ TEST_F(Files, PartlyReadDocumentIsNotReplacedUnasked) {
 
     ASSERT_TRUE(frame->openDrawingWindow(partial));
     DrawingWindow& w = *frame->activeDrawingWindow();
-    EXPECT_EQ(w.figure.shapeCount, 1);
+    EXPECT_EQ(w.editor().figure.shapeCount, 1);
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_NE(prompter.shown[0].text.find(partial), std::string::npos);
     // The reason in the interface's language, Japanese by default.
@@ -313,7 +313,7 @@ TEST_F(Files, PartlyReadDocumentIsNotReplacedUnasked) {
     EXPECT_EQ(readFile(partial), original);
 
     // Another name: saved there without a question; the original stays as it is.
-    w.modified = true;
+    w.editor().modified = true;
     prompter.files.push_back(path("copy.tex"));
     EXPECT_TRUE(w.save());
     EXPECT_EQ(prompter.count(Shown::YesNo), 1);
@@ -340,15 +340,15 @@ TEST_F(Files, PartlyReadDocumentIsReplacedAfterYes) {
 
 // A string shape as the string dialog enters it.
 void addText(DrawingWindow& form, const std::string& text) {
-    Shape s = form.figure.draft;
+    Shape s = form.editor().figure.draft;
     s.kind = ShapeKind::Text;
     s.pointCount = 4;
     s.points[0] = {0, 0};
     s.points[1] = {0, 200};
     s.points[2] = {2, 0};
     s.text = text;
-    ASSERT_TRUE(form.figure.insertCopy(form.figure.shapeCount + 1, s));
-    form.modified = true;
+    ASSERT_TRUE(form.editor().figure.insertCopy(form.editor().figure.shapeCount + 1, s));
+    form.editor().modified = true;
 }
 
 TEST_F(Files, FilesThatHoldNoFigureAreNeitherOpenedNorReplacedUnasked) {
@@ -374,11 +374,11 @@ TEST_F(Files, FilesThatHoldNoFigureAreNeitherOpenedNorReplacedUnasked) {
     prompter.shown.clear();
     EXPECT_FALSE(w.loadDocument(image));
     EXPECT_EQ(w.fileName(), doc);
-    EXPECT_EQ(w.figure.shapeCount, 2);
+    EXPECT_EQ(w.editor().figure.shapeCount, 2);
     prompter.files.push_back(paper);
     frame->controls().item(Command::InsertDocument)->trigger();
-    EXPECT_EQ(w.figure.shapeCount, 2);
-    EXPECT_FALSE(w.modified);
+    EXPECT_EQ(w.editor().figure.shapeCount, 2);
+    EXPECT_FALSE(w.editor().modified);
     ASSERT_EQ(prompter.count(Shown::Message), 2);
     EXPECT_EQ(prompter.shown.back().text, paper + " にはこのプログラムの図形がありません");
 
@@ -408,7 +408,7 @@ TEST_F(Files, FilesThatHoldNoFigureAreNeitherOpenedNorReplacedUnasked) {
     ASSERT_TRUE(frame->closeDrawingWindow(empty));
     EXPECT_TRUE(frame->openDrawingWindow(doc));
     EXPECT_EQ(frame->activeDrawingWindow()->fileName(), doc);
-    EXPECT_EQ(frame->activeDrawingWindow()->figure.shapeCount, 0);
+    EXPECT_EQ(frame->activeDrawingWindow()->editor().figure.shapeCount, 0);
 }
 
 TEST_F(Files, WhatShiftJisCannotHoldIsSavedInUtf8OrNotAtAll) {
@@ -431,7 +431,7 @@ TEST_F(Files, WhatShiftJisCannotHoldIsSavedInUtf8OrNotAtAll) {
               "  ö (U+00F6) in shape 2\n  ß (U+00DF) in shape 2\n"
               "Save this document in UTF-8 instead?\n(No cancels the save.)");
     EXPECT_EQ(readFile(fig), "old");
-    EXPECT_TRUE(w.modified);
+    EXPECT_TRUE(w.editor().modified);
 
     // Yes: UTF-8 with its mark, for this document's later saves too.
     prompter.answers.push_back(Answer::Yes);
@@ -445,8 +445,8 @@ TEST_F(Files, WhatShiftJisCannotHoldIsSavedInUtf8OrNotAtAll) {
     // Read back with the settings still on Shift_JIS, the text is whole.
     ASSERT_TRUE(frame->openDrawingWindow(fig));
     DrawingWindow& again = *frame->activeDrawingWindow();
-    ASSERT_EQ(again.figure.shapeCount, 3);
-    EXPECT_EQ(again.figure.shapeAt(2)->text, "Größe 図");
+    ASSERT_EQ(again.editor().figure.shapeCount, 3);
+    EXPECT_EQ(again.editor().figure.shapeAt(2)->text, "Größe 図");
     EXPECT_FALSE(again.documentFile().savesInUtf8);
 
     // A figure that Shift_JIS holds is written in it without a question.

@@ -41,13 +41,13 @@ void FrameTest::start() {
 }
 
 void FrameTest::addLine(DrawingWindow& form, Point a, Point b) {
-    Shape line = form.figure.draft;
+    Shape line = form.editor().figure.draft;
     line.kind = ShapeKind::Line;
     line.pointCount = 2;
     line.points[0] = a;
     line.points[1] = b;
-    ASSERT_TRUE(form.figure.insertCopy(form.figure.shapeCount + 1, line));
-    form.modified = true;
+    ASSERT_TRUE(form.editor().figure.insertCopy(form.editor().figure.shapeCount + 1, line));
+    form.editor().modified = true;
 }
 
 std::string FrameTest::writeDocument(const std::string& name, int n) {

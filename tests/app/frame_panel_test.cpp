@@ -51,7 +51,7 @@ TEST_F(FramePanel, ToolPanelIsEnabledOnlyWithAWindowOpen) {
     ASSERT_EQ(enabledCount(), 4);
     DrawingWindow* second = frame->createDrawingWindow("second");
     EXPECT_EQ(enabledCount(), 14);
-    second->modified = false;
+    second->editor().modified = false;
     ASSERT_TRUE(frame->closeDrawingWindow(*second));
     processEvents();
     ASSERT_EQ(frame->activeDrawingWindow(), first);
@@ -111,7 +111,8 @@ TEST_F(FramePanel, ToolsShowTheirPromptAsSoonAsTheyAreArmed) {
     QLabel* line = frame->controls().messageLabel;
     const auto armed = [&](int message, const std::string& what) {
         EXPECT_EQ(line->text().toStdString(), msg(message, 1)) << what;
-        EXPECT_NE(frame->activeDrawingWindow()->figure.draft.kind, ShapeKind::None) << what;
+        EXPECT_NE(frame->activeDrawingWindow()->editor().figure.draft.kind, ShapeKind::None)
+            << what;
     };
     for (const auto& t : menuTools) {
         line->clear();

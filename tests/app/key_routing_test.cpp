@@ -34,8 +34,8 @@ class KeyRouting : public FrameTest {
     // A saved figure with one line: closing the window would ask nothing.
     void savedLine() {
         addLine(*form, {400, 400}, {1200, 400});
-        form->figure.recomputeExtents(0);
-        form->modified = false;
+        form->editor().figure.recomputeExtents(0);
+        form->editor().modified = false;
         form->repaintFigure();
     }
     int boxIndex(QComboBox* box) const { return box->currentIndex(); }
@@ -76,10 +76,11 @@ TEST_F(KeyRouting, CtrlPCyclesThePaintInSelectModeAndIsThePreviewOtherwise) {
 
     type(Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(previews, 1) << "the drawing state leaves Ctrl+P to its menu item";
-    EXPECT_EQ(form->figure.draft.kind, ShapeKind::None) << "Ctrl+P is not the polygon tool";
+    EXPECT_EQ(form->editor().figure.draft.kind, ShapeKind::None)
+        << "Ctrl+P is not the polygon tool";
 
     type(Qt::Key_E, Qt::ControlModifier);
-    ASSERT_TRUE(form->figure.selectMode);
+    ASSERT_TRUE(form->editor().figure.selectMode);
     const int before = boxIndex(paint);
     type(Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(previews, 1);
@@ -90,35 +91,35 @@ TEST_F(KeyRouting, LettersWithCtrlThatTheStateDoesNotDefineDoNothing) {
     // An empty window: Select (Ctrl+E) is disabled, the clipboard commands too.
     for (Qt::Key letter : {Qt::Key_E, Qt::Key_C, Qt::Key_V, Qt::Key_B, Qt::Key_L, Qt::Key_D}) {
         type(letter, Qt::ControlModifier);
-        EXPECT_EQ(form->figure.draft.kind, ShapeKind::None)
+        EXPECT_EQ(form->editor().figure.draft.kind, ShapeKind::None)
             << "Ctrl+" << char(letter) << " armed a tool";
-        EXPECT_FALSE(form->figure.selectMode);
+        EXPECT_FALSE(form->editor().figure.selectMode);
     }
     type(Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(windowOpen());
 
     savedLine();
     type(Qt::Key_E, Qt::ControlModifier); // now the menu's Select
-    ASSERT_TRUE(form->figure.selectMode);
+    ASSERT_TRUE(form->editor().figure.selectMode);
     for (Qt::Key letter : {Qt::Key_E, Qt::Key_C, Qt::Key_M, Qt::Key_R, Qt::Key_Z}) {
         type(letter, Qt::ControlModifier);
-        EXPECT_EQ(form->figure.reEdited, 0) << "Ctrl+" << char(letter);
+        EXPECT_EQ(form->editor().figure.reEdited, 0) << "Ctrl+" << char(letter);
         EXPECT_FALSE(movesShapes(form->mode())) << "Ctrl+" << char(letter);
-        EXPECT_TRUE(form->figure.selectMode) << "Ctrl+" << char(letter);
+        EXPECT_TRUE(form->editor().figure.selectMode) << "Ctrl+" << char(letter);
     }
-    EXPECT_EQ(form->figure.shapeCount, 1);
+    EXPECT_EQ(form->editor().figure.shapeCount, 1);
 }
 
 TEST_F(KeyRouting, PlainKeysStillReachTheMachine) {
     savedLine();
     type(Qt::Key_E, Qt::ControlModifier);
     type(Qt::Key_Delete); // the machine's Delete (and the menu item's)
-    EXPECT_EQ(form->figure.shapeCount, 0);
+    EXPECT_EQ(form->editor().figure.shapeCount, 0);
     type(Qt::Key_Insert);
-    EXPECT_EQ(form->figure.shapeCount, 1);
+    EXPECT_EQ(form->editor().figure.shapeCount, 1);
     type(Qt::Key_Escape);
     type(Qt::Key_C);
-    EXPECT_EQ(form->figure.draft.kind, ShapeKind::Circle);
+    EXPECT_EQ(form->editor().figure.draft.kind, ShapeKind::Circle);
 }
 
 TEST_F(KeyRouting, AfterAMenuClosedWithEscTheNextLetterReachesTheWindow) {
@@ -130,7 +131,8 @@ TEST_F(KeyRouting, AfterAMenuClosedWithEscTheNextLetterReachesTheWindow) {
     ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
     // D is the dot tool, and the mnemonic of the Display menu.
     type(Qt::Key_D);
-    EXPECT_EQ(form->figure.draft.kind, ShapeKind::Dot) << "the letter went to the menu bar";
+    EXPECT_EQ(form->editor().figure.draft.kind, ShapeKind::Dot)
+        << "the letter went to the menu bar";
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
@@ -143,7 +145,7 @@ TEST_F(KeyRouting, AfterTheWindowsPopupMenuTheKeysGoToTheWindow) {
     form->popupMenu(Menu::SelectionPopup)->hide();
     processEvents();
     type(Qt::Key_Delete);
-    EXPECT_EQ(form->figure.shapeCount, 0);
+    EXPECT_EQ(form->editor().figure.shapeCount, 0);
 }
 
 } // namespace

@@ -46,13 +46,13 @@ class ScreenTest : public FrameTest {
     }
     void key(uint16_t k, Modifiers shift = 0) { form->formKeyDown(k, shift); }
     void circle(Point centre, int radius) {
-        Shape c = form->figure.draft;
+        Shape c = form->editor().figure.draft;
         c.kind = ShapeKind::Circle;
         c.pointCount = 4;
         c.points[0] = centre;
         c.points[1] = {centre.x + radius, centre.y};
         c.points[2] = c.points[3] = c.points[1];
-        ASSERT_TRUE(form->figure.insertCopy(form->figure.shapeCount + 1, c));
+        ASSERT_TRUE(form->editor().figure.insertCopy(form->editor().figure.shapeCount + 1, c));
     }
 
     DrawingWindow* form = nullptr;
@@ -65,7 +65,7 @@ TEST_F(ScreenTest, EveryChangeOfTheImageReachesTheScreen) {
     addLine(*form, {200, 800}, {2000, 800});
     form->repaintFigure();
     form->startSelectMode();
-    ASSERT_TRUE(form->figure.selectMode);
+    ASSERT_TRUE(form->editor().figure.selectMode);
     ASSERT_EQ(onScreen(), inImage());
 
     QComboBox* width = frame->controls().widthBox;
@@ -101,7 +101,7 @@ TEST_F(ScreenTest, DeletedShapeLeavesTheScreenAtOnce) {
     ASSERT_EQ(onScreen().pixel(90, 40), Red);
     key(Key::Delete);
     EXPECT_EQ(onScreen().pixel(90, 40), White);
-    EXPECT_EQ(form->figure.shapeCount, 1);
+    EXPECT_EQ(form->editor().figure.shapeCount, 1);
 }
 
 TEST_F(ScreenTest, SelectingWhileAShapeIsDrawnLeavesNoPreviewBehind) {
@@ -112,7 +112,7 @@ TEST_F(ScreenTest, SelectingWhileAShapeIsDrawnLeavesNoPreviewBehind) {
         key(k);
     ASSERT_NE(onScreen().pixel(42, 40), White);
     form->startSelectMode(); // Ctrl+E: the half-drawn box is dropped
-    EXPECT_EQ(form->figure.draft.pointCount, 0);
+    EXPECT_EQ(form->editor().figure.draft.pointCount, 0);
     EXPECT_EQ(onScreen().pixel(42, 40), White);
     EXPECT_EQ(onScreen(), inImage());
 }

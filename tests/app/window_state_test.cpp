@@ -27,14 +27,14 @@ TEST_F(WindowState, NewWindowFollowsTheMagnificationSetting) {
     start();
     frame->newDocument();
     DrawingWindow& w = *frame->activeDrawingWindow();
-    EXPECT_EQ(w.unitsPerPixel, 2);
+    EXPECT_EQ(w.editor().unitsPerPixel, 2);
     EXPECT_EQ(w.editor().imageWidth, 5000);
     EXPECT_EQ(w.editor().imageHeight, 5000);
     EXPECT_EQ(w.image().width(), 5000);
     EXPECT_EQ(w.scrollArea()->horizontalScrollBar()->singleStep(), 50);
     EXPECT_TRUE(frame->controls().item(Command::Magnify5)->isChecked());
     EXPECT_FALSE(frame->controls().item(Command::Magnify1)->isChecked());
-    EXPECT_EQ(w.cursorPoint, (Point{400, 400}));
+    EXPECT_EQ(w.editor().cursorPoint, (Point{400, 400}));
 }
 
 TEST_F(WindowState, MagnificationCycleKeepsThePictureSize) {
@@ -43,12 +43,12 @@ TEST_F(WindowState, MagnificationCycleKeepsThePictureSize) {
     DrawingWindow& w = *frame->activeDrawingWindow();
     ASSERT_EQ(w.editor().imageWidth, 1000);
     frame->controls().item(Command::Magnify10)->trigger(); // through the routing table
-    EXPECT_EQ(w.unitsPerPixel, 1);
+    EXPECT_EQ(w.editor().unitsPerPixel, 1);
     EXPECT_EQ(w.editor().imageWidth, 10000);
     EXPECT_EQ(frame->shared().gridImage.width(), 10000);
     EXPECT_EQ(w.scrollArea()->verticalScrollBar()->singleStep(), 100);
     frame->controls().item(Command::Magnify1)->trigger();
-    EXPECT_EQ(w.unitsPerPixel, 10);
+    EXPECT_EQ(w.editor().unitsPerPixel, 10);
     EXPECT_EQ(w.editor().imageWidth, 1000);
     EXPECT_EQ(w.editor().imageHeight, 1000);
     EXPECT_EQ(w.imageView()->width(), 1000);
@@ -63,8 +63,8 @@ TEST_F(WindowState, ScrollBringsTheCursorIntoView) {
     QScrollBar* h = w.scrollArea()->horizontalScrollBar();
     ASSERT_LT(w.scrollArea()->viewport()->width(), 1000);
     EXPECT_EQ(h->value(), 0); // (400, 400) is in view
-    w.cursorPoint = {9000, 400};
-    w.scrollToShow(w.cursorPoint);
+    w.editor().cursorPoint = {9000, 400};
+    w.scrollToShow(w.editor().cursorPoint);
     EXPECT_EQ(h->value(), 8880); // 120 pixels from the left edge
     EXPECT_EQ(w.scrollArea()->verticalScrollBar()->value(), 0);
 }
@@ -99,8 +99,8 @@ TEST_F(WindowState, SelectModeKeepsTheAttributeBoxes) {
     addLine(w, {0, 0}, {400, 0});
     addLine(w, {0, 200}, {400, 200});
     w.changeMode(ModeEvent::Select);
-    w.figure.current = 1;
-    w.figure.selection.insert(1);
+    w.editor().figure.current = 1;
+    w.editor().figure.selection.insert(1);
     w.repaintFigure();
     const FrameControls& c = frame->controls();
     EXPECT_TRUE(c.widthBox->isEnabled());
@@ -116,12 +116,13 @@ TEST_F(WindowState, SelectModeKeepsTheAttributeBoxes) {
     EXPECT_FALSE(c.distanceCaption->isVisibleTo(frame.get()));
     EXPECT_EQ(c.messageLabel->text().toStdString(), selectModeMessage(1, 0, 1));
 
-    w.figure.selection.insert(2); // two shapes: no longer a single one
+    w.editor().figure.selection.insert(2); // two shapes: no longer a single one
     w.updateCommands();
     EXPECT_FALSE(enabled(*frame, Command::ToPolyline));
     EXPECT_FALSE(w.popupItem(Menu::SelectionPopup, Command::CrossingPoints)->isEnabled());
 
-    w.figure.selection.clear(); // nothing selected: the whole Edit menu but revive and delete
+    w.editor()
+        .figure.selection.clear(); // nothing selected: the whole Edit menu but revive and delete
     w.updateCommands();
     EXPECT_FALSE(enabled(*frame, Command::Move));
     EXPECT_FALSE(enabled(*frame, Command::DeleteLast));
@@ -168,11 +169,11 @@ TEST_F(WindowState, CursorTogglesAndTheStatusLineFollows) {
     w.toggleCursor(2);
     EXPECT_EQ(w.image().image(), withCursor); // drawing it twice leaves the image unchanged
 
-    w.figure.draft.kind = ShapeKind::Line;
-    w.figure.draft.pointCount = 1;
-    w.figure.draft.points[0] = {0, 0};
+    w.editor().figure.draft.kind = ShapeKind::Line;
+    w.editor().figure.draft.pointCount = 1;
+    w.editor().figure.draft.points[0] = {0, 0};
     w.toggleCursor(2);
-    w.cursorPoint = {200, 0};
+    w.editor().cursorPoint = {200, 0};
     w.toggleCursor(2);
     EXPECT_EQ(c.offsetsLabel->text(), "dx=20.0dy=0.0");
     EXPECT_EQ(c.angleLabel->text(), "0");
@@ -187,7 +188,7 @@ TEST_F(WindowState, CursorNearTheRightEdgeScrolls) {
     DrawingWindow& w = *frame->activeDrawingWindow();
     w.chooseMagnification(10);
     const int width = w.scrollArea()->viewport()->width();
-    w.cursorPoint = {(width - 20) * w.unitsPerPixel, 400};
+    w.editor().cursorPoint = {(width - 20) * w.editor().unitsPerPixel, 400};
     w.toggleCursor(0);
     EXPECT_EQ(w.scrollArea()->horizontalScrollBar()->value(), 40);
 }
@@ -204,11 +205,11 @@ TEST_F(WindowState, NewShapesTakeTheSwatchColours) {
     w.formActivate();
     EXPECT_TRUE(frame->controls().foreSwatch->isVisibleTo(frame.get()));
     EXPECT_TRUE(frame->controls().backSwatch->isVisibleTo(frame.get()));
-    EXPECT_EQ(w.figure.draft.foreColorName, "Red");
-    EXPECT_EQ(w.figure.draft.foreColor, 0x0000FF);
-    EXPECT_EQ(w.figure.draft.backColorName, "White");
-    EXPECT_EQ(w.figure.draft.penWidth, PenWidth::Thin);
-    EXPECT_EQ(w.figure.draft.paint, Paint::None);
+    EXPECT_EQ(w.editor().figure.draft.foreColorName, "Red");
+    EXPECT_EQ(w.editor().figure.draft.foreColor, 0x0000FF);
+    EXPECT_EQ(w.editor().figure.draft.backColorName, "White");
+    EXPECT_EQ(w.editor().figure.draft.penWidth, PenWidth::Thin);
+    EXPECT_EQ(w.editor().figure.draft.paint, Paint::None);
 }
 
 TEST_F(WindowState, TheBoxesShowAndEditTheCurrentAttributes) {
@@ -222,7 +223,7 @@ TEST_F(WindowState, TheBoxesShowAndEditTheCurrentAttributes) {
     c.lineTypeBox->setCurrentIndex(3); // "無し" / Nothing
     frame->attributeBoxChanged(c.lineTypeBox);
     EXPECT_EQ(a.lineType, std::optional<uint8_t>(PenType::Invisible));
-    EXPECT_EQ(w.figure.draft.penType, PenType::Invisible);
+    EXPECT_EQ(w.editor().figure.draft.penType, PenType::Invisible);
     c.widthBox->setCurrentIndex(0);
     frame->attributeBoxChanged(c.widthBox);
     EXPECT_EQ(a.width, std::optional(PenWidth::VeryThick));
@@ -234,11 +235,11 @@ TEST_F(WindowState, TheBoxesShowAndEditTheCurrentAttributes) {
     EXPECT_EQ(c.paintBox->currentIndex(), Paint::White);
     addLine(w, {0, 0}, {400, 0});
     addLine(w, {0, 200}, {400, 200});
-    w.figure.shapeAt(1)->penWidth = PenWidth::Thick;
-    w.figure.shapeAt(2)->penWidth = PenWidth::Thin;
-    w.figure.shapeAt(2)->paint = Paint::Dark;
+    w.editor().figure.shapeAt(1)->penWidth = PenWidth::Thick;
+    w.editor().figure.shapeAt(2)->penWidth = PenWidth::Thin;
+    w.editor().figure.shapeAt(2)->paint = Paint::Dark;
     for (int i : {1, 2})
-        w.figure.shapeAt(i)->penType = PenType::Dashed;
+        w.editor().figure.shapeAt(i)->penType = PenType::Dashed;
     ShapeSet both;
     both.insert(1);
     both.insert(2);
@@ -255,7 +256,7 @@ TEST_F(WindowState, TheBoxesShowAndEditTheCurrentAttributes) {
     w.sendKey('W', Modifier::Ctrl);
     EXPECT_EQ(a.width, std::optional(PenWidth::Thick));
     EXPECT_EQ(c.widthBox->currentIndex(), PenWidth::Thick);
-    EXPECT_EQ(w.figure.shapeAt(2)->penWidth, PenWidth::Thick);
+    EXPECT_EQ(w.editor().figure.shapeAt(2)->penWidth, PenWidth::Thick);
 }
 
 TEST_F(WindowState, AttributeBoxKeysStayWithinTheItems) {

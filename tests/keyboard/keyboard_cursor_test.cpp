@@ -13,34 +13,34 @@ namespace keyboard_test {
 namespace {
 
 TEST_F(KeyTest, CursorStaysInsideThePicture) {
-    const int s = form->unitsPerPixel;
-    form->cursorPoint = {1, 0};
+    const int s = form->editor().unitsPerPixel;
+    form->editor().cursorPoint = {1, 0};
     key(Key::Left, Modifier::Shift | Modifier::Ctrl);
-    EXPECT_EQ(form->cursorPoint.x, 0);
+    EXPECT_EQ(form->editor().cursorPoint.x, 0);
     key(Key::Left, Modifier::Shift | Modifier::Ctrl); // at Offset.x·unitsPerPixel it stays
     key(Key::Up, Modifier::Shift | Modifier::Ctrl);
-    EXPECT_EQ(form->cursorPoint, (Point{0, 0}));
+    EXPECT_EQ(form->editor().cursorPoint, (Point{0, 0}));
 
     const int right = (form->editor().imageWidth - 1) * s;
-    form->cursorPoint = {right - 1, (form->editor().imageHeight - 1) * s};
+    form->editor().cursorPoint = {right - 1, (form->editor().imageHeight - 1) * s};
     key(Key::Right); // a whole grid would leave the picture
-    EXPECT_EQ(form->cursorPoint.x, right - 1);
+    EXPECT_EQ(form->editor().cursorPoint.x, right - 1);
     key(Key::Right, Modifier::Shift | Modifier::Ctrl);
-    EXPECT_EQ(form->cursorPoint.x, right);
+    EXPECT_EQ(form->editor().cursorPoint.x, right);
     key(Key::Down, Modifier::Shift | Modifier::Ctrl);
-    EXPECT_EQ(form->cursorPoint.y, (form->editor().imageHeight - 1) * s);
+    EXPECT_EQ(form->editor().cursorPoint.y, (form->editor().imageHeight - 1) * s);
 }
 
 // The steps and the snap themselves are the core's (tests/editing); here the window's keys
 // reach them and the drawing state's picture bounds apply.
 TEST_F(KeyTest, ShiftSpaceSnapsToTheGridAndStartsNoString) {
     const int g = grid();
-    form->cursorPoint = {g / 2, 3 * g / 2};
+    form->editor().cursorPoint = {g / 2, 3 * g / 2};
     key(Key::Space, Modifier::Shift);
-    EXPECT_EQ(form->cursorPoint, (Point{g, 2 * g}));
-    form->cursorPoint = {4000, 4000};
+    EXPECT_EQ(form->editor().cursorPoint, (Point{g, 2 * g}));
+    form->editor().cursorPoint = {4000, 4000};
     key(Key::Right, Modifier::Shift);
-    EXPECT_EQ(form->cursorPoint, (Point{4000 + form->unitsPerPixel, 4000}));
+    EXPECT_EQ(form->editor().cursorPoint, (Point{4000 + form->editor().unitsPerPixel, 4000}));
     EXPECT_EQ(fig().shapeCount, 0);
     EXPECT_EQ(cs().kind, ShapeKind::None); // Shift+Space starts no string
 }
@@ -48,9 +48,9 @@ TEST_F(KeyTest, ShiftSpaceSnapsToTheGridAndStartsNoString) {
 TEST_F(KeyTest, NearestPointPrefersTheLowerShapeAndTheLastPackMember) {
     add(ShapeKind::Line, {{5000, 4000}, {9000, 9000}});
     add(ShapeKind::Line, {{3000, 4000}, {9000, 9500}});
-    form->cursorPoint = {4000, 4000};
+    form->editor().cursorPoint = {4000, 4000};
     key(Key::Space, Modifier::Ctrl);
-    EXPECT_EQ(form->cursorPoint, (Point{5000, 4000})); // equal distances: shape 1 wins
+    EXPECT_EQ(form->editor().cursorPoint, (Point{5000, 4000})); // equal distances: shape 1 wins
 
     // A pack: the member behind the head is searched before the head.
     Shape& head = *fig().shapeAt(1);
@@ -59,30 +59,30 @@ TEST_F(KeyTest, NearestPointPrefersTheLowerShapeAndTheLastPackMember) {
     member->next = nullptr;
     head.points[0] = {4000, 3000};
     head.next = member;
-    form->cursorPoint = {4000, 4000};
+    form->editor().cursorPoint = {4000, 4000};
     key(Key::Space, Modifier::Ctrl);
-    EXPECT_EQ(form->cursorPoint, (Point{4000, 5000}));
+    EXPECT_EQ(form->editor().cursorPoint, (Point{4000, 5000}));
 }
 
 TEST_F(KeyTest, NearestPointCandidatesOfRectanglesAndRegularPolygons) {
     add(ShapeKind::Rectangle, {{1000, 1000}, {3000, 2000}});
-    form->cursorPoint = {3100, 1100};
+    form->editor().cursorPoint = {3100, 1100};
     key(Key::Space, Modifier::Ctrl);
-    EXPECT_EQ(form->cursorPoint, (Point{3000, 1000})); // a corner not stored as a point
+    EXPECT_EQ(form->editor().cursorPoint, (Point{3000, 1000})); // a corner not stored as a point
 
     Shape& square =
         add(ShapeKind::RegularPolygon, {{6000, 6000}, {7000, 6000}, {6500, 5000}, {4, 0}});
     (void)square;
-    form->cursorPoint = {7050, 5050};
+    form->editor().cursorPoint = {7050, 5050};
     key(Key::Space, Modifier::Ctrl);
-    EXPECT_EQ(form->cursorPoint, (Point{7000, 5000})); // a computed vertex
+    EXPECT_EQ(form->editor().cursorPoint, (Point{7000, 5000})); // a computed vertex
 }
 
 TEST_F(KeyTest, NothingNearLeavesTheCursor) {
     add(ShapeKind::Text, {{1000, 900}, {1000, 1000}, {2, 0}, {0, 0}}); // strings offer no points
-    form->cursorPoint = {1010, 1010};
+    form->editor().cursorPoint = {1010, 1010};
     key(Key::Space, Modifier::Ctrl);
-    EXPECT_EQ(form->cursorPoint, (Point{1010, 1010}));
+    EXPECT_EQ(form->editor().cursorPoint, (Point{1010, 1010}));
 }
 
 TEST(KeyTranslation, QtKeysBecomeKeyCodes) {
@@ -125,14 +125,14 @@ TEST(KeyTranslation, QtKeysBecomeKeyCodes) {
 }
 
 TEST_F(KeyTest, KeyEventsOfTheWindowReachTheMachine) {
-    form->cursorPoint = {4000, 4000};
+    form->editor().cursorPoint = {4000, 4000};
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QCoreApplication::sendEvent(form->scrollArea(), &right);
-    EXPECT_EQ(form->cursorPoint.x, 4000 + grid());
+    EXPECT_EQ(form->editor().cursorPoint.x, 4000 + grid());
     // While a dialog is up the window takes no keys.
     form->suspendKeys();
     QCoreApplication::sendEvent(form->scrollArea(), &right);
-    EXPECT_EQ(form->cursorPoint.x, 4000 + grid());
+    EXPECT_EQ(form->editor().cursorPoint.x, 4000 + grid());
     form->resumeKeys();
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 TEST_F(KeyTest, EscWithDrawKeepsOnlyTheFinishedSegments) {
     const int g = grid();
-    form->cursorPoint = {10 * g, 10 * g};
+    form->editor().cursorPoint = {10 * g, 10 * g};
     key('L');
     key(Key::Right);
     key(Key::Enter); // segment 1
@@ -97,14 +97,14 @@ TEST_F(KeyTest, SpaceStartsAStringThroughTheDialog) {
         control<QPushButton>(dialog, "OKButton").click();
     });
     const int g = grid();
-    form->cursorPoint = {5 * g, 5 * g};
+    form->editor().cursorPoint = {5 * g, 5 * g};
     key(Key::Space);
     ASSERT_EQ(fig().shapeCount, 1);
     const Shape& s = *fig().shapeAt(1);
     EXPECT_EQ(s.kind, ShapeKind::Text);
     EXPECT_EQ(s.text, "$x^2$");
     EXPECT_EQ(s.points[1], (Point{5 * g, 5 * g}));
-    EXPECT_EQ(s.points[0], (Point{5 * g, 5 * g - 10 * form->unitsPerPixel}));
+    EXPECT_EQ(s.points[0], (Point{5 * g, 5 * g - 10 * form->editor().unitsPerPixel}));
     EXPECT_EQ(s.points[2].x, AlignLowerLeft); // StrAlign 6
     EXPECT_EQ(cs().kind, ShapeKind::None);    // one string per Space
     key(Key::Space);                          // an empty text is a cancel

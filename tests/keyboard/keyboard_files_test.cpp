@@ -10,7 +10,7 @@ namespace {
 
 TEST_F(KeyTest, BoxAndLineFromTheKeyboardAreSaved) {
     const int g = grid();
-    form->cursorPoint = {2 * g, 2 * g};
+    form->editor().cursorPoint = {2 * g, 2 * g};
     key('B');
     repeat(Key::Right, 3);
     repeat(Key::Down, 2);
@@ -33,7 +33,7 @@ TEST_F(KeyTest, BoxAndLineFromTheKeyboardAreSaved) {
     // point leaves an unpaired start, which is dropped.
     EXPECT_NE(text.find("% 2 400 400 1000 800", box), std::string::npos) << text;
     EXPECT_NE(text.find("% 2 1000 800 1200 800", line), std::string::npos) << text;
-    EXPECT_FALSE(form->modified);
+    EXPECT_FALSE(form->editor().modified);
 }
 
 TEST_F(KeyTest, InsertSelectsTheInsertedShapesWithinTheSelectionsReach) {
@@ -45,7 +45,7 @@ TEST_F(KeyTest, InsertSelectsTheInsertedShapesWithinTheSelectionsReach) {
     EXPECT_TRUE(fig().selectMode);
     EXPECT_EQ(fig().selection, set({254, 255}));
     EXPECT_EQ(fig().current, 254);
-    EXPECT_TRUE(form->modified);
+    EXPECT_TRUE(form->editor().modified);
 }
 
 } // namespace

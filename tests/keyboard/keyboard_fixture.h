@@ -32,15 +32,15 @@ class KeyTest : public frame_test::FrameTest {
     }
     // A shape entered with its extents, as drawing it would.
     Shape& add(ShapeKind kind, std::initializer_list<Point> points) {
-        Shape s = form->figure.draft;
+        Shape s = form->editor().figure.draft;
         s.kind = kind;
         s.pointCount = static_cast<int>(points.size());
         int i = 0;
         for (Point p : points)
             s.points[i++] = p;
         s.next = nullptr;
-        EXPECT_TRUE(form->figure.insertCopy(form->figure.shapeCount + 1, s));
-        return *form->figure.shapeAt(form->figure.shapeCount);
+        EXPECT_TRUE(form->editor().figure.insertCopy(form->editor().figure.shapeCount + 1, s));
+        return *form->editor().figure.shapeAt(form->editor().figure.shapeCount);
     }
     // A line whose first point tells the shapes apart.
     void numberedLines(int n) {
@@ -50,8 +50,8 @@ class KeyTest : public frame_test::FrameTest {
     // The shapes' first x coordinates in list order, divided by 100.
     std::vector<int> order() {
         std::vector<int> v;
-        for (int i = 1; i <= form->figure.shapeCount; ++i)
-            v.push_back(form->figure.shapeAt(i)->points[0].x / 100);
+        for (int i = 1; i <= form->editor().figure.shapeCount; ++i)
+            v.push_back(form->editor().figure.shapeAt(i)->points[0].x / 100);
         return v;
     }
     static ShapeSet set(std::initializer_list<int> numbers) {
@@ -60,9 +60,9 @@ class KeyTest : public frame_test::FrameTest {
             s.insert(n);
         return s;
     }
-    Figure& fig() { return form->figure; }
-    Shape& cs() { return form->figure.draft; }
-    int grid() const { return 20 * form->unitsPerPixel; }
+    Figure& fig() { return form->editor().figure; }
+    Shape& cs() { return form->editor().figure.draft; }
+    int grid() const { return 20 * form->editor().unitsPerPixel; }
 
     DrawingWindow* form = nullptr;
 };

@@ -37,16 +37,17 @@ class FunctionTest : public KeyTest {
     }
     // F, then the frame's corners, the origin, (1,0) and (0,1) as proposed.
     void placeGraph(Modifiers onePi = 0) {
-        form->cursorPoint = {2000, 2000};
+        form->editor().cursorPoint = {2000, 2000};
         key('F');
         repeat(Key::Right, 10);
         repeat(Key::Down, 8);
         key(Key::Enter);
-        EXPECT_EQ(form->cursorPoint, (Point{3000, 2800})); // the grid point at the frame's centre
+        EXPECT_EQ(form->editor().cursorPoint,
+                  (Point{3000, 2800})); // the grid point at the frame's centre
         key(Key::Enter);
-        EXPECT_EQ(form->cursorPoint, (Point{3200, 2800})); // (1,0) proposed
+        EXPECT_EQ(form->editor().cursorPoint, (Point{3200, 2800})); // (1,0) proposed
         key(Key::Enter, onePi);
-        EXPECT_EQ(form->cursorPoint, (Point{3000, 2600})); // (0,1) proposed
+        EXPECT_EQ(form->editor().cursorPoint, (Point{3000, 2600})); // (0,1) proposed
         key(Key::Enter);
     }
 
@@ -76,8 +77,8 @@ TEST_F(FunctionTest, GraphWithAxesThroughTheDialog) {
     EXPECT_EQ(prompter.shown.at(0).text, "OK?");
     EXPECT_EQ(prompter.shown.at(1).text, msg(26, form->language()));
     EXPECT_EQ(cs().kind, ShapeKind::None);
-    EXPECT_EQ(form->cursorPoint, (Point{2000, 2000}));
-    EXPECT_TRUE(form->modified);
+    EXPECT_EQ(form->editor().cursorPoint, (Point{2000, 2000}));
+    EXPECT_TRUE(form->editor().modified);
     EXPECT_TRUE(form->keysEnabled());
 }
 

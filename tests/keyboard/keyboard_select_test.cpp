@@ -24,7 +24,7 @@ TEST_F(KeyTest, UpAndDownWalkTheListAndWrap) {
     key(Key::Up);
     EXPECT_EQ(fig().current, 3);
     EXPECT_EQ(fig().selection, set({3}));
-    EXPECT_EQ(form->cursorPoint, fig().shapeAt(3)->points[0]);
+    EXPECT_EQ(form->editor().cursorPoint, fig().shapeAt(3)->points[0]);
     key(Key::Down);
     EXPECT_EQ(fig().current, 1);
     key(Key::Down);
@@ -82,7 +82,7 @@ TEST_F(KeyTest, CopyConfirmedKeepsTheMovedCopiesSelected) {
     ASSERT_EQ(fig().shapeCount, 3);
     EXPECT_EQ(fig().shapeAt(3)->points[0], (Point{100, 100 + grid()}));
     EXPECT_EQ(fig().selection, set({3}));
-    EXPECT_TRUE(form->modified);
+    EXPECT_TRUE(form->editor().modified);
 }
 
 // Pixel rows of the image that the cross-hair's horizontal line runs through.
@@ -111,14 +111,14 @@ TEST_F(KeyTest, CopyNearTheEdgeOfTheViewShowsOneCrossHairAndTheMoveHelp) {
     const std::string help = msg(25, form->language());
     key('C');
     ASSERT_TRUE((form->mode() == EditorMode::Copy));
-    EXPECT_EQ(crossHairRows(*form, cursor), std::vector<int>{form->cursorPoint.y / 10});
+    EXPECT_EQ(crossHairRows(*form, cursor), std::vector<int>{form->editor().cursorPoint.y / 10});
     EXPECT_EQ(frame->controls().messageLabel->text().toStdString(), help);
     key(Key::Down);
-    EXPECT_EQ(crossHairRows(*form, cursor), std::vector<int>{form->cursorPoint.y / 10});
+    EXPECT_EQ(crossHairRows(*form, cursor), std::vector<int>{form->editor().cursorPoint.y / 10});
     EXPECT_EQ(frame->controls().messageLabel->text().toStdString(), help);
     key(Key::Up);
     key(Key::Up);
-    EXPECT_EQ(crossHairRows(*form, cursor), std::vector<int>{form->cursorPoint.y / 10});
+    EXPECT_EQ(crossHairRows(*form, cursor), std::vector<int>{form->editor().cursorPoint.y / 10});
     key(Key::Enter);
     EXPECT_TRUE(crossHairRows(*form, cursor).empty()) << "select mode shows no cross-hair";
 }
@@ -173,8 +173,8 @@ TEST_F(KeyTest, ReEditOfALineReplacesItAndReturnsToTheSelection) {
     EXPECT_FALSE(fig().selectMode);
     EXPECT_EQ(cs().kind, ShapeKind::Line);
     EXPECT_EQ(cs().pointCount, 1);
-    EXPECT_EQ(form->cursorPoint, (Point{200, 900}));    // the end follows the cursor
-    EXPECT_EQ(fig().shapeAt(2)->kind, ShapeKind::None); // hidden while its copy is edited
+    EXPECT_EQ(form->editor().cursorPoint, (Point{200, 900})); // the end follows the cursor
+    EXPECT_EQ(fig().shapeAt(2)->kind, ShapeKind::None);       // hidden while its copy is edited
     key(Key::Right);
     key(Key::Enter, Modifier::Shift);
     EXPECT_EQ(fig().shapeCount, 2);
@@ -192,7 +192,8 @@ TEST_F(KeyTest, ReEditOfAPolygonResumesShadedAndShiftEnterRestoresIt) {
     key('E');
     EXPECT_EQ(cs().kind, ShapeKind::ShadedPolygon);
     EXPECT_EQ(cs().pointCount, 2);
-    EXPECT_EQ(form->cursorPoint, (Point{2000, 2000})); // the last vertex follows the cursor
+    EXPECT_EQ(form->editor().cursorPoint,
+              (Point{2000, 2000})); // the last vertex follows the cursor
     key(Key::Down);
     // The shading dialog is not in this editor yet: Shift+Enter ends the re-edit as Esc does.
     key(Key::Enter, Modifier::Shift);

@@ -37,7 +37,7 @@ class MouseTest : public frame_test::FrameTest {
     // A line in figure units, entered with its extents as drawing it would.
     void line(Point a, Point b) {
         addLine(*form, a, b);
-        form->figure.recomputeExtents(form->figure.shapeCount);
+        form->editor().figure.recomputeExtents(form->editor().figure.shapeCount);
     }
 
     DrawingWindow* form = nullptr;

@@ -43,19 +43,19 @@ TEST_F(MouseTest, ToolButtonsArmTheirKindWithTheirPrompt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         // A shape half drawn with another tool is dropped by the new one.
-        form->figure.draft.pointCount = 1;
+        form->editor().figure.draft.pointCount = 1;
         auto* button = frame->findChild<QAbstractButton*>(c.button);
         ASSERT_NE(button, nullptr);
         button->click();
-        EXPECT_EQ(form->figure.draft.kind, c.kind);
-        EXPECT_EQ(form->figure.draft.pointCount, 0);
+        EXPECT_EQ(form->editor().figure.draft.kind, c.kind);
+        EXPECT_EQ(form->editor().figure.draft.pointCount, 0);
         EXPECT_EQ(messageLabel(frame->controls()), msg(c.prompt, form->language()));
-        EXPECT_TRUE(form->mouseMode);
+        EXPECT_TRUE(form->editor().mouseMode);
     }
     // From the keyboard the new tool stays with the keys.
-    form->keyboardMode = true;
+    form->editor().keyboardMode = true;
     frame->findChild<QAbstractButton*>("LineButton")->click();
-    EXPECT_FALSE(form->mouseMode);
+    EXPECT_FALSE(form->editor().mouseMode);
 }
 
 TEST_F(MouseTest, ShapeMenuArmsTheSameToolsAndAPlainPolygon) {
@@ -76,7 +76,7 @@ TEST_F(MouseTest, ShapeMenuArmsTheSameToolsAndAPlainPolygon) {
         QAction* action = frame->controls().item(item);
         ASSERT_NE(action, nullptr);
         action->trigger();
-        EXPECT_EQ(form->figure.draft.kind, kind);
+        EXPECT_EQ(form->editor().figure.draft.kind, kind);
     }
 }
 
@@ -85,14 +85,14 @@ TEST_F(MouseTest, SplineAndPolylineKeepTheFixedPointsAndReleaseEveryButton) {
                               std::pair{Command::PolylineTool, ShapeKind::Polyline}}) {
         SCOPED_TRACE(static_cast<int>(item));
         frame->findChild<QAbstractButton*>("LineButton")->click();
-        form->figure.draft.points[0] = {200, 200};
-        form->figure.draft.pointCount = 1;
-        form->keyboardMode = true;
+        form->editor().figure.draft.points[0] = {200, 200};
+        form->editor().figure.draft.pointCount = 1;
+        form->editor().keyboardMode = true;
         frame->controls().item(item)->trigger();
-        EXPECT_EQ(form->figure.draft.kind, kind);
-        EXPECT_EQ(form->figure.draft.pointCount, 1);
-        EXPECT_TRUE(form->mouseMode);
-        EXPECT_FALSE(form->keyboardMode);
+        EXPECT_EQ(form->editor().figure.draft.kind, kind);
+        EXPECT_EQ(form->editor().figure.draft.pointCount, 1);
+        EXPECT_TRUE(form->editor().mouseMode);
+        EXPECT_FALSE(form->editor().keyboardMode);
         EXPECT_EQ(messageLabel(frame->controls()), msg(17, form->language()));
         for (QAbstractButton* b : frame->controls().toolButtons)
             EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
@@ -116,10 +116,10 @@ TEST_F(MouseTest, MarkMenusArmTheMarkWithItsSize) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.item));
-        form->figure.draft.points[4].x = -1;
+        form->editor().figure.draft.points[4].x = -1;
         frame->controls().item(c.item)->trigger();
-        EXPECT_EQ(form->figure.draft.kind, c.kind);
-        EXPECT_EQ(form->figure.draft.points[4].x, c.size);
+        EXPECT_EQ(form->editor().figure.draft.kind, c.kind);
+        EXPECT_EQ(form->editor().figure.draft.points[4].x, c.size);
     }
 }
 
@@ -141,8 +141,8 @@ TEST_F(MouseTest, PolygonDialogSetsTheSideCount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        form->figure.draft.kind = ShapeKind::None;
-        form->polygonSides = 0;
+        form->editor().figure.draft.kind = ShapeKind::None;
+        form->editor().polygonSides = 0;
         bool keysWereOff = false;
         form->setModalRunner([&](QDialog& dialog) {
             keysWereOff = !form->keysEnabled();
@@ -156,14 +156,14 @@ TEST_F(MouseTest, PolygonDialogSetsTheSideCount) {
         frame->controls().item(Command::RegularPolygonTool)->trigger();
         EXPECT_TRUE(keysWereOff);
         EXPECT_TRUE(form->keysEnabled());
-        EXPECT_EQ(form->polygonSides, c.sides);
+        EXPECT_EQ(form->editor().polygonSides, c.sides);
         if (c.sides) {
-            EXPECT_EQ(form->figure.draft.kind, ShapeKind::RegularPolygon);
-            EXPECT_EQ(form->figure.draft.points[3], (Point{c.sides, 0}));
-            EXPECT_TRUE(form->mouseMode);
+            EXPECT_EQ(form->editor().figure.draft.kind, ShapeKind::RegularPolygon);
+            EXPECT_EQ(form->editor().figure.draft.points[3], (Point{c.sides, 0}));
+            EXPECT_TRUE(form->editor().mouseMode);
             EXPECT_EQ(messageLabel(frame->controls()), msg(16, form->language()));
         } else {
-            EXPECT_EQ(form->figure.draft.kind, ShapeKind::None);
+            EXPECT_EQ(form->editor().figure.draft.kind, ShapeKind::None);
         }
     }
 }

@@ -36,9 +36,9 @@ TEST_F(MouseTest, RealMouseEventsOfTheImageReachTheHandlers) {
         send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
     }
     send(QEvent::MouseButtonPress, {60, 40}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
-    ASSERT_EQ(form->figure.shapeCount, 1);
-    EXPECT_EQ(form->figure.shapeAt(1)->points[0], (Point{200, 400}));
-    EXPECT_EQ(form->figure.shapeAt(1)->points[1], (Point{600, 400}));
+    ASSERT_EQ(form->editor().figure.shapeCount, 1);
+    EXPECT_EQ(form->editor().figure.shapeAt(1)->points[0], (Point{200, 400}));
+    EXPECT_EQ(form->editor().figure.shapeAt(1)->points[1], (Point{600, 400}));
 }
 
 TEST_F(MouseTest, PopupWhileDrawingAndThePressThatOnlyClosesIt) {
@@ -46,18 +46,18 @@ TEST_F(MouseTest, PopupWhileDrawingAndThePressThatOnlyClosesIt) {
     click(10, 10);
     form->formMouseMove(0, 40, 10);
     form->formMouseDown(MouseButton::Right, Modifier::RightButton, 40, 10);
-    EXPECT_TRUE(form->popupOpen);
+    EXPECT_TRUE(form->editor().popupOpen);
     EXPECT_TRUE(form->popupMenu(Menu::DrawingPopup)->isVisible());
     form->popupMenu(Menu::DrawingPopup)->hide();
     // The left press that takes the popup away fixes no point.
     click(40, 10);
-    EXPECT_FALSE(form->popupOpen);
-    EXPECT_EQ(form->figure.draft.pointCount, 1);
+    EXPECT_FALSE(form->editor().popupOpen);
+    EXPECT_EQ(form->editor().figure.draft.pointCount, 1);
     // "Draw!" is Shift+Enter.
     click(40, 10);
     form->popupItem(Menu::DrawingPopup, Command::Confirm)->trigger();
-    EXPECT_EQ(form->figure.shapeCount, 1);
-    EXPECT_FALSE(form->popupOpen);
+    EXPECT_EQ(form->editor().figure.shapeCount, 1);
+    EXPECT_FALSE(form->editor().popupOpen);
 }
 
 class MouseSelectTest : public MouseTest {
@@ -75,14 +75,14 @@ class MouseSelectTest : public MouseTest {
 TEST_F(MouseSelectTest, SelectionAndTransformPopups) {
     drag({10, 10}, {90, 90});
     form->formMouseDown(MouseButton::Right, Modifier::RightButton, 50, 50);
-    EXPECT_TRUE(form->popupOpen);
+    EXPECT_TRUE(form->editor().popupOpen);
     EXPECT_TRUE(form->popupMenu(Menu::SelectionPopup)->isVisible());
     // Re-editing needs exactly the current shape.
     EXPECT_FALSE(form->popupItem(Menu::SelectionPopup, Command::ReEdit)->isEnabled());
     form->popupMenu(Menu::SelectionPopup)->hide();
     click(50, 50); // closes the popup, then steps to shape 2
-    EXPECT_FALSE(form->popupOpen);
-    ASSERT_EQ(form->figure.selection, setOf({2}));
+    EXPECT_FALSE(form->editor().popupOpen);
+    ASSERT_EQ(form->editor().figure.selection, setOf({2}));
     form->formMouseDown(MouseButton::Right, Modifier::RightButton, 50, 50);
     EXPECT_TRUE(form->popupItem(Menu::SelectionPopup, Command::ReEdit)->isEnabled());
     form->popupMenu(Menu::SelectionPopup)->hide();
@@ -91,30 +91,30 @@ TEST_F(MouseSelectTest, SelectionAndTransformPopups) {
     form->popupItem(Menu::SelectionPopup, Command::Move)->trigger();
     ASSERT_TRUE(movesShapes(form->mode()));
     form->formMouseMove(0, 50, 50);
-    const Point start = form->cursorPoint;
+    const Point start = form->editor().cursorPoint;
     form->formMouseMove(0, 70, 50);
     form->formMouseDown(MouseButton::Right, Modifier::RightButton, 70, 50);
     EXPECT_TRUE(form->popupMenu(Menu::TransformPopup)->isVisible());
     form->popupMenu(Menu::TransformPopup)->hide();
     form->popupItem(Menu::TransformPopup, Command::Confirm)->trigger();
     EXPECT_FALSE(movesShapes(form->mode()));
-    EXPECT_FALSE(form->popupOpen);
-    EXPECT_EQ(form->figure.shapeAt(2)->points[0].x, 500 + 700 - start.x);
+    EXPECT_FALSE(form->editor().popupOpen);
+    EXPECT_EQ(form->editor().figure.shapeAt(2)->points[0].x, 500 + 700 - start.x);
 }
 
 TEST_F(MouseTest, PopupAttributesApplyToTheShapeBeingDrawn) {
     form->armTool(ShapeKind::Line);
     click(10, 10);
     form->formMouseDown(MouseButton::Right, Modifier::RightButton, 20, 10);
-    ASSERT_TRUE(form->popupOpen);
+    ASSERT_TRUE(form->editor().popupOpen);
     form->popupItem(Menu::DrawingPopup, Command::WidthVeryThick)->trigger();
     form->popupItem(Menu::DrawingPopup, Command::LineDotted)->trigger();
-    EXPECT_FALSE(form->popupOpen);
+    EXPECT_FALSE(form->editor().popupOpen);
     click(30, 10);
     click(30, 10, Modifier::Shift);
-    ASSERT_EQ(form->figure.shapeCount, 1);
-    EXPECT_EQ(form->figure.shapeAt(1)->penWidth, PenWidth::VeryThick);
-    EXPECT_EQ(form->figure.shapeAt(1)->penType, PenType::Dotted);
+    ASSERT_EQ(form->editor().figure.shapeCount, 1);
+    EXPECT_EQ(form->editor().figure.shapeAt(1)->penWidth, PenWidth::VeryThick);
+    EXPECT_EQ(form->editor().figure.shapeAt(1)->penType, PenType::Dotted);
 }
 
 TEST_F(MouseTest, WheelScrollsByDeltaOverScale) {
@@ -135,7 +135,7 @@ TEST_F(MouseTest, WheelScrollsByDeltaOverScale) {
     for (const Case& c : cases) {
         form->chooseMagnification(c.magnification);
         processEvents();
-        ASSERT_EQ(form->unitsPerPixel, c.unitsPerPixel);
+        ASSERT_EQ(form->editor().unitsPerPixel, c.unitsPerPixel);
         QScrollBar* bar = withShift(c.shift) ? form->scrollArea()->horizontalScrollBar()
                                              : form->scrollArea()->verticalScrollBar();
         QScrollBar* other = withShift(c.shift) ? form->scrollArea()->verticalScrollBar()
