@@ -63,7 +63,6 @@ void clearDraft(Shape& draft) {
 
 void Editor::changeMode(ModeEvent event) {
     mode_ = nextMode(mode_, event);
-    figure.selectMode = showsSelection(mode_);
 }
 
 bool Editor::cursorStep(uint16_t key, Modifiers shift, bool transformBounds) {

@@ -17,8 +17,7 @@ class Editor {
     Editor(EditorView& view, EditorFrame& frame) : view_(view), frame_(frame) {}
 
     EditorMode mode() const { return mode_; }
-    // Every change of mode goes through here; it keeps the figure's select mode in step
-    // for the painter.
+    // Every change of mode goes through here.
     void changeMode(ModeEvent event);
 
     // A move (or a copy placed anew) of the selection begins: the cursor goes to the

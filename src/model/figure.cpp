@@ -60,7 +60,6 @@ Figure::Entered Figure::enterDraft(int n, const Shape& cs) {
     selection.insert(reEdited);
     current = reEdited;
     reEdited = 0;
-    selectMode = true;
     return Entered::ReEdited;
 }
 

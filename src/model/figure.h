@@ -22,7 +22,6 @@ class Figure {
     int deletedCount = 0;
     int current = 0;           // current shape number while selecting; where a revive inserts
     int currentBeforeCopy = 0; // current before a copy, restored when the copy is cancelled
-    bool selectMode = false;   // select mode
     int reEdited = 0;          // shape being re-edited, 0 while drawing a new one
     // The shape being drawn; never in a list. Entering it copies the head record
     // and hands the shapes chained behind it to the list.

@@ -64,7 +64,7 @@ bool FigurePainter::modeFor(int number, DrawMode& mode) const {
     const bool selected = figure_.selection.contains(number);
     // the transform draws it in DrawMode::Moving
     if (selected && view_.transformRunning) return false;
-    mode = selected && figure_.selectMode ? DrawMode::Selected : DrawMode::Normal;
+    mode = selected && view_.showsSelection ? DrawMode::Selected : DrawMode::Normal;
     return true;
 }
 

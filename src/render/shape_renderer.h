@@ -14,6 +14,7 @@ struct ViewState {
     int unitsPerPixel = 10;        // figure units per pixel
     Point cursorPoint{400, 400};   // cursor, figure units: the free end of rubber bands
     Point offset{};                // picture origin
+    bool showsSelection = false;   // selected shapes are drawn in the selection colour
     bool copying = false;          // a copy runs: moved shapes take the copy colour
     bool transformRunning = false; // a move, zoom or rotation runs
     bool rotating = false;

@@ -16,7 +16,7 @@ EditorStatus DrawingWindow::editorStatus(bool fresh) const {
     none.insert(0);
     EditorStatus status;
     status.fresh = fresh;
-    status.selectMode = editor_.figure.selectMode;
+    status.selectMode = showsSelection(mode());
     status.hasSelection = !editor_.figure.selection.empty() && !(editor_.figure.selection == none);
     status.singleSelection = singleSelection();
     status.shapeCount = editor_.figure.shapeCount;
@@ -31,7 +31,7 @@ void DrawingWindow::enableTools(bool on) {
         controls_.setEnabled(b, on);
     // The attribute boxes restyle a selection, so select mode keeps them usable, also
     // when the window it follows (one closed, say) had turned them off.
-    const bool boxes = on || editor_.figure.selectMode;
+    const bool boxes = on || showsSelection(mode());
     controls_.setEnabled(controls_.escButton, boxes);
     controls_.setEnabled(controls_.widthBox, boxes);
     controls_.setEnabled(controls_.lineTypeBox, boxes);
@@ -63,7 +63,7 @@ void DrawingWindow::updateCommands() {
     // Only the active window sets the frame's commands; another one repainting (tiled,
     // resized) must not change them.
     if (!drivesFrame()) return;
-    const bool drawing = !editor_.figure.selectMode;
+    const bool drawing = !showsSelection(mode());
     for (QLabel* l : {controls_.distanceCaption, controls_.angleCaption, controls_.distanceLabel,
                       controls_.angleLabel})
         controls_.setVisible(l, drawing);

@@ -151,8 +151,7 @@ class DrawingWindow : public QWidget {
     // there (true). Enter, Esc, the vertical arrows, and any key while the width box is
     // hidden, take the focus from the boxes.
     bool attributeBoxTakesKey(uint16_t key);
-    // The editor's mode; every change goes through changeMode, which keeps the figure's
-    // select mode in step for the painter.
+    // The editor's mode; every change goes through changeMode.
     EditorMode mode() const { return editor_.mode(); }
     void changeMode(ModeEvent event) { editor_.changeMode(event); }
     Editor& editor() { return editor_; }
@@ -278,9 +277,6 @@ class DrawingWindow : public QWidget {
     QMenu* transformPopup_ = nullptr;
     QMenu* drawingPopup_ = nullptr;
     ModalRunner modalRunner_;
-    // The graph being built counts x or y in units of pi (Shift at the unit points).
-    bool xUnitIsPi = false;
-    bool yUnitIsPi = false;
     std::map<std::pair<Menu, CommandTarget>, QAction*> popupItems_;
     bool destroyed_ = false;
 };

@@ -162,6 +162,7 @@ ViewState& DrawingWindow::view() {
     view_.unitsPerPixel = editor_.unitsPerPixel;
     view_.cursorPoint = editor_.cursorPoint;
     view_.offset = editor_.offset;
+    view_.showsSelection = showsSelection(mode());
     view_.copying = mode() == EditorMode::Copy;
     view_.transformRunning = transformRuns(mode());
     view_.rotating = mode() == EditorMode::Rotate;

@@ -77,7 +77,7 @@ TEST_F(Closing, ClosingTheWindowEndsWhatWasUnderWay) {
     w.updateCommands();
     prompter.answers.push_back(Answer::Cancel);
     EXPECT_FALSE(frame->closeDrawingWindow(w));
-    EXPECT_FALSE(w.editor().figure.selectMode); // select mode was left as Esc leaves it
+    EXPECT_FALSE(showsSelection(w.mode())); // select mode was left as Esc leaves it
     EXPECT_TRUE(frame->controls().item(Command::Save)->isEnabled());
     EXPECT_TRUE(w.keysEnabled());
 }

@@ -80,7 +80,7 @@ TEST_F(KeyRouting, CtrlPCyclesThePaintInSelectModeAndIsThePreviewOtherwise) {
         << "Ctrl+P is not the polygon tool";
 
     type(Qt::Key_E, Qt::ControlModifier);
-    ASSERT_TRUE(form->editor().figure.selectMode);
+    ASSERT_TRUE(showsSelection(form->mode()));
     const int before = boxIndex(paint);
     type(Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(previews, 1);
@@ -93,19 +93,19 @@ TEST_F(KeyRouting, LettersWithCtrlThatTheStateDoesNotDefineDoNothing) {
         type(letter, Qt::ControlModifier);
         EXPECT_EQ(form->editor().figure.draft.kind, ShapeKind::None)
             << "Ctrl+" << char(letter) << " armed a tool";
-        EXPECT_FALSE(form->editor().figure.selectMode);
+        EXPECT_FALSE(showsSelection(form->mode()));
     }
     type(Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(windowOpen());
 
     savedLine();
     type(Qt::Key_E, Qt::ControlModifier); // now the menu's Select
-    ASSERT_TRUE(form->editor().figure.selectMode);
+    ASSERT_TRUE(showsSelection(form->mode()));
     for (Qt::Key letter : {Qt::Key_E, Qt::Key_C, Qt::Key_M, Qt::Key_R, Qt::Key_Z}) {
         type(letter, Qt::ControlModifier);
         EXPECT_EQ(form->editor().figure.reEdited, 0) << "Ctrl+" << char(letter);
         EXPECT_FALSE(movesShapes(form->mode())) << "Ctrl+" << char(letter);
-        EXPECT_TRUE(form->editor().figure.selectMode) << "Ctrl+" << char(letter);
+        EXPECT_TRUE(showsSelection(form->mode())) << "Ctrl+" << char(letter);
     }
     EXPECT_EQ(form->editor().figure.shapeCount, 1);
 }

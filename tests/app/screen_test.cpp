@@ -65,7 +65,7 @@ TEST_F(ScreenTest, EveryChangeOfTheImageReachesTheScreen) {
     addLine(*form, {200, 800}, {2000, 800});
     form->repaintFigure();
     form->startSelectMode();
-    ASSERT_TRUE(form->editor().figure.selectMode);
+    ASSERT_TRUE(showsSelection(form->mode()));
     ASSERT_EQ(onScreen(), inImage());
 
     QComboBox* width = frame->controls().widthBox;

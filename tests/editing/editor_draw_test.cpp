@@ -318,7 +318,7 @@ TEST_F(DrawTest, ReEditedStringTakesTheDialogsTextOrStaysAsItWas) {
     EXPECT_EQ(s.points[2], (Point{AlignLowerRight, 0}));
     EXPECT_EQ(s.points[3], (Point{0, 0})); // the box unchecked
     EXPECT_EQ(s.pointCount, 4);
-    EXPECT_TRUE(fig().selectMode);
+    EXPECT_TRUE(showsSelection(editor.mode()));
     EXPECT_EQ(editor.mode(), EditorMode::Select);
     EXPECT_EQ(fig().reEdited, 0);
     EXPECT_FALSE(editor.backup.alive());
@@ -330,7 +330,7 @@ TEST_F(DrawTest, ReEditedStringTakesTheDialogsTextOrStaysAsItWas) {
     EXPECT_EQ(kept.text, "new");
     EXPECT_EQ(kept.points[2], (Point{AlignLowerRight, 0}));
     EXPECT_EQ(kept.points[3], (Point{0, 0}));
-    EXPECT_TRUE(fig().selectMode);
+    EXPECT_TRUE(showsSelection(editor.mode()));
     EXPECT_EQ(fig().reEdited, 0);
     EXPECT_FALSE(editor.backup.alive());
 }

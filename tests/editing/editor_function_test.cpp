@@ -160,7 +160,7 @@ TEST_F(FunctionTest, ReEditOpensTheDialogAndReplacesTheGraph) {
     EXPECT_EQ(fig().shapeCount, 1);
     EXPECT_EQ(fig().shapeAt(1)->text, "2*x");
     EXPECT_EQ(fig().shapeAt(1)->kind, ShapeKind::Function);
-    EXPECT_TRUE(fig().selectMode);
+    EXPECT_TRUE(showsSelection(editor.mode()));
     EXPECT_EQ(fig().reEdited, 0);
     EXPECT_FALSE(editor.backup.alive());
 
@@ -168,7 +168,7 @@ TEST_F(FunctionTest, ReEditOpensTheDialogAndReplacesTheGraph) {
     EXPECT_EQ(fig().shapeCount, 1);
     EXPECT_EQ(fig().shapeAt(1)->text, "2*x");
     EXPECT_EQ(fig().shapeAt(1)->kind, ShapeKind::Function);
-    EXPECT_TRUE(fig().selectMode);
+    EXPECT_TRUE(showsSelection(editor.mode()));
     EXPECT_EQ(fig().reEdited, 0);
     EXPECT_FALSE(editor.backup.alive());
 }

@@ -140,11 +140,11 @@ class PointerSelectTest : public PointerTest {
 TEST_F(PointerSelectTest, DragEitherWaySelectsTheSameShapes) {
     drag({20, 20}, {80, 60});
     const ShapeSet forward = fig().selection;
-    ASSERT_TRUE(fig().selectMode);
+    ASSERT_TRUE(showsSelection(editor.mode()));
     EXPECT_EQ(editor.mode(), EditorMode::Select);
     EXPECT_EQ(frame.escDown, false);
     key(Key::Esc);
-    ASSERT_FALSE(fig().selectMode);
+    ASSERT_FALSE(showsSelection(editor.mode()));
     drag({80, 60}, {20, 20});
     EXPECT_EQ(fig().selection, forward);
     EXPECT_EQ(forward, setOf({1, 2, 3}));
@@ -199,9 +199,9 @@ TEST_F(PointerSelectTest, SelectionAndTransformPopups) {
 
 TEST_F(PointerSelectTest, EmptyDragLeavesTheSelectionState) {
     drag({10, 10}, {90, 90});
-    ASSERT_TRUE(fig().selectMode);
+    ASSERT_TRUE(showsSelection(editor.mode()));
     drag({150, 150}, {200, 200});
-    EXPECT_FALSE(fig().selectMode);
+    EXPECT_FALSE(showsSelection(editor.mode()));
     EXPECT_EQ(editor.mode(), EditorMode::Drawing);
     EXPECT_FALSE(editor.areaSelecting);
 }

@@ -83,7 +83,7 @@ TEST(EditorRandomKeys, KeepTheListsConsistent) {
                                                          : std::nullopt);
         if (movesShapes(editor.mode()))
             ++transforming;
-        else if (fig.selectMode)
+        else if (showsSelection(editor.mode()))
             ++selecting;
         else if (fig.reEdited > 0)
             ++reEditing;
@@ -105,17 +105,17 @@ TEST(EditorRandomKeys, KeepTheListsConsistent) {
             ShapeSet first;
             first.insert(1);
             editor.enterSelectMode(first);
-        } else if (pick < 4 && fig.selectMode && !movesShapes(editor.mode())) {
+        } else if (pick < 4 && showsSelection(editor.mode()) && !movesShapes(editor.mode())) {
             last += "raiseSelection";
             editor.raiseSelection();
-        } else if (pick < 5 && fig.selectMode && !movesShapes(editor.mode())) {
+        } else if (pick < 5 && showsSelection(editor.mode()) && !movesShapes(editor.mode())) {
             last += "lowerSelection";
             editor.lowerSelection();
         } else if (pick < 6 && !movesShapes(editor.mode()) && fig.shapeCount > 12) {
             last += "clearAllShapes";
             endReEdit();
             editor.clearAllShapes();
-        } else if (pick < 7 && !fig.selectMode && cs.pointCount == 0) {
+        } else if (pick < 7 && !showsSelection(editor.mode()) && cs.pointCount == 0) {
             last += "deleteLastShape";
             endReEdit();
             editor.deleteLastShape();
@@ -127,14 +127,13 @@ TEST(EditorRandomKeys, KeepTheListsConsistent) {
         }
         ASSERT_EQ(fig.shapeCount, fig.shapes->count()) << last;
         ASSERT_EQ(fig.deletedCount, fig.deleted->count()) << last;
-        ASSERT_EQ(fig.selectMode, showsSelection(editor.mode())) << last;
         // 0 is no shape: the selection of an emptied list.
         for (int n = 1; n <= ShapeSet::Limit; ++n) {
             if (fig.selection.contains(n)) {
                 ASSERT_LE(n, std::min(fig.shapeCount, ShapeSet::Limit)) << last;
             }
         }
-        if (fig.selectMode) {
+        if (showsSelection(editor.mode())) {
             ASSERT_GE(fig.current, 0) << last;
             ASSERT_LE(fig.current, fig.shapeCount) << last;
         }

@@ -149,7 +149,7 @@ TEST_F(SelectTest, EnteringSelectsTheHighestOfTheSetAndShowsWhatTheShapesShare) 
     view.cursorShown = true;
     editor.enterSelectMode(set({1, 3}));
     EXPECT_EQ(editor.mode(), EditorMode::Select);
-    EXPECT_TRUE(fig().selectMode);
+    EXPECT_TRUE(showsSelection(editor.mode()));
     EXPECT_EQ(frame.newShapes, 1); // the draft starts afresh
     // select() makes the first of the set current; the attributes are those of 1 and 3.
     EXPECT_EQ(fig().current, 1);
@@ -238,7 +238,7 @@ TEST_F(SelectTest, KeysOfTheSelectState) {
     const int changes = frame.commandChanges;
     editor.keySelect(Key::Esc, 0);
     EXPECT_EQ(editor.mode(), EditorMode::Drawing);
-    EXPECT_FALSE(fig().selectMode);
+    EXPECT_FALSE(showsSelection(editor.mode()));
     EXPECT_TRUE(fig().selection.empty());
     EXPECT_EQ(fig().current, 0);
     EXPECT_EQ(frame.message, (Point{-1, -1})); // cleared

@@ -46,7 +46,7 @@ class TransformTest : public testing::Test {
 TEST_F(TransformTest, ArrowsMoveTheSelectionAndEnterKeepsIt) {
     startMove();
     ASSERT_EQ(editor.mode(), EditorMode::Move);
-    EXPECT_TRUE(editor.figure.selectMode);
+    EXPECT_TRUE(showsSelection(editor.mode()));
     editor.keyTransform(Key::Right, 0);
     editor.keyTransform(Key::Down, Modifier::Shift);
     EXPECT_EQ(editor.cursorPoint, (Point{1200, 1010}));
@@ -60,7 +60,7 @@ TEST_F(TransformTest, ArrowsMoveTheSelectionAndEnterKeepsIt) {
 
     editor.keyTransform(Key::Enter, 0);
     EXPECT_EQ(editor.mode(), EditorMode::Select);
-    EXPECT_TRUE(editor.figure.selectMode);
+    EXPECT_TRUE(showsSelection(editor.mode()));
     EXPECT_FALSE(editor.backup.alive());
     EXPECT_TRUE(editor.modified);
     EXPECT_EQ(firstX(1), 1200);

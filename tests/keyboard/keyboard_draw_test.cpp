@@ -147,7 +147,7 @@ TEST_F(KeyTest, ReEditedStringTakesTheDialogsTextOrStaysAsItWas) {
     EXPECT_EQ(s.points[2], (Point{AlignLowerRight, 0}));
     EXPECT_EQ(s.points[3], (Point{0, 0})); // the box unchecked
     EXPECT_EQ(s.pointCount, 4);
-    EXPECT_TRUE(fig().selectMode);
+    EXPECT_TRUE(showsSelection(form->mode()));
     EXPECT_EQ(fig().reEdited, 0);
 
     for (const How next : {Cancel, Close}) {
@@ -159,7 +159,7 @@ TEST_F(KeyTest, ReEditedStringTakesTheDialogsTextOrStaysAsItWas) {
         EXPECT_EQ(kept.text, "new");
         EXPECT_EQ(kept.points[2], (Point{AlignLowerRight, 0}));
         EXPECT_EQ(kept.points[3], (Point{0, 0}));
-        EXPECT_TRUE(fig().selectMode);
+        EXPECT_TRUE(showsSelection(form->mode()));
         EXPECT_EQ(fig().reEdited, 0);
     }
 }

@@ -42,7 +42,7 @@ TEST_F(KeyTest, InsertSelectsTheInsertedShapesWithinTheSelectionsReach) {
     prompter.files.push_back(doc);
     form->insertDocument();
     EXPECT_EQ(fig().shapeCount, 257);
-    EXPECT_TRUE(fig().selectMode);
+    EXPECT_TRUE(showsSelection(form->mode()));
     EXPECT_EQ(fig().selection, set({254, 255}));
     EXPECT_EQ(fig().current, 254);
     EXPECT_TRUE(form->editor().modified);
@@ -64,7 +64,7 @@ TEST_F(KeyTest, FrameButtonAndMenuItemsAreKeysOfTheWindow) {
     numberedLines(2);
     form->updateCommands(); // as drawing them would
     frame->controls().item(Command::SelectEdit)->trigger();
-    ASSERT_TRUE(fig().selectMode);
+    ASSERT_TRUE(showsSelection(form->mode()));
     frame->controls().item(Command::DeleteSelection)->trigger(); // Delete
     EXPECT_EQ(order(), (std::vector<int>{2}));
     frame->controls().item(Command::Revive)->trigger(); // Insert

@@ -76,7 +76,7 @@ TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
     for (int i = 0; i < 6000; ++i) {
         if (movesShapes(form->mode()))
             ++transforming;
-        else if (fig().selectMode)
+        else if (showsSelection(form->mode()))
             ++selecting;
         else if (fig().reEdited > 0)
             ++reEditing;
@@ -87,7 +87,7 @@ TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
         const unsigned pick = random() % 100;
         // The state the step started from and what it did, for the failure messages.
         std::string last = "step " + std::to_string(i) + " from selectMode " +
-                           std::to_string(fig().selectMode) + " shapeCount " +
+                           std::to_string(showsSelection(form->mode())) + " shapeCount " +
                            std::to_string(fig().shapeCount) + " current " +
                            std::to_string(fig().current) + " kind " + std::to_string(cs().kind) +
                            " reEdited " + std::to_string(fig().reEdited) + ": ";
@@ -95,16 +95,16 @@ TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
         if (pick < 3) {
             last += "startSelectMode";
             form->startSelectMode();
-        } else if (pick < 4 && fig().selectMode && !movesShapes(form->mode())) {
+        } else if (pick < 4 && showsSelection(form->mode()) && !movesShapes(form->mode())) {
             last += "raiseSelection";
             form->editor().raiseSelection();
-        } else if (pick < 5 && fig().selectMode && !movesShapes(form->mode())) {
+        } else if (pick < 5 && showsSelection(form->mode()) && !movesShapes(form->mode())) {
             last += "lowerSelection";
             form->editor().lowerSelection();
         } else if (pick < 6 && !movesShapes(form->mode()) && fig().shapeCount > 12) {
             last += "clearAllShapes";
             form->clearAllShapes();
-        } else if (pick < 7 && !fig().selectMode && cs().pointCount == 0) {
+        } else if (pick < 7 && !showsSelection(form->mode()) && cs().pointCount == 0) {
             last += "deleteLastShape";
             form->deleteLastShape();
         } else {
@@ -120,7 +120,7 @@ TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
                 ASSERT_LE(n, std::min(fig().shapeCount, ShapeSet::Limit)) << last;
             }
         }
-        if (fig().selectMode) {
+        if (showsSelection(form->mode())) {
             ASSERT_GE(fig().current, 0) << last;
             ASSERT_LE(fig().current, fig().shapeCount) << last;
         }

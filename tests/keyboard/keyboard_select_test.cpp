@@ -18,7 +18,7 @@ namespace {
 TEST_F(KeyTest, UpAndDownWalkTheListAndWrap) {
     numberedLines(3);
     form->startSelectMode();
-    ASSERT_TRUE(fig().selectMode);
+    ASSERT_TRUE(showsSelection(form->mode()));
     EXPECT_EQ(fig().current, 1);
     EXPECT_EQ(fig().selection, set({1}));
     key(Key::Up);
@@ -32,7 +32,7 @@ TEST_F(KeyTest, UpAndDownWalkTheListAndWrap) {
     EXPECT_NE(frame->controls().messageLabel->text().toStdString().find("2)(CutB0)"),
               std::string::npos);
     key(Key::Esc);
-    EXPECT_FALSE(fig().selectMode);
+    EXPECT_FALSE(showsSelection(form->mode()));
     EXPECT_TRUE(fig().selection.empty());
     EXPECT_EQ(fig().current, 0);
 }
@@ -52,7 +52,7 @@ TEST_F(KeyTest, InsertWithNoCurrentShapeRevivesIntoPositionOne) {
 TEST_F(KeyTest, CopyOfTwoShapesThenEscRemovesExactlyTheCopies) {
     numberedLines(6);
     form->enterSelectMode(set({3, 5}));
-    ASSERT_TRUE(fig().selectMode);
+    ASSERT_TRUE(showsSelection(form->mode()));
     key('C');
     ASSERT_TRUE(movesShapes(form->mode()));
     ASSERT_TRUE((form->mode() == EditorMode::Copy));
@@ -68,7 +68,7 @@ TEST_F(KeyTest, CopyOfTwoShapesThenEscRemovesExactlyTheCopies) {
     EXPECT_EQ(order(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(fig().selection, set({3, 5}));
     EXPECT_EQ(fig().current, 3);
-    EXPECT_TRUE(fig().selectMode);
+    EXPECT_TRUE(showsSelection(form->mode()));
 }
 
 TEST_F(KeyTest, CopyConfirmedKeepsTheMovedCopiesSelected) {
@@ -162,7 +162,7 @@ TEST_F(MoveTest, CancelRestoresFromTheBackup) {
     EXPECT_EQ(fig().shapeAt(2)->points[1], (Point{3000, 3000}));
     EXPECT_FALSE(form->backupAlive());
     EXPECT_FALSE(movesShapes(form->mode()));
-    EXPECT_TRUE(fig().selectMode);
+    EXPECT_TRUE(showsSelection(form->mode()));
 }
 
 TEST_F(KeyTest, ReEditOfALineReplacesItAndReturnsToTheSelection) {
@@ -170,7 +170,7 @@ TEST_F(KeyTest, ReEditOfALineReplacesItAndReturnsToTheSelection) {
     form->enterSelectMode(set({2}));
     key('E');
     EXPECT_EQ(fig().reEdited, 2);
-    EXPECT_FALSE(fig().selectMode);
+    EXPECT_FALSE(showsSelection(form->mode()));
     EXPECT_EQ(cs().kind, ShapeKind::Line);
     EXPECT_EQ(cs().pointCount, 1);
     EXPECT_EQ(form->editor().cursorPoint, (Point{200, 900})); // the end follows the cursor
@@ -180,7 +180,7 @@ TEST_F(KeyTest, ReEditOfALineReplacesItAndReturnsToTheSelection) {
     EXPECT_EQ(fig().shapeCount, 2);
     EXPECT_EQ(fig().shapeAt(2)->kind, ShapeKind::Line);
     EXPECT_EQ(fig().shapeAt(2)->points[1], (Point{200 + grid(), 900}));
-    EXPECT_TRUE(fig().selectMode);
+    EXPECT_TRUE(showsSelection(form->mode()));
     EXPECT_EQ(fig().reEdited, 0);
     EXPECT_EQ(fig().selection, set({2}));
     EXPECT_FALSE(form->backupAlive());
@@ -202,7 +202,7 @@ TEST_F(KeyTest, ReEditOfAPolygonResumesShadedAndShiftEnterRestoresIt) {
     EXPECT_EQ(p.kind, ShapeKind::Polygon);
     EXPECT_EQ(p.pointCount, 4);
     EXPECT_EQ(p.points[2], (Point{2000, 2000}));
-    EXPECT_TRUE(fig().selectMode);
+    EXPECT_TRUE(showsSelection(form->mode()));
     EXPECT_EQ(fig().reEdited, 0);
     EXPECT_EQ(fig().selection, set({1}));
     EXPECT_FALSE(form->backupAlive());
@@ -213,12 +213,12 @@ TEST_F(KeyTest, ReEditRefusedForPacksAndSeveralShapes) {
     form->enterSelectMode(set({1, 2}));
     key('E');
     EXPECT_EQ(fig().reEdited, 0);
-    EXPECT_TRUE(fig().selectMode);
+    EXPECT_TRUE(showsSelection(form->mode()));
     fig().packShapes(set({1, 2}));
     form->enterSelectMode(set({1}));
     key('E');
     EXPECT_EQ(fig().reEdited, 0);
-    EXPECT_TRUE(fig().selectMode);
+    EXPECT_TRUE(showsSelection(form->mode()));
 }
 
 TEST_F(KeyTest, BackspaceEmptyingAReEditRestoresTheShape) {
@@ -226,7 +226,7 @@ TEST_F(KeyTest, BackspaceEmptyingAReEditRestoresTheShape) {
     form->startSelectMode();
     key('E');
     key(Key::Backspace);
-    EXPECT_TRUE(fig().selectMode);
+    EXPECT_TRUE(showsSelection(form->mode()));
     EXPECT_EQ(fig().shapeAt(1)->kind, ShapeKind::Line);
     EXPECT_EQ(fig().shapeAt(1)->pointCount, 2);
 }

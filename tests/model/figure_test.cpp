@@ -147,7 +147,6 @@ TEST_F(FigureTest, ReEditOverwritesTheShapeAndSelectsIt) {
     EXPECT_EQ(fig.selection.size(), 1);
     EXPECT_EQ(fig.current, 2);
     EXPECT_EQ(fig.reEdited, 0);
-    EXPECT_TRUE(fig.selectMode);
     EXPECT_EQ(fig.enterDraft(fig.shapeCount + 1, box(0, 0, 1, 1, "d")), Figure::Entered::Inserted);
     EXPECT_EQ(tags(*fig.shapes), "aBcd");
 }

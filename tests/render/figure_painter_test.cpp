@@ -26,7 +26,7 @@ class FigureRedraw : public ::testing::Test {
         return figure.shapeCount;
     }
     void select(std::initializer_list<int> numbers) {
-        figure.selectMode = true;
+        view.showsSelection = true;
         for (int n : numbers)
             figure.selection.insert(n);
         figure.current = *numbers.begin();
@@ -81,7 +81,7 @@ TEST_F(FigureRedraw, FullRedrawModesFollowTheSelectionState) {
     for (const auto& c : cases) {
         figure.selection.clear();
         select({selected});
-        figure.selectMode = c.selectMode;
+        view.showsSelection = c.selectMode;
         view.transformRunning = c.transform;
         enableSets = 0;
         painter.redrawAll();
@@ -146,7 +146,7 @@ TEST_F(FigureRedraw, AreaRedrawRestoresWhatAFullRedrawShows) {
 
     select({2});
     painter.clearArea(figure.selectionMin, figure.selectionMax);
-    figure.selectMode = false; // drawn normally again
+    view.showsSelection = false; // drawn normally again
     painter.redrawSelectionArea();
     EXPECT_EQ(image.image(), full);
 }
