@@ -70,6 +70,11 @@ constexpr CommandRule Rules[] = {
     {Menu::AngleMark, NotSelectMode},
 };
 
+constexpr PopupRule PopupRules[] = {
+    {Menu::SelectionPopup, Command::ReEdit, SingleSelection},
+    {Menu::SelectionPopup, Command::CrossingPoints, SingleSelection},
+};
+
 constexpr CommandTarget NeedWindow[] = {
     Command::Close,          Command::Save,       Command::SaveAs,
     Command::InsertDocument, Menu::Edit,          Menu::Shapes,
@@ -91,7 +96,7 @@ bool requirementMet(Requirement requirement, const EditorStatus& s) {
     case NotSelectMode:
         return !selecting;
     case AnyShape:
-        return shapes;
+        return shapes && !s.movingShapes;
     case AnyShapeAfterStart:
         return !s.fresh && shapes;
     case Selection:
@@ -116,6 +121,10 @@ const CommandRule* ruleOf(CommandTarget target) {
     const auto it = std::find_if(std::begin(Rules), std::end(Rules),
                                  [&](const CommandRule& r) { return r.target == target; });
     return it == std::end(Rules) ? nullptr : &*it;
+}
+
+std::span<const PopupRule> popupRules() {
+    return PopupRules;
 }
 
 std::span<const CommandTarget> commandsNeedingWindow() {

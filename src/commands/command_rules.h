@@ -16,11 +16,12 @@ struct EditorStatus {
     int shapeCount = 0;
     int deletedCount = 0;
     bool clipboardFilled = false;
+    bool movingShapes = false; // a move or copy runs: nothing leaves the window meanwhile
 };
 
 enum class Requirement {
     NotSelectMode,         // drawing: the File and Shapes menus
-    AnyShape,              // output of the figure
+    AnyShape,              // the File menu's output of the figure, off while shapes are moved
     AnyShapeAfterStart,    // the same, off in a window just opened
     Selection,             // select mode with shapes selected
     SingleSelection,       // select mode with exactly the current shape selected
@@ -44,6 +45,15 @@ std::span<const CommandRule> commandRules();
 bool requirementMet(Requirement requirement, const EditorStatus& status);
 // The rule of one command; nullptr when its availability does not follow the state.
 const CommandRule* ruleOf(CommandTarget target);
+
+// Popup entries whose rule differs from their menu's: the selection popup re-edits a single
+// shape only.
+struct PopupRule {
+    Menu popup;
+    Command command;
+    Requirement requirement;
+};
+std::span<const PopupRule> popupRules();
 
 // What only makes sense with a drawing window open.
 std::span<const CommandTarget> commandsNeedingWindow();

@@ -22,6 +22,7 @@ EditorStatus DrawingWindow::editorStatus(bool fresh) const {
     status.shapeCount = editor_.figure.shapeCount;
     status.deletedCount = editor_.figure.deletedCount;
     status.clipboardFilled = !shared_.clipboard.empty();
+    status.movingShapes = movesShapes(mode());
     return status;
 }
 
@@ -42,9 +43,7 @@ void DrawingWindow::applyCommandRules(bool fresh) {
     const EditorStatus status = editorStatus(fresh);
     for (const CommandRule& rule : commandRules())
         controls_.setItemEnabled(rule.target, requirementMet(rule.requirement, status));
-    if (const CommandRule* rule = ruleOf(Command::CrossingPoints))
-        if (QAction* a = popupItem(Menu::SelectionPopup, Command::CrossingPoints))
-            a->setEnabled(requirementMet(rule->requirement, status));
+    applyPopupRules(status);
     const bool tools = requirementMet(Requirement::NotSelectMode, status);
     for (QAbstractButton* b : controls_.toolButtons)
         controls_.setEnabled(b, tools);
@@ -52,6 +51,12 @@ void DrawingWindow::applyCommandRules(bool fresh) {
     for (QWidget* w : std::initializer_list<QWidget*>{controls_.escButton, controls_.widthBox,
                                                       controls_.lineTypeBox, controls_.paintBox})
         controls_.setEnabled(w, true);
+}
+
+void DrawingWindow::applyPopupRules(const EditorStatus& status) {
+    for (const PopupRule& rule : popupRules())
+        if (QAction* a = popupItem(rule.popup, rule.command))
+            a->setEnabled(requirementMet(rule.requirement, status));
 }
 
 bool DrawingWindow::drivesFrame() const {

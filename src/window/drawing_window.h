@@ -94,6 +94,8 @@ class DrawingWindow : public QWidget {
     EditorStatus editorStatus(bool fresh) const;
     // The frame's commands, tool buttons and boxes by the rules.
     void applyCommandRules(bool fresh);
+    // The popups' entries whose rule differs from the menu's.
+    void applyPopupRules(const EditorStatus& status);
     void updateCommands();
     void resetCommands();
     // The selection is exactly the current shape.

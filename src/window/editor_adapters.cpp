@@ -207,8 +207,7 @@ void WindowEditorView::openPopup(Popup popup) {
         form_.transformPopup_->popup(QCursor::pos());
         return;
     case Popup::Selection:
-        if (QAction* reEditItem = form_.popupItem(Menu::SelectionPopup, Command::ReEdit))
-            reEditItem->setEnabled(form_.singleSelection());
+        form_.applyPopupRules(form_.editorStatus(false));
         form_.selectionPopup_->popup(QCursor::pos());
         return;
     case Popup::Drawing:

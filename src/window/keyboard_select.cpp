@@ -22,5 +22,5 @@ void DrawingWindow::showTransformHelp() {
         controls_.setVisible(l, false);
     controls_.setVisible(controls_.messageLabel, true);
     controls_.setText(controls_.messageLabel, msg(MsgMoveHelp, language()));
-    controls_.enableMenu(Menu::File, false);
+    if (drivesFrame()) applyCommandRules(false); // the File menu off while shapes move
 }

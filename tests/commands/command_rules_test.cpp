@@ -32,27 +32,30 @@ TEST(CommandRules, FollowTheStateOfTheWindow) {
     EditorStatus fresh = drawing; // a window just opened keeps its editing commands off
     fresh.fresh = true;
     fresh.selectMode = true;
+    EditorStatus moving = selecting; // the File menu is off until the shapes are placed
+    moving.movingShapes = true;
 
     const struct {
         CommandTarget target;
-        bool drawingEmpty, drawing, deletedOnly, selecting, selectingTwo, selectingNone, fresh;
+        bool drawingEmpty, drawing, deletedOnly, selecting, selectingTwo, selectingNone, fresh,
+            moving;
     } cases[] = {
-        {Command::Save, 1, 1, 1, 0, 0, 0, 1},
-        {Command::History3, 1, 1, 1, 0, 0, 0, 1},
-        {Command::ExportPdf, 0, 1, 0, 1, 1, 1, 1},
-        {Command::TexPreview, 0, 1, 0, 1, 1, 1, 0},
-        {Command::ZoomByRatio, 0, 1, 0, 1, 1, 1, 0},
-        {Command::DeleteLast, 0, 1, 0, 0, 0, 0, 0},
-        {Command::ClearAll, 0, 1, 0, 0, 0, 0, 0},
-        {Command::SelectEdit, 0, 1, 1, 0, 0, 0, 0},
-        {Command::Move, 0, 0, 0, 1, 1, 0, 0},
-        {Menu::Rotate, 0, 0, 0, 1, 1, 0, 0},
-        {Command::ToPolyline, 0, 0, 0, 1, 0, 0, 0},
-        {Command::CrossingPoints, 0, 0, 0, 1, 0, 0, 0},
-        {Command::Revive, 0, 0, 0, 1, 1, 1, 0},
-        {Command::DeleteSelection, 0, 0, 0, 1, 1, 1, 0},
-        {Command::LineTool, 1, 1, 1, 0, 0, 0, 1},
-        {Menu::AngleMark, 1, 1, 1, 0, 0, 0, 1},
+        {Command::Save, 1, 1, 1, 0, 0, 0, 1, 0},
+        {Command::History3, 1, 1, 1, 0, 0, 0, 1, 0},
+        {Command::ExportPdf, 0, 1, 0, 1, 1, 1, 1, 0},
+        {Command::TexPreview, 0, 1, 0, 1, 1, 1, 0, 1},
+        {Command::ZoomByRatio, 0, 1, 0, 1, 1, 1, 0, 1},
+        {Command::DeleteLast, 0, 1, 0, 0, 0, 0, 0, 0},
+        {Command::ClearAll, 0, 1, 0, 0, 0, 0, 0, 0},
+        {Command::SelectEdit, 0, 1, 1, 0, 0, 0, 0, 0},
+        {Command::Move, 0, 0, 0, 1, 1, 0, 0, 1},
+        {Menu::Rotate, 0, 0, 0, 1, 1, 0, 0, 1},
+        {Command::ToPolyline, 0, 0, 0, 1, 0, 0, 0, 1},
+        {Command::CrossingPoints, 0, 0, 0, 1, 0, 0, 0, 1},
+        {Command::Revive, 0, 0, 0, 1, 1, 1, 0, 1},
+        {Command::DeleteSelection, 0, 0, 0, 1, 1, 1, 0, 1},
+        {Command::LineTool, 1, 1, 1, 0, 0, 0, 1, 0},
+        {Menu::AngleMark, 1, 1, 1, 0, 0, 0, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "target " << c.target.index() << ":"
@@ -64,6 +67,7 @@ TEST(CommandRules, FollowTheStateOfTheWindow) {
         EXPECT_EQ(on(c.target, selectingTwo), c.selectingTwo);
         EXPECT_EQ(on(c.target, selectingNone), c.selectingNone);
         EXPECT_EQ(on(c.target, fresh), c.fresh);
+        EXPECT_EQ(on(c.target, moving), c.moving);
     }
 }
 

@@ -123,6 +123,23 @@ TEST_F(KeyTest, CopyNearTheEdgeOfTheViewShowsOneCrossHairAndTheMoveHelp) {
     EXPECT_TRUE(crossHairRows(*form, cursor).empty()) << "select mode shows no cross-hair";
 }
 
+TEST_F(KeyTest, TheFileMenuIsOffWhileShapesMove) {
+    add(ShapeKind::Line, {{4000, 4000}, {4500, 4000}});
+    form->startSelectMode();
+    const auto enabled = [&](Command c) { return frame->controls().item(c)->isEnabled(); };
+    EXPECT_TRUE(enabled(Command::ExportPdf));
+    key('M');
+    ASSERT_EQ(form->mode(), EditorMode::Move);
+    for (Command c : {Command::ExportPdf, Command::ExportEps, Command::New, Command::Save})
+        EXPECT_FALSE(enabled(c)) << int(c);
+    key(Key::Right);
+    EXPECT_FALSE(enabled(Command::ExportPdf)) << "a step of the move redraws, and stays off";
+    key(Key::Enter);
+    EXPECT_TRUE(enabled(Command::ExportPdf));
+    key(Key::Esc);
+    EXPECT_TRUE(enabled(Command::New));
+}
+
 class MoveTest : public KeyTest {
   protected:
     void SetUp() override {
