@@ -61,6 +61,24 @@ void clearDraft(Shape& draft) {
 
 } // namespace
 
+void Editor::initShape(Shape& shape) {
+    const ShapeAttributes& a = frame_.currentAttributes();
+    shape.pointCount = 0;
+    shape.foreColor = a.foreground.color;
+    shape.foreColorName = a.foreground.name;
+    shape.backColor = a.background.color;
+    shape.backColorName = a.background.name;
+    shape.paint = Paint::None;
+    shape.penWidth = a.width.value_or(PenWidth::Thin);
+    shape.penType = a.lineType.value_or(PenType::Solid);
+    shape.kind = ShapeKind::None;
+    transform.rotationAngle = 0;
+    shape.text.clear();
+    shape.next = nullptr;
+    shape.areaMin = shape.areaMax = {0, 0};
+    if (figure.selection.empty()) frame_.attributesBackToDrawing();
+}
+
 void Editor::changeMode(ModeEvent event) {
     mode_ = nextMode(mode_, event);
 }
@@ -404,7 +422,7 @@ void Editor::enterSelectMode(const ShapeSet& set) {
     const bool dropsDraft =
         !showsSelection(mode_) && f.draft.kind != ShapeKind::None && f.draft.pointCount > 0;
     view_.toggleCursor(0);
-    frame_.initShape(f.draft);
+    initShape(f.draft);
     if (dropsDraft) view_.redrawFigure();
     f.recomputeExtents(0);
     changeMode(ModeEvent::Select);
@@ -439,7 +457,7 @@ void Editor::keySelect(uint16_t key, Modifiers shift) {
         view_.toggleCursor(0);
         frame_.clearMessage();
         frame_.commandsChanged();
-        frame_.initShape(f.draft);
+        initShape(f.draft);
         return;
     case Key::Up:
     case Key::Down:
@@ -484,7 +502,7 @@ void Editor::keySelect(uint16_t key, Modifiers shift) {
 }
 
 void Editor::deleteLastShape() {
-    frame_.initShape(figure.draft);
+    initShape(figure.draft);
     if (figure.deleteLastShape()) {
         // The shape taken away can no longer be selected or current.
         figure.selection.erase(figure.shapeCount + 1);

@@ -170,6 +170,9 @@ class Editor {
     // E in the select state: a single selected shape becomes the draft again, its points
     // taken back to the last.
     void reEdit();
+    // A new shape starts from the current attributes, emptied; with nothing selected the
+    // attributes go back to drawing ones.
+    void initShape(Shape& shape);
     // The draft goes into the list; after a re-edit the editor returns to the selection.
     void enterShape();
     void previewToggle();

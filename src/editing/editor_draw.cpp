@@ -85,7 +85,7 @@ bool Editor::drawEnter(Modifiers shift) {
         }
         frame_.clearMessage();
         if (cs.points[0] != cs.points[1]) enterShape();
-        frame_.initShape(cs);
+        initShape(cs);
         break;
     case ShapeKind::Circle:
     case ShapeKind::Ellipse:
@@ -95,7 +95,7 @@ bool Editor::drawEnter(Modifiers shift) {
         }
         enterShape();
         cursorPoint = cs.points[0];
-        frame_.initShape(cs);
+        initShape(cs);
         frame_.clearMessage();
         break;
     case ShapeKind::Dot:
@@ -103,7 +103,7 @@ bool Editor::drawEnter(Modifiers shift) {
         if (n >= BuildPoints) {
             frame_.clearMessage();
             enterShape();
-            frame_.initShape(cs);
+            initShape(cs);
         }
         break;
     case ShapeKind::Polygon:
@@ -196,7 +196,7 @@ void Editor::drawFinish() {
     default:
         break;
     }
-    frame_.initShape(cs);
+    initShape(cs);
     cs.paint = Paint::None;
 }
 
@@ -216,7 +216,7 @@ bool Editor::drawBackspace() {
             sendKey(Key::Esc);
             return true;
         }
-        frame_.initShape(cs);
+        initShape(cs);
         return false;
     }
     if (cs.kind == ShapeKind::Polygon || cs.kind == ShapeKind::ShadedPolygon)
@@ -288,7 +288,7 @@ bool Editor::drawEsc() {
         cursorPoint = cs.points[0];
         view_.redrawFigure();
     }
-    frame_.initShape(cs);
+    initShape(cs);
     frame_.commandsChanged();
     frame_.clearMessage();
     return false;
@@ -310,6 +310,6 @@ void Editor::regularPolygonStep() {
             cs.points[2] = {p0.x + (p0.y - p1.y), p0.y + (p1.x - p0.x)};
         enterShape();
     }
-    frame_.initShape(cs);
+    initShape(cs);
     frame_.clearMessage();
 }

@@ -39,9 +39,9 @@ class EditorFrame {
     virtual ShapeAttributes& currentAttributes() = 0;
     // The attribute boxes and swatches show the current attributes again.
     virtual void showAttributes() = 0;
-    // A new shape starts from the current attributes; with nothing selected the attribute
-    // boxes go back to drawing.
-    virtual void initShape(Shape& shape) = 0;
+    // Nothing is selected any more: the attributes of a mixed selection (no colour, no
+    // width) give way to drawing ones, and the boxes show them.
+    virtual void attributesBackToDrawing() = 0;
     // How a colour shows that the selected shapes do not share.
     virtual NamedColor mixedColor() const = 0;
     // A key the editor sends itself meets the frame's widgets first, as a typed one does:

@@ -159,7 +159,7 @@ bool Editor::functionSequence(Modifiers shift) {
         view_.toggleCursor(0);
     }
     cursorPoint = cs.points[0];
-    frame_.initShape(cs);
+    initShape(cs);
     frame_.clearMessage();
     if (figure.reEdited > 0) {
         figure.selection.clear();

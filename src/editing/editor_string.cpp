@@ -54,7 +54,7 @@ void Editor::openTextDialog() {
         view_.redrawFigure();
         view_.toggleSelectionFrame();
     } else {
-        frame_.initShape(cs);
+        initShape(cs);
         view_.redrawFigure();
         sendKey(Key::Esc); // the string tool ends after one string
     }

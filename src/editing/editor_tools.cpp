@@ -7,7 +7,7 @@
 void Editor::armTool(ShapeKind kind) {
     Shape& cs = figure.draft;
     if (cs.kind != ShapeKind::None) {
-        frame_.initShape(cs);
+        initShape(cs);
         view_.redrawFigure();
         view_.toggleCursor(1);
     }
@@ -28,7 +28,7 @@ void Editor::armTool(ShapeKind kind) {
 void Editor::armMark(ShapeKind kind, int size) {
     // The mark builders read the size from this slot; initShape keeps the points.
     figure.draft.points[4].x = size;
-    frame_.initShape(figure.draft);
+    initShape(figure.draft);
     view_.redrawFigure();
     view_.toggleCursor(1);
     armTool(kind);

@@ -191,7 +191,8 @@ class DrawingWindow : public QWidget {
     void applyPaintBox();
     // The current attribute of a box to the shape being drawn or to the selection.
     void applyAttribute(AttributeBox box);
-    void initShape(Shape& shape);
+    // The current attributes after a selection ends, shown in the boxes.
+    void attributesBackToDrawing();
     void initShapeOfKind(Shape& shape, ShapeKind kind);
 
     // ---- Mouse input, popup menus and tool buttons (mouse*.cpp)

@@ -147,8 +147,8 @@ NamedColor WindowEditorFrame::mixedColor() const {
     return {form_.shared_.colors.screenColorOf("None"), "None"};
 }
 
-void WindowEditorFrame::initShape(Shape& shape) {
-    form_.initShape(shape);
+void WindowEditorFrame::attributesBackToDrawing() {
+    form_.attributesBackToDrawing();
 }
 
 void WindowEditorFrame::clearMessage() {

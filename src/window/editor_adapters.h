@@ -40,7 +40,7 @@ class WindowEditorFrame : public EditorFrame {
     void cycleAttribute(CycledAttribute attribute) override;
     ShapeAttributes& currentAttributes() override;
     void showAttributes() override;
-    void initShape(Shape& shape) override;
+    void attributesBackToDrawing() override;
     NamedColor mixedColor() const override;
     bool controlTakesKey(uint16_t key) override;
     void picturePressed() override;

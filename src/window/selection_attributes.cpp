@@ -128,22 +128,8 @@ void DrawingWindow::applyAttribute(AttributeBox box) {
         applyPaintBox();
 }
 
-void DrawingWindow::initShape(Shape& shape) {
+void DrawingWindow::attributesBackToDrawing() {
     ShapeAttributes& a = shared_.attributes;
-    shape.pointCount = 0;
-    shape.foreColor = a.foreground.color;
-    shape.foreColorName = a.foreground.name;
-    shape.backColor = a.background.color;
-    shape.backColorName = a.background.name;
-    shape.paint = Paint::None;
-    shape.penWidth = a.width.value_or(PenWidth::Thin);
-    shape.penType = a.lineType.value_or(PenType::Solid);
-    shape.kind = ShapeKind::None;
-    editor_.transform.rotationAngle = 0;
-    shape.text.clear();
-    shape.next = nullptr;
-    shape.areaMin = shape.areaMax = {0, 0};
-    if (!editor_.figure.selection.empty()) return;
     applyWidthBox();
     applyLineTypeBox();
     // The colours of a mixed selection do not carry over to drawing.

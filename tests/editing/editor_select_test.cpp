@@ -147,10 +147,13 @@ TEST_F(SelectTest, EnteringSelectsTheHighestOfTheSetAndShowsWhatTheShapesShare) 
     // Drawing shows the cross-hair, not the frame.
     view.frameShown = false;
     view.cursorShown = true;
+    fig().draft.kind = ShapeKind::Line; // a draft begun
+    fig().draft.pointCount = 1;
     editor.enterSelectMode(set({1, 3}));
     EXPECT_EQ(editor.mode(), EditorMode::Select);
     EXPECT_TRUE(showsSelection(editor.mode()));
-    EXPECT_EQ(frame.newShapes, 1); // the draft starts afresh
+    EXPECT_EQ(fig().draft.kind, ShapeKind::None); // the draft starts afresh
+    EXPECT_EQ(fig().draft.pointCount, 0);
     // select() makes the first of the set current; the attributes are those of 1 and 3.
     EXPECT_EQ(fig().current, 1);
     EXPECT_EQ(fig().selection, set({1, 3}));

@@ -66,22 +66,7 @@ struct FakeFrame : EditorFrame {
     void cycleAttribute(CycledAttribute attribute) override { cycled.push_back(attribute); }
     ShapeAttributes& currentAttributes() override { return attributes; }
     void showAttributes() override { shown = attributes; }
-    // As the window's: the shape empties and takes the current attributes; its points stay.
-    void initShape(Shape& shape) override {
-        shape.pointCount = 0;
-        shape.kind = ShapeKind::None;
-        shape.text.clear();
-        shape.next = nullptr;
-        shape.areaMin = shape.areaMax = {0, 0};
-        shape.foreColor = attributes.foreground.color;
-        shape.foreColorName = attributes.foreground.name;
-        shape.backColor = attributes.background.color;
-        shape.backColorName = attributes.background.name;
-        shape.paint = Paint::None;
-        shape.penWidth = attributes.width.value_or(PenWidth::Thin);
-        shape.penType = attributes.lineType.value_or(PenType::Solid);
-        ++newShapes;
-    }
+    void attributesBackToDrawing() override { ++backToDrawing; }
     NamedColor mixedColor() const override { return {0x808080, "None"}; }
     void picturePressed() override { ++picturePresses; }
     bool controlTakesKey(uint16_t key) override {
@@ -122,7 +107,7 @@ struct FakeFrame : EditorFrame {
     }
     ShapeAttributes attributes;
     ShapeAttributes shown; // what the boxes showed last
-    int newShapes = 0;
+    int backToDrawing = 0;
     int commandChanges = 0;
     std::vector<CycledAttribute> cycled;
     Point message{-1, -1};
