@@ -41,7 +41,7 @@ MainWindow::MainWindow(const FrameOptions& options, Prompter* prompter, QWidget*
         ownPrompter_ = std::make_unique<QtPrompter>(this);
         prompter_ = ownPrompter_.get();
     }
-    setObjectName("MF");
+    setObjectName("MainWindow");
     buildMenuBar(*menuBar(), controls_);
     buildToolPanel();
     mdiArea_ = new QMdiArea;

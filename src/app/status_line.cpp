@@ -17,7 +17,7 @@ QLabel* statusLabel(const char* name, const char* text, QWidget* parent) {
 
 void MainWindow::buildStatusLine() {
     statusPanel_ = new QWidget;
-    statusPanel_->setObjectName("Panel1");
+    statusPanel_->setObjectName("statusPanel");
     statusPanel_->setFixedHeight(PanelHeight);
     auto* statusLine = new QWidget(statusPanel_);
     statusLine->setObjectName("StatusLine");
@@ -27,18 +27,18 @@ void MainWindow::buildStatusLine() {
     auto* row = new QHBoxLayout(statusLine);
     row->setContentsMargins(0, 0, 0, 0);
 
-    controls_.messageLabel = statusLabel("Label3", "", statusLine);
+    controls_.messageLabel = statusLabel("messageLabel", "", statusLine);
     controls_.messageLabel->setAutoFillBackground(true);
     QPalette white = controls_.messageLabel->palette();
     white.setColor(QPalette::Window, Qt::white);
     controls_.messageLabel->setPalette(white);
     controls_.messageLabel->setMinimumWidth(200);
-    controls_.angleCaption = statusLabel("Label2", "角度", statusLine);
-    controls_.angleLabel = statusLabel("LabelKakudo", "", statusLine);
-    controls_.distanceCaption = statusLabel("Label1", "距離", statusLine);
-    controls_.distanceLabel = statusLabel("LabelKyori", "", statusLine);
-    controls_.cursorLabel = statusLabel("LabelCurX", "(x,y)", statusLine);
-    controls_.offsetsLabel = statusLabel("Label4", "dxdy", statusLine);
+    controls_.angleCaption = statusLabel("angleCaption", "角度", statusLine);
+    controls_.angleLabel = statusLabel("angleLabel", "", statusLine);
+    controls_.distanceCaption = statusLabel("distanceCaption", "距離", statusLine);
+    controls_.distanceLabel = statusLabel("distanceLabel", "", statusLine);
+    controls_.cursorLabel = statusLabel("cursorLabel", "(x,y)", statusLine);
+    controls_.offsetsLabel = statusLabel("offsetsLabel", "dxdy", statusLine);
 
     row->addWidget(controls_.messageLabel, 1);
     for (QLabel* l : {controls_.angleCaption, controls_.angleLabel, controls_.distanceCaption,

@@ -173,9 +173,9 @@ void MainWindow::buildToolPanel() {
     auto* row = new QHBoxLayout(swatches);
     row->setContentsMargins(2, 0, 2, 0);
     controls_.foreSwatch = new ColorSwatch(0x000000, "Black", swatches);
-    controls_.foreSwatch->setObjectName("Shape1");
+    controls_.foreSwatch->setObjectName("foregroundSwatch");
     controls_.backSwatch = new ColorSwatch(0xFFFFFF, "White", swatches);
-    controls_.backSwatch->setObjectName("Shape2");
+    controls_.backSwatch->setObjectName("backgroundSwatch");
     for (ColorSwatch* s : {controls_.foreSwatch, controls_.backSwatch}) {
         s->setFixedSize(IconSize, IconSize);
         row->addWidget(s);

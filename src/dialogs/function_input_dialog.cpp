@@ -244,7 +244,7 @@ void FunctionDialog::buildFunctionPage(QWidget* page) {
     yLabel = named(new QLabel("y="), "Labely");
     xEdit = named(new DefinitionEdit, "funceditx");
     yEdit = named(new DefinitionEdit, "funcedity");
-    typeHintLabel = named(new QLabel, "Label4");
+    typeHintLabel = named(new QLabel, "typeHintLabel");
     auto* equations = new QGridLayout(definitionGroup);
     equations->addWidget(xLabel, 0, 0);
     equations->addWidget(xEdit, 0, 1);
@@ -256,7 +256,7 @@ void FunctionDialog::buildFunctionPage(QWidget* page) {
     rangeStartEdit = named(new QLineEdit, "range1");
     rangeEndEdit = named(new QLineEdit, "range2");
     rangeSeparator = named(new QLabel(caption("～", "...")), "rangeSeparator");
-    stepLabel = named(new QLabel(caption(StepCaption.japanese, StepCaption.english)), "Label5");
+    stepLabel = named(new QLabel(caption(StepCaption.japanese, StepCaption.english)), "stepLabel");
     stepEdit = named(new QLineEdit, "parstep");
     auto* ranges = new QHBoxLayout(rangeGroup);
     ranges->addWidget(rangeStartEdit);
@@ -328,8 +328,9 @@ void FunctionDialog::buildDomainPage(QWidget* page) {
     yUnitLabel = named(new QLabel(caption("y軸の1目盛", "Unit lenght of y"), page), "memoriYLabel");
     frameDomainCheck = named(
         new QCheckBox(caption("軸全体を定義域にする", "Range of Var=Axis"), page), "defxCheck");
-    applyFrameButton = named(new QPushButton("OK", page), "Button1");
-    revertFrameButton = named(new QPushButton(caption("元に戻す", "Cancel"), page), "Button2");
+    applyFrameButton = named(new QPushButton("OK", page), "applyFrameButton");
+    revertFrameButton =
+        named(new QPushButton(caption("元に戻す", "Cancel"), page), "revertFrameButton");
 
     // Fixed places below the picture, which moves only its four frame fields.
     const int row = SchematicAreaHeight + 8;

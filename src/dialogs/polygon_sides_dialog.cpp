@@ -30,7 +30,7 @@ PolygonSidesDialog::PolygonSidesDialog(int language, QWidget* parent)
     setWindowTitle(caption("正多角形", "Regular Polygon"));
     if (language == 0) setFont(QFont("Times New Roman"));
 
-    promptLabel = named(new QLabel(caption("辺の数＝", "How many\nvertexes?")), "Label6");
+    promptLabel = named(new QLabel(caption("辺の数＝", "How many\nvertexes?")), "promptLabel");
     sidesEdit = named(new QLineEdit, "Hen");
     // A number is typed here: an open input method would only turn the digits full-width.
     sidesEdit->setAttribute(Qt::WA_InputMethodEnabled, false);

@@ -49,7 +49,7 @@ TextDialog::TextDialog(int language, QWidget* parent) : QDialog(parent), languag
     places->addWidget(lowerRightRadio, 2, 2);
 
     backgroundBoxCheck =
-        named(new QCheckBox(caption("背景塗りつぶし", "Use BackColor")), "CheckBox1");
+        named(new QCheckBox(caption("背景塗りつぶし", "Use BackColor")), "backgroundBoxCheck");
     okButton = named(new QPushButton("OK"), "OKButton");
     cancelButton = named(new QPushButton("Cancel"), "CancelButton");
     okButton->setDefault(true);

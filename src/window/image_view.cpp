@@ -7,7 +7,7 @@
 #include <QPainter>
 
 ImageView::ImageView(const Canvas& image, QWidget* parent) : QWidget(parent), image_(image) {
-    setObjectName("IM");
+    setObjectName("ImageView");
     setAttribute(Qt::WA_OpaquePaintEvent);
     followImageSize();
 }

@@ -355,7 +355,7 @@ TEST_F(FunctionDialogTest, DomainPageRoundsChecksAndAppliesTheFrame) {
             pages().setCurrentIndex(1);
             QLineEdit& edited = field(c.field);
             edited.setText(c.text);
-            button("Button1").click();
+            button("applyFrameButton").click();
             EXPECT_EQ(edited.text(), c.written);
             // Only an applied page turns back to the functions.
             EXPECT_EQ(pages().currentIndex(), c.accepted ? 0 : 1);
@@ -394,7 +394,7 @@ TEST_F(FunctionDialogTest, DomainPageResetsTheDomainUnlessReEditingKeepsIt) {
             pages().setCurrentIndex(1);
             control<QCheckBox>(d, "defxCheck").setChecked(c.wholeAxis);
             field("p1x").setText("3000");
-            button("Button1").click();
+            button("applyFrameButton").click();
             ASSERT_EQ(pages().currentIndex(), 0); // applied
             EXPECT_EQ(field("range2").text(), c.shown);
         };
@@ -410,7 +410,7 @@ TEST_F(FunctionDialogTest, DomainPageResetsTheDomainUnlessReEditingKeepsIt) {
         // revertFrameButton brings back the frame the dialog was opened with.
         const std::optional<GraphDefinition> reverted = edit(graph, c.reEditing, [&] {
             widen();
-            button("Button2").click();
+            button("revertFrameButton").click();
             EXPECT_EQ(field("p1x").text(), "2000");
             d.close();
         });
@@ -488,7 +488,7 @@ TEST_F(FunctionDialogTest, CancelGivesNothing) {
     const std::optional<GraphDefinition> takenBack = edit(graph, true, [&] {
         pages().setCurrentIndex(1);
         field("p1x").setText("500");
-        button("Button1").click();
+        button("applyFrameButton").click();
         ASSERT_EQ(pages().currentIndex(), 0); // applied
         pages().setCurrentIndex(1);
         QTest::keyClick(&d, Qt::Key_Escape);
@@ -574,7 +574,7 @@ TEST(FunctionDialogCaptions, EnglishWhenTheLanguageIsZero) {
         EXPECT_EQ(pages.tabText(0), "InputFunctions");
         EXPECT_EQ(pages.tabText(1), "Graph Area");
         EXPECT_EQ(pages.tabText(2), "Functions..");
-        EXPECT_EQ(textOf(d, "Label4"), "Use \"x\" for parameter.");
+        EXPECT_EQ(textOf(d, "typeHintLabel"), "Use \"x\" for parameter.");
         EXPECT_EQ(d.font().family(), "Times New Roman");
         EXPECT_EQ(control<QWidget>(d, "pfunc").font().pointSize(), 8);
 
@@ -590,7 +590,7 @@ TEST(FunctionDialogCaptions, EnglishWhenTheLanguageIsZero) {
                  Caption{"funcbox", "Equations"},
                  Caption{"var_range", "Range of Var"},
                  Caption{"rangeSeparator", "..."},
-                 Caption{"Label5", " Step   1/"},
+                 Caption{"stepLabel", " Step   1/"},
                  Caption{"pixbutton", "1unit of x =pi"},
                  Caption{"piybutton", "1unit of y =pi"},
                  Caption{"JIKUButton", "DrawCoordinateAxis"},
@@ -607,7 +607,7 @@ TEST(FunctionDialogCaptions, EnglishWhenTheLanguageIsZero) {
                  Caption{"CancelButton", "Cancel"},
                  Caption{"memoriXLabel", "Unit lenght of x"},
                  Caption{"defxCheck", "Range of Var=Axis"},
-                 Caption{"Button2", "Cancel"},
+                 Caption{"revertFrameButton", "Cancel"},
                  Caption{"helpLine4", "int(), abs(), max(), min()"},
                  Caption{"helpLine5", ""},
                  Caption{"helpLine12", "Cancel=ESC"},
@@ -616,10 +616,10 @@ TEST(FunctionDialogCaptions, EnglishWhenTheLanguageIsZero) {
         }
 
         control<QRadioButton>(d, "kfunc").click();
-        EXPECT_EQ(textOf(d, "Label4"), "use t for the angle");
+        EXPECT_EQ(textOf(d, "typeHintLabel"), "use t for the angle");
         EXPECT_EQ(textOf(d, "Labely"), "r=");
         control<QRadioButton>(d, "ifunc").click();
-        EXPECT_EQ(textOf(d, "Label5"), "Serch dot");
+        EXPECT_EQ(textOf(d, "stepLabel"), "Serch dot");
         EXPECT_EQ(textOf(d, "Labely"), "inv.func");
         d.close();
     });
@@ -630,10 +630,10 @@ TEST(FunctionDialogCaptions, JapaneseOtherwise) {
     editWith(d, newGraph(), false, AxisColors{}, [&] {
         EXPECT_EQ(d.windowTitle(), "Kreslit 関数入力");
         EXPECT_EQ(textOf(d, "JIKUButton"), "座標軸を描く(&Z)");
-        EXPECT_EQ(textOf(d, "Label4"), "パラメータには x を使って下さい");
-        EXPECT_EQ(textOf(d, "Label5"), "ステップ1/");
+        EXPECT_EQ(textOf(d, "typeHintLabel"), "パラメータには x を使って下さい");
+        EXPECT_EQ(textOf(d, "stepLabel"), "ステップ1/");
         control<QRadioButton>(d, "ifunc").click();
-        EXPECT_EQ(textOf(d, "Label5"), "サーチ dot");
+        EXPECT_EQ(textOf(d, "stepLabel"), "サーチ dot");
         EXPECT_EQ(textOf(d, "Labely"), "陰関数");
         d.close();
     });

@@ -141,7 +141,7 @@ TEST(PolygonSidesDialogCaptions, JapaneseAndEnglish) {
         SCOPED_TRACE(c.language);
         PolygonSidesDialog d(c.language);
         EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.title));
-        EXPECT_EQ(control<QLabel>(d, "Label6").text(), QString::fromUtf8(c.label));
+        EXPECT_EQ(control<QLabel>(d, "promptLabel").text(), QString::fromUtf8(c.label));
         EXPECT_EQ(control<QPushButton>(d, "HenOk").text(), "OK");
         EXPECT_EQ(control<QPushButton>(d, "HenCancel").text(), "Cancel");
         EXPECT_TRUE(control<QPushButton>(d, "HenOk").isDefault());

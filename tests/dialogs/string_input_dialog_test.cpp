@@ -38,7 +38,7 @@ class TextDialogTest : public ::testing::Test {
   protected:
     TextDialog d{1};
     QLineEdit& textField = control<QLineEdit>(d, "edit");
-    QCheckBox& boxCheck = control<QCheckBox>(d, "CheckBox1");
+    QCheckBox& boxCheck = control<QCheckBox>(d, "backgroundBoxCheck");
 
     QRadioButton& radio(int code) { return control<QRadioButton>(d, radioName(code)); }
     // Edits input through edit(); user acts on the dialog while it is open.
@@ -175,7 +175,7 @@ TEST(TextDialogCaptions, JapaneseAndEnglish) {
         EXPECT_EQ(text("RD"), c.rd);
         EXPECT_EQ(text("RU"), c.ru);
         EXPECT_EQ(text("CC"), c.cc);
-        EXPECT_EQ(text("CheckBox1"), c.box);
+        EXPECT_EQ(text("backgroundBoxCheck"), c.box);
         EXPECT_EQ(text("OKButton"), "OK");
         EXPECT_EQ(text("CancelButton"), "Cancel");
         EXPECT_TRUE(control<QPushButton>(d, "OKButton").isDefault());

@@ -124,7 +124,7 @@ TEST_F(KeyTest, ReEditedStringTakesTheDialogsTextOrStaysAsItWas) {
         shown = text.text().toStdString();
         text.setText(how == Confirm ? "new" : "other");
         control<QRadioButton>(d, how == Confirm ? "RD" : "LU").click();
-        control<QCheckBox>(d, "CheckBox1").click();
+        control<QCheckBox>(d, "backgroundBoxCheck").click();
         switch (how) {
         case Confirm:
             control<QPushButton>(d, "OKButton").click();

@@ -88,7 +88,7 @@ TEST_F(FunctionTest, FrameFromTheDomainPageGivesTheShapeItsExtents) {
         ++opened;
         control<QTabWidget>(d, "FuncNotebook").setCurrentIndex(1);
         control<QLineEdit>(d, "p1x").setText("1000");
-        control<QPushButton>(d, "Button1").click();
+        control<QPushButton>(d, "applyFrameButton").click();
         control<QLineEdit>(d, "funcedity").setText("x");
         control<QPushButton>(d, "OKButton").click();
     });
