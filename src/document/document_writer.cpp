@@ -324,14 +324,21 @@ std::string documentText(const Figure& figure, const WriterContext& context) {
     writer.putLine("\\begin{picture}(" + fixed((maxX - minX) * f, 8, 4) + "," +
                    fixed((maxY - minY) * f, 8, 4) + ")(" + fixed(minX * f, 8, 4) + "," +
                    fixed(-maxY * f, 8, 4) + ")%");
+    const size_t firstShapeLine = writer.lines().size();
     writer.writeShapes();
+    // Inside the picture, which is a group of its own, before any shape.
+    writer.defineUserColorsAt(firstShapeLine);
     writer.putLine(EndLine);
     return writer.joinedText(lineEndOf(context.settings.lineEnd));
 }
 
+bool writesUtf8(const WriterContext& context) {
+    return context.settings.utf8 || context.typesettingCopy;
+}
+
 void writeDocument(const std::string& path, const Figure& figure, const WriterContext& context) {
     // Named here, with their shapes, rather than by the encoder, which knows no shapes.
-    if (!context.settings.utf8) {
+    if (!writesUtf8(context)) {
         const auto outside = charactersShiftJisCannotHold(figure);
         if (!outside.empty()) {
             std::string list;
@@ -345,7 +352,7 @@ void writeDocument(const std::string& path, const Figure& figure, const WriterCo
     try {
         std::string bytes;
         try {
-            bytes = encodeDocumentText(documentText(figure, context), context.settings.utf8);
+            bytes = encodeDocumentText(documentText(figure, context), writesUtf8(context));
         } catch (const DocumentError&) {
             throw;
         } catch (const std::bad_alloc&) {

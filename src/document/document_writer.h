@@ -80,9 +80,19 @@ class DocumentWriter {
     bool tooManyDashes(int t, int w, double length) const;
 
     // --- Colour groups --------------------------------------------------------------
+    // A group whose lines take the colour; "None" opens and closes no group at all.
     void colorOpen(const std::string& name);
-    void boxColorOpen(const std::string& name);
     void colorClose(const std::string& name);
+    // "\color{NAME}" or "\color[named]{NAME}" ("\colorbox" when box); nothing for
+    // "None", which no TeX knows: the colour around it stays.
+    std::string colorCommand(const std::string& name, bool box);
+    // "{" colorCommand "{": the opening of a colour group within a line, closed by "}}".
+    std::string colorGroupStart(const std::string& name, bool box) {
+        return "{" + colorCommand(name, box) + "{";
+    }
+    // The \definecolor lines of every user colour a colour group has used so far, put
+    // in at line index at, where every use can see them: \definecolor is local to its group.
+    void defineUserColorsAt(size_t at);
     // The user colour's six hexadecimal RGB digits; empty for any other name.
     std::string userColorHex(const std::string& name) const;
 
@@ -107,8 +117,7 @@ class DocumentWriter {
     void writeString(const Shape& shape);
 
   private:
-    void colorOpenWith(const std::string& name, std::string_view plain, std::string_view named);
-    bool definesUserColor(const std::string& name) const;
+    bool isNoneColor(const std::string& name) const;
     void addCurvePoints(const Shape& shape);
 
     const Figure& figure_;
@@ -116,4 +125,5 @@ class DocumentWriter {
     std::vector<std::string> outLines_;
     std::string lineBuf_;
     PointList path_;
+    std::vector<std::string> userColorsUsed_; // in the order of their first use
 };

@@ -4,7 +4,7 @@
 
 #include "model/geometry.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -14,12 +14,6 @@ namespace {
 // that text turned by a few ulps from upright stays unrotated.
 double roundTo5Decimals(double v) {
     return roundEven(v * 100000) / 100000.0;
-}
-
-std::string lowerCase(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 const char* alignment(int code) {
@@ -41,39 +35,47 @@ const char* alignment(int code) {
 
 // --- Colour groups --------------------------------------------------------------------
 
-bool DocumentWriter::definesUserColor(const std::string& name) const {
-    return settings().useDefineColor && context_.colors.isUserColorName(name);
+bool DocumentWriter::isNoneColor(const std::string& name) const {
+    return context_.colors.colorIndex(name) == NoneColorIndex;
 }
 
-void DocumentWriter::colorOpenWith(const std::string& name, std::string_view plain,
-                                   std::string_view named) {
+std::string DocumentWriter::colorCommand(const std::string& name, bool box) {
+    if (isNoneColor(name)) return {};
     const TexColorTable& colors = context_.colors;
+    const std::string command = box ? "\\colorbox" : "\\color";
     if (!colors.isUserColorName(name)) {
         // Predefined names, and names the table does not know, are TeX's business.
-        putLine(std::string(settings().useXcolor ? plain : named) + name + "}{%");
-        return;
+        return command + (settings().useXcolor ? "{" : "[named]{") + name + "}";
     }
-    if (settings().useDefineColor) {
-        const TexColor& entry = colors.entries[static_cast<size_t>(colors.colorIndex(name))];
-        const ScreenColor tc = screenColorFromCmyk(entry.c, entry.m, entry.y, entry.k);
-        // Components over 256, not 255: what documents have always carried.
-        putLine("{\\definecolor{" + name + "}{rgb}{" + fixed(redOf(tc) / 256.0, 6, 4) + "," +
-                fixed(greenOf(tc) / 256.0, 6, 4) + "," + fixed(blueOf(tc) / 256.0, 6, 4) + "}%");
-    }
-    putLine(std::string(plain) + name + "}{%");
+    // A user colour is no named colour of the driver: "[named]" would not find it.
+    if ((settings().useDefineColor || context_.typesettingCopy) &&
+        std::find(userColorsUsed_.begin(), userColorsUsed_.end(), name) == userColorsUsed_.end())
+        userColorsUsed_.push_back(name);
+    return command + "{" + name + "}";
 }
 
 void DocumentWriter::colorOpen(const std::string& name) {
-    colorOpenWith(name, "{\\color{", "{\\color[named]{");
-}
-
-void DocumentWriter::boxColorOpen(const std::string& name) {
-    colorOpenWith(name, "{\\colorbox{", "{\\colorbox[named]{");
+    if (!isNoneColor(name)) putLine(colorGroupStart(name, false) + "%");
 }
 
 void DocumentWriter::colorClose(const std::string& name) {
-    // The third brace closes the group that \definecolor opened.
-    putLine(definesUserColor(name) ? "}}}%" : "}}%");
+    if (!isNoneColor(name)) putLine("}}%");
+}
+
+void DocumentWriter::defineUserColorsAt(size_t at) {
+    const TexColorTable& colors = context_.colors;
+    std::vector<std::string> lines;
+    for (const std::string& name : userColorsUsed_) {
+        const TexColor& entry = colors.entries[static_cast<size_t>(colors.colorIndex(name))];
+        const ScreenColor tc = screenColorFromCmyk(entry.c, entry.m, entry.y, entry.k);
+        // Components over 256, not 255: what documents have always carried.
+        lines.push_back("\\definecolor{" + name + "}{rgb}{" + fixed(redOf(tc) / 256.0, 6, 4) + "," +
+                        fixed(greenOf(tc) / 256.0, 6, 4) + "," + fixed(blueOf(tc) / 256.0, 6, 4) +
+                        "}%");
+    }
+    outLines_.insert(outLines_.begin() +
+                         static_cast<std::ptrdiff_t>(std::min(at, outLines_.size())),
+                     lines.begin(), lines.end());
 }
 
 // --- Strings --------------------------------------------------------------------------
@@ -81,13 +83,12 @@ void DocumentWriter::colorClose(const std::string& name) {
 void DocumentWriter::writeString(const Shape& s) {
     const Settings& set = settings();
     const bool colour = set.colorOutput;
-    const bool xcolor = set.useXcolor;
+    // dvipdfmx, which typesets the export, ignores the rotation special.
+    const bool graphicx = set.useGraphicx || context_.typesettingCopy;
     const bool boxed = s.points[3].x > 0;
     const std::string& S = s.text;
     const std::string& F = s.foreColorName;
     const std::string& B = s.backColorName;
-    const std::string color = xcolor ? "{\\color{" : "{\\color[named]{";
-    const std::string colorbox = xcolor ? "{\\colorbox{" : "{\\colorbox[named]{";
 
     const std::string P = "\\put" + putPoint(s.points[1]);
     const std::string makebox = std::string("{\\makebox(0,0)") + alignment(s.points[2].x);
@@ -100,11 +101,12 @@ void DocumentWriter::writeString(const Shape& s) {
 
     if (!rotated) {
         if (boxed && colour)
-            putLine(P + makebox + "{" + colorbox + B + "}" + color + F + "}{" + S + "}}}}}%");
+            putLine(P + makebox + "{" + colorGroupStart(B, true) + colorCommand(F, false) + "{" +
+                    S + "}}}}}%");
         else if (boxed)
-            putLine(P + makebox + "{" + colorbox + "White}{" + S + "}}}}%");
+            putLine(P + makebox + "{" + colorGroupStart("White", true) + S + "}}}}%");
         else if (colour)
-            putLine(P + makebox + "{" + color + F + "}{" + S + "}}}}%");
+            putLine(P + makebox + "{" + colorGroupStart(F, false) + S + "}}}}%");
         else
             putLine(P + makebox + "{" + S + "}}%");
         return;
@@ -112,29 +114,27 @@ void DocumentWriter::writeString(const Shape& s) {
 
     // graphicx turns by degrees counterclockwise; the rt special by radians clockwise.
     const std::string RB =
-        set.useGraphicx ? "{\\rotatebox{" + fixed(degrees, 7, 4) + "}"
-                        : "{\\special{rt 0 0 " + fixed(2 * std::numbers::pi - theta, 7, 4) + "}";
+        graphicx ? "{\\rotatebox{" + fixed(degrees, 7, 4) + "}"
+                 : "{\\special{rt 0 0 " + fixed(2 * std::numbers::pi - theta, 7, 4) + "}";
     if (boxed && colour) {
-        putText(P + RB + makebox);
-        boxColorOpen(B);
-        colorOpen(F);
-        putLine(S);
-        colorClose(F);
-        colorClose(B);
-        putLine(set.useGraphicx ? "}}%" : "}\\special{rt 0 0 0}}%");
+        // Every line ends with "%": a line end inside the box would widen it by a space.
+        putLine(P + RB + makebox + colorGroupStart(B, true) + "%");
+        putLine(colorGroupStart(F, false) + "%");
+        putLine(S + "%");
+        putLine("}}%");
+        putLine("}}%");
+        putLine(graphicx ? "}}%" : "}\\special{rt 0 0 0}}%");
     } else if (boxed) {
-        putLine(P + RB + makebox + colorbox + "White}{" + S + "}}}}%");
-    } else if (set.useGraphicx) {
+        putLine(P + RB + makebox + colorGroupStart("White", true) + S + "}}}}%");
+    } else if (graphicx) {
         if (colour)
-            putLine(P + RB + makebox + "{" + color + F + "}{" + S + "}}}}}%");
+            putLine(P + RB + makebox + "{" + colorGroupStart(F, false) + S + "}}}}}%");
         else
             putLine(P + RB + makebox + "{" + S + "}}}%");
     } else {
-        putLine(P + RB + makebox + "{");
-        if (colour && xcolor)
-            putLine("{\\color{" + lowerCase(F) + "}{" + S + "}}}}}%");
-        else if (colour)
-            putLine("{\\color[named]{" + F + "}{" + S + "}}}}}%");
+        putLine(P + RB + makebox + "{%");
+        if (colour)
+            putLine(colorGroupStart(F, false) + S + "}}}}}%");
         else
             putLine(S + "}}}%");
     }

@@ -20,6 +20,12 @@ struct WriterContext {
     // Writes the curve of a function shape; without it a function shape gets
     // only its pen and colour group.
     std::function<void(DocumentWriter&, const Shape&)> graphLines{};
+    // The export's private copy, typeset by upLaTeX through dvipdfmx rather than read by
+    // the user's own document: it is UTF-8 whatever UTF8FLG says (so that every character
+    // reaches the PDF), rotates strings with \rotatebox even with USEGRAPHICX off (dvipdfmx
+    // ignores the rt special), and defines its user colours even with USEDEFINECOLOR off
+    // (no document around it defines them).
+    bool typesettingCopy = false;
 };
 
 // p significant digits, exactly d decimals, "." as the decimal point.
@@ -27,6 +33,9 @@ std::string fixed(double value, int p, int d);
 
 // The whole document as UTF-8 text, every line followed by the line end.
 std::string documentText(const Figure& figure, const WriterContext& context);
+
+// UTF-8 (with a byte-order mark) or Shift_JIS: what writeDocument writes.
+bool writesUtf8(const WriterContext& context);
 
 // Writes the document to path in the chosen encoding. The old file stays
 // untouched when writing fails; throws DocumentError, also when memory runs out.

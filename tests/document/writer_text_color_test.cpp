@@ -112,7 +112,7 @@ TEST_F(StringTest, RotationPrefixOfGraphicxOrTheRotationSpecial) {
         settings.useGraphicx = false;
         EXPECT_EQ(write(c.up, 2, false),
                   (std::vector<std::string>{
-                      P + "{\\special{rt 0 0 " + c.radians + "}{\\makebox(0,0)[lb]{", "abc}}}%"}));
+                      P + "{\\special{rt 0 0 " + c.radians + "}{\\makebox(0,0)[lb]{%", "abc}}}%"}));
     }
 }
 
@@ -125,23 +125,27 @@ TEST_F(StringTest, RotatedBoxAndColourForms) {
     } cases[] = {
         {false, true, false, true, {P + RBg + "{{\\color[named]{Red}{abc}}}}}%"}},
         {false, true, true, true, {P + RBg + "{{\\color{Red}{abc}}}}}%"}},
-        {false, true, false, false, {P + RBs + "{", "{\\color[named]{Red}{abc}}}}}%"}},
-        // xcolor with the rotation special: the name in lower case
-        {false, true, true, false, {P + RBs + "{", "{\\color{red}{abc}}}}}%"}},
+        // The line that opens the box ends with "%": a line end there is a space that
+        // moves the text to the right.
+        {false, true, false, false, {P + RBs + "{%", "{\\color[named]{Red}{abc}}}}}%"}},
+        // xcolor with the rotation special: the name as the table has it, which dvipsnames
+        // defines (in lower case it is no colour at all)
+        {false, true, true, false, {P + RBs + "{%", "{\\color{Red}{abc}}}}}%"}},
+        {false, false, true, false, {P + RBs + "{%", "abc}}}%"}},
         {true, false, false, true, {P + RBg + "{\\colorbox[named]{White}{abc}}}}%"}},
         {true, false, true, false, {P + RBs + "{\\colorbox{White}{abc}}}}%"}},
         {true,
          true,
          false,
          true,
-         {P + RBg + "{\\colorbox[named]{Yellow}{%", "{\\color[named]{Red}{%", "abc", "}}%", "}}%",
+         {P + RBg + "{\\colorbox[named]{Yellow}{%", "{\\color[named]{Red}{%", "abc%", "}}%", "}}%",
           "}}%"}},
         // only this form resets the rotation
         {true,
          true,
          true,
          false,
-         {P + RBs + "{\\colorbox{Yellow}{%", "{\\color{Red}{%", "abc", "}}%", "}}%",
+         {P + RBs + "{\\colorbox{Yellow}{%", "{\\color{Red}{%", "abc%", "}}%", "}}%",
           "}\\special{rt 0 0 0}}%"}},
     };
     for (const auto& c : cases) {
@@ -153,17 +157,115 @@ TEST_F(StringTest, RotatedBoxAndColourForms) {
     }
 }
 
-TEST_F(StringTest, RotatedBoxedStringDefinesItsUserColours) {
+// Every "{" of the TeX lines has its "}": a line dropped or doubled shows here.
+int braceDepth(const std::vector<std::string>& lines) {
+    int depth = 0;
+    for (const std::string& line : lines)
+        for (char c : line)
+            depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+    return depth;
+}
+
+TEST_F(StringTest, UserColoursAreDefinedOnceWhereEveryUseSeesThem) {
+    // \definecolor is local to its group: a definition inside one shape's group is gone
+    // for the next shape and for every string. So each user colour a group uses is
+    // defined once, right after the picture opens.
     settings.colorOutput = true;
-    EXPECT_EQ(write(QuarterLeft, 5, true, "Dusk", "Sky"),
-              (std::vector<std::string>{P + "{\\rotatebox{90.0000}{\\makebox(0,0)" +
-                                            "{\\definecolor{Sky}{rgb}{0.0000,0.9961,0.9961}%",
-                                        "{\\colorbox{Sky}{%",
-                                        "{\\definecolor{Dusk}{rgb}{0.0000,0.0000,0.0000}%",
-                                        "{\\color{Dusk}{%", "abc", "}}}%", "}}}%", "}}%"}));
-    // On one line a user colour is used by its name alone.
-    EXPECT_EQ(write(Upright, 2, false, "Dusk"),
-              (std::vector<std::string>{P + "{\\makebox(0,0)[lb]{{\\color[named]{Dusk}{abc}}}}%"}));
+    Shape line = makeShape(ShapeKind::Line, {{0, 0}, {100, 0}});
+    line.foreColorName = "Sky";
+    Shape box = makeShape(ShapeKind::Rectangle, {{0, 0}, {100, 100}}, PenWidth::Thin,
+                          PenType::Solid, Paint::Dark);
+    box.backColorName = "Dusk";
+    box.foreColorName = "Sky";
+    Shape rotated = makeShape(ShapeKind::Text, {QuarterLeft, {200, 400}, {5, 0}, {1, 0}},
+                              PenWidth::Thin, PenType::Solid, Paint::None, "abc");
+    rotated.foreColorName = "Dusk";
+    rotated.backColorName = "Sky";
+    Shape upright = makeShape(ShapeKind::Text, {Upright, {200, 400}, {2, 0}, {0, 0}},
+                              PenWidth::Thin, PenType::Solid, Paint::None, "abc");
+    upright.foreColorName = "Dusk";
+    for (const Shape& s : {line, box, rotated, upright})
+        add(s);
+    const std::string sky = "\\definecolor{Sky}{rgb}{0.0000,0.9961,0.9961}%";
+    const std::string dusk = "\\definecolor{Dusk}{rgb}{0.0000,0.0000,0.0000}%";
+
+    const struct {
+        bool colour, define, copy, xcolor;
+        std::vector<std::string> definitions;
+    } cases[] = {
+        {true, true, false, false, {sky, dusk}}, // in the order of first use
+        {true, true, false, true, {sky, dusk}},
+        {true, false, false, false, {}},         // the user's document defines them
+        {true, false, true, false, {sky, dusk}}, // the export's copy has no document around it
+        {false, true, false, false, {}},         // no colour, no use
+    };
+    for (const auto& c : cases) {
+        settings.colorOutput = c.colour;
+        settings.useDefineColor = c.define;
+        settings.useXcolor = c.xcolor;
+        WriterContext ctx = context();
+        ctx.typesettingCopy = c.copy;
+        const std::vector<std::string> lines = splitLines(documentText(fig, ctx), "\n");
+        ASSERT_GT(lines.size(), 3u + c.definitions.size());
+        EXPECT_EQ(lines[2].rfind("\\begin{picture}", 0), 0u);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 3,
+                                           lines.begin() + 3 + std::ssize(c.definitions)),
+                  c.definitions)
+            << c.colour << c.define << c.copy;
+        int defined = 0;
+        for (const std::string& l : lines)
+            defined += l.find("definecolor") != std::string::npos;
+        EXPECT_EQ(defined, std::ssize(c.definitions));
+        EXPECT_EQ(braceDepth(lines), 0);
+        if (!c.colour) continue;
+        // Strings name a user colour without "[named]", which finds only the driver's
+        // own names, and close their groups with two braces.
+        std::vector<std::string> texLines;
+        for (const std::string& l : lines)
+            if (l.rfind("% ", 0) != 0) texLines.push_back(l);
+        const std::vector<std::string> tail(texLines.end() - 8, texLines.end());
+        EXPECT_EQ(tail, (std::vector<std::string>{
+                            P + "{\\rotatebox{90.0000}{\\makebox(0,0){\\colorbox{Sky}{%",
+                            "{\\color{Dusk}{%", "abc%", "}}%", "}}%", "}}%",
+                            P + "{\\makebox(0,0)[lb]{{\\color{Dusk}{abc}}}}%", "\\end{picture}}%"}))
+            << c.define << c.copy;
+    }
+}
+
+TEST_F(StringTest, NoneWritesNoColourCommand) {
+    // "None" is no colour TeX knows: the shape or text keeps the colour around it.
+    settings.colorOutput = true;
+    Shape box = makeShape(ShapeKind::Rectangle, {{0, 0}, {100, 100}}, PenWidth::Thin,
+                          PenType::Solid, Paint::Light);
+    box.foreColorName = box.backColorName = "None";
+    add(box);
+    for (Point up : {Upright, QuarterLeft})
+        for (bool boxed : {true, false}) {
+            Shape s = makeShape(ShapeKind::Text, {up, {200, 400}, {2, 0}, {boxed ? 1 : 0, 0}},
+                                PenWidth::Thin, PenType::Solid, Paint::None, "abc");
+            s.foreColorName = s.backColorName = "None";
+            add(s);
+        }
+    for (bool graphicx : {true, false})
+        for (bool xcolor : {true, false}) {
+            settings.useGraphicx = graphicx;
+            settings.useXcolor = xcolor;
+            const std::vector<std::string> lines = tex();
+            for (const std::string& line : lines)
+                EXPECT_EQ(line.find("None"), std::string::npos) << line;
+            EXPECT_EQ(braceDepth(lines), 0) << graphicx << xcolor;
+            // The box alone: no group around its fill nor around its outline.
+            EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 2),
+                      (std::vector<std::string>{"\\special{pn 0}%", "\\special{sh 0.300}%"}));
+        }
+    settings.useGraphicx = true;
+    fig.freeAllShapes();
+    Shape s = makeShape(ShapeKind::Text, {Upright, {200, 400}, {2, 0}, {1, 0}}, PenWidth::Thin,
+                        PenType::Solid, Paint::None, "abc");
+    s.foreColorName = "None";
+    s.backColorName = "Red";
+    EXPECT_EQ(texOf(s), (std::vector<std::string>{
+                            P + "{\\makebox(0,0)[lb]{{\\colorbox[named]{Red}{{abc}}}}}%"}));
 }
 
 TEST_F(StringTest, ColourGroupsOfPredefinedUnknownAndUserColours) {
@@ -183,9 +285,10 @@ TEST_F(StringTest, ColourGroupsOfPredefinedUnknownAndUserColours) {
         {"Red", true, false, grouped({"{\\color[named]{Red}{%"}, "}}%")},
         {"Red", true, true, grouped({"{\\color{Red}{%"}, "}}%")},
         {"Mauve2", true, false, grouped({"{\\color[named]{Mauve2}{%"}, "}}%")}, // not in the table
-        {"None", true, false, grouped({"{\\color[named]{None}{%"}, "}}%")},
+        {"None", true, false, line},
+        {"None", true, true, line},
         {"Sky", true, false,
-         grouped({"{\\definecolor{Sky}{rgb}{0.0000,0.9961,0.9961}%", "{\\color{Sky}{%"}, "}}}%")},
+         grouped({"\\definecolor{Sky}{rgb}{0.0000,0.9961,0.9961}%", "{\\color{Sky}{%"}, "}}%")},
         {"Sky", false, false, grouped({"{\\color{Sky}{%"}, "}}%")},
     };
     for (const auto& c : cases) {
@@ -196,6 +299,17 @@ TEST_F(StringTest, ColourGroupsOfPredefinedUnknownAndUserColours) {
         s.foreColorName = c.name;
         EXPECT_EQ(texOf(s), c.expected) << c.name << c.define << c.xcolor;
     }
+}
+
+TEST_F(StringTest, TypesettingCopyRotatesWithGraphicx) {
+    // dvipdfmx, which typesets the export, ignores the rt special.
+    settings.useGraphicx = false;
+    WriterContext ctx = context();
+    ctx.typesettingCopy = true;
+    add(makeShape(ShapeKind::Text, {QuarterLeft, {200, 400}, {2, 0}, {0, 0}}, PenWidth::Thin,
+                  PenType::Solid, Paint::None, "abc"));
+    const std::vector<std::string> lines = splitLines(documentText(fig, ctx), "\n");
+    EXPECT_EQ(lines.at(6), P + "{\\rotatebox{90.0000}{\\makebox(0,0)[lb]{abc}}}%");
 }
 
 } // namespace
