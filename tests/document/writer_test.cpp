@@ -322,6 +322,31 @@ TEST_F(WriterFileTest, ShiftJisWritesNothingItCannotHoldAndUtf8ReadsBackWhatever
     }
 }
 
+TEST_F(WriterFileTest, TypesettingCopyIsUtf8WhateverTheSettingAndReadsBack) {
+    // The export's copy holds every character for upLaTeX, while the user's document with
+    // the same settings stays Shift_JIS (and refuses what Shift_JIS cannot hold).
+    add(makeShape(ShapeKind::Text, {{0, -100}, {0, 0}, {2, 0}, {0, 0}}, PenWidth::Thin,
+                  PenType::Solid, Paint::None, "Größe ｶﾀｶﾅ 図"));
+    settings.utf8 = false;
+    const std::string path = (folder / "copy.tex").string();
+    WriterContext copy = context();
+    copy.typesettingCopy = true;
+    EXPECT_TRUE(writesUtf8(copy));
+    EXPECT_FALSE(writesUtf8(context()));
+    writeDocument(path, fig, copy);
+    const std::string bytes = bytesOf(path);
+    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF%KreslitVersion4.32a\n", 0), 0u);
+    EXPECT_NE(bytes.find("{Größe ｶﾀｶﾅ 図}}%\n"), std::string::npos);
+    Figure back;
+    TexColorTable readColors;
+    ColorProblems problems;
+    ReadOptions options; // Shift_JIS by the settings: the mark decides
+    ASSERT_TRUE(readDocument(path, back, readColors, problems, options).complete);
+    ASSERT_EQ(back.shapeCount, 1);
+    EXPECT_EQ(back.shapeAt(1)->text, "Größe ｶﾀｶﾅ 図");
+    EXPECT_THROW(writeDocument(path, fig, context()), DocumentError);
+}
+
 TEST_F(WriterFileTest, AFailedWriteThrowsWithTheFileNameAndKeepsTheOldFile) {
     add(makeShape(ShapeKind::Line, {{200, 400}, {600, 400}}));
     const std::string missing = (folder / "no-such-folder" / "a.tex").string();
