@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -334,6 +335,40 @@ TEST_F(WriterTypeset, Utf8DocumentsTypesetWithPlatex) {
 
 TEST_F(WriterTypeset, TheExportCopyTypesetsEveryCharacterWithUplatex) {
     typesetEveryCombination(Target::TypesettingCopy);
+}
+
+TEST_F(WriterTypeset, TheRotationSpecialsFormStartsWhereTheUprightFormStarts) {
+    // dvipdfmx ignores the rotation special and sets the text upright at its anchor: there
+    // a line end left inside the box would show as a space before the text.
+    FigureText text;
+    text.add("STR", 2, 0, 3, "Black", "White", {1000, 900, 1000, 1000, 2, 0, 0, 0}, "Upright");
+    text.add("STR", 2, 0, 3, "Black", "White", {900, 2000, 1000, 2000, 2, 0, 0, 0}, "Turned");
+    for (bool colour : {false, true}) {
+        Settings settings;
+        settings.useGraphicx = false;
+        settings.colorOutput = colour;
+        Figure figure;
+        TexColorTable colors;
+        ColorProblems problems;
+        ASSERT_TRUE(readDocumentText(text.text(), figure, colors, problems, {}).complete);
+        writeDocument((work / "figure.tex").string(), figure,
+                      documentWriterContext(settings, colors));
+        writeFile(work / "wrap.tex", "\\documentclass{jarticle}\n\\usepackage[dvipdfmx]{color}\n"
+                                     "\\begin{document}\n\\input{figure.tex}\n\\end{document}\n");
+        ASSERT_EQ(run("platex -kanji=sjis -interaction=nonstopmode -halt-on-error wrap.tex", "tex"),
+                  0)
+            << firstError(readFile(work / "wrap.log"));
+        ASSERT_EQ(run("dvipdfmx wrap.dvi", "dvipdfmx"), 0);
+        ASSERT_EQ(run("pdftotext -bbox wrap.pdf wrap.html", "pdftotext"), 0);
+        const std::string boxes = readFile(work / "wrap.html");
+        auto left = [&](const std::string& word) {
+            const std::regex pattern("<word xMin=\"([0-9.]+)\"[^>]*>" + word + "</word>");
+            std::smatch m;
+            return std::regex_search(boxes, m, pattern) ? std::stod(m[1]) : -1.0;
+        };
+        ASSERT_GT(left("Upright"), 0) << boxes;
+        EXPECT_NEAR(left("Turned"), left("Upright"), 0.5) << "colour " << colour;
+    }
 }
 
 } // namespace
