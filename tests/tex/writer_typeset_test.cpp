@@ -52,16 +52,17 @@ class FigureText {
   public:
     // fore and back may carry a user colour's digits: "Sky 00FFFF".
     void add(const std::string& kind, int width, int type, int paint, const std::string& fore,
-             const std::string& back, const std::vector<int>& points,
-             const std::string& text = "") {
+             const std::string& back, const std::vector<int>& points, const std::string& text = "",
+             int member = 0) {
         auto name = [](const std::string& colour) { return colour.substr(0, colour.find(' ')); };
         auto digits = [](const std::string& colour) {
             const size_t blank = colour.find(' ');
             return blank == std::string::npos ? std::string() : colour.substr(blank + 1);
         };
         text_ += "% " + kind + " " + std::to_string(width) + " " + std::to_string(type) + " " +
-                 std::to_string(paint) + " 0 " + name(fore) + " " + name(back) + " " +
-                 digits(fore) + " " + digits(back) + "\n% " + std::to_string(points.size() / 2);
+                 std::to_string(paint) + " " + std::to_string(member) + " " + name(fore) + " " +
+                 name(back) + " " + digits(fore) + " " + digits(back) + "\n% " +
+                 std::to_string(points.size() / 2);
         for (int v : points)
             text_ += " " + std::to_string(v);
         text_ += "\n% " + text + "\n";
@@ -122,6 +123,9 @@ FigureText lineTypes() {
             f.add("POLYN", width, type, 3, "Black", "White",
                   at({3800, 100, 3900, 100, 0, 0, 5, 0}));
             f.add("DOT", width, type, 3, "Black", "White", at({4000, 0, 4100, 100, 4200, 200}));
+            // A pack of two lines that meet: the dashes run on from one into the next.
+            f.add("LINE", width, type, 3, "Black", "White", at({4300, 0, 4500, 100}));
+            f.add("LINE", width, type, 3, "Red", "White", at({4500, 100, 4700, 0}), "", 1);
         }
     return f;
 }
