@@ -81,6 +81,8 @@ class TexExportRunner : public QObject {
     bool saveResult(const QString& destination, QString& message);
     // The private work folder of the last start (empty before the first).
     QString workFolder() const;
+    // What the programs of the last start wrote, each after a "$ program" line.
+    QString transcript() const;
 
   signals:
     void stepStarted(ToolStep step, const QString& name);
@@ -122,5 +124,7 @@ class TexPreviewRunner : public QObject {
 struct ToolResult {
     ToolOutcome outcome = ToolOutcome::Failed;
     QString message;
+    ToolStep step = ToolStep::WriteFiles; // the last step started
+    QString transcript;                   // what the programs wrote
 };
 ToolResult runExportAndWait(const TexExportRequest& request);
