@@ -62,8 +62,13 @@ WidenedEps widenBoundingBox(std::string_view eps, int margin) {
                 result.badLine = std::string(line);
                 return result;
             }
-            const double widened[4] = {(*numbers)[0] - margin, (*numbers)[1] - margin,
-                                       (*numbers)[2] + margin, (*numbers)[3] + margin};
+            // The integer line rounds the numbers first, then adds the whole margin.
+            std::array<double, 4> box = *numbers;
+            if (!hiRes)
+                for (double& value : box)
+                    value = std::nearbyint(value);
+            const double widened[4] = {box[0] - margin, box[1] - margin, box[2] + margin,
+                                       box[3] + margin};
             result.text += key;
             char field[64];
             for (double value : widened) {
