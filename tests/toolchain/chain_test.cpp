@@ -172,7 +172,7 @@ TEST_F(ChainTest, EpsAndPdfReachTheirDestinationsAndTheWorkFolderGoes) {
     EXPECT_NE(texArgs.find("\n_kresl001.tex\n"), std::string::npos) << texArgs;
     EXPECT_EQ(readFile(dir_ + "/figure.copy"), "{\\unitlength 0.1in%\n}%\n");
     const std::string dvipdfmxArgs = readFile(dir_ + "/dvipdfmx.args");
-    EXPECT_TRUE(dvipdfmxArgs.starts_with("-f\nptex-haranoaji.map\n-o\n" +
+    EXPECT_TRUE(dvipdfmxArgs.starts_with("-f\nptex-haranoaji.map\n-f\nuptex-haranoaji.map\n-o\n" +
                                          (dir_ + "/cache/kreslit/export-").toStdString()))
         << dvipdfmxArgs;
     EXPECT_NE(dvipdfmxArgs.find("/_kresl001-2.pdf\n"), std::string::npos);
