@@ -319,6 +319,27 @@ TEST_F(ChainTest, CancelKillsTheRunningProgramAndRemovesTheWorkFolder) {
               ToolOutcome::Succeeded);
 }
 
+TEST_F(ChainTest, ACancelAndANewStartInOneBreathRunOneChain) {
+    texScript("echo run >> '" + dir_ + "/tex.runs'\necho dvi > _kresl001.dvi\n");
+    TexExportRunner runner;
+    std::vector<ToolOutcome> outcomes;
+    QObject::connect(&runner, &TexExportRunner::finished,
+                     [&](ToolOutcome outcome, const QString&) { outcomes.push_back(outcome); });
+    runner.start(request(ExportFormat::Pdf, dir_ + "/first.pdf"));
+    runner.cancel();
+    const Finished run = runUntilFinished(runner, request(ExportFormat::Pdf, dir_ + "/second.pdf"));
+    EXPECT_EQ(run.outcome, ToolOutcome::Succeeded) << run.message.toStdString();
+    QElapsedTimer clock; // time for a second chain to show itself
+    clock.start();
+    while (clock.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(outcomes, (std::vector<ToolOutcome>{ToolOutcome::Cancelled, ToolOutcome::Succeeded}));
+    EXPECT_EQ(readFile(dir_ + "/tex.runs"), "run\n");
+    EXPECT_FALSE(QFile::exists(dir_ + "/first.pdf"));
+    EXPECT_TRUE(QFile::exists(dir_ + "/second.pdf"));
+    EXPECT_TRUE(leftFolders().isEmpty());
+}
+
 TEST_F(ChainTest, ARunnerDestroyedWhileRunningLeavesNothing) {
     texScript("exec sleep 60\n");
     {
