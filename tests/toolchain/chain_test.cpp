@@ -35,8 +35,11 @@ class ChainTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(home_.isValid());
         dir_ = home_.path();
-        QDir().mkpath(dir_ + "/cache");
-        qputenv("XDG_CACHE_HOME", (dir_ + "/cache").toUtf8());
+        // ".eps" and ".pdf" in the folder names change nothing: the chain names its files
+        // itself instead of rewriting extensions in whole paths.
+        cache_ = dir_ + "/cache.eps.pdf";
+        QDir().mkpath(cache_);
+        qputenv("XDG_CACHE_HOME", cache_.toUtf8());
         // A TeX that writes its log and DVI beside the wrapper, as the real one does.
         texScript("printf '%s\\n' \"$@\" > '" + dir_ +
                   "/tex.args'\n"
@@ -87,11 +90,12 @@ class ChainTest : public ::testing::Test {
 
     // The folders the runs left in the cache.
     QStringList leftFolders() const {
-        return QDir(dir_ + "/cache/kreslit").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return QDir(cache_ + "/kreslit").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
     QTemporaryDir home_;
     QString dir_;
+    QString cache_;
     Settings settings_;
 };
 
@@ -173,7 +177,7 @@ TEST_F(ChainTest, EpsAndPdfReachTheirDestinationsAndTheWorkFolderGoes) {
     EXPECT_EQ(readFile(dir_ + "/figure.copy"), "{\\unitlength 0.1in%\n}%\n");
     const std::string dvipdfmxArgs = readFile(dir_ + "/dvipdfmx.args");
     EXPECT_TRUE(dvipdfmxArgs.starts_with("-f\nptex-haranoaji.map\n-f\nuptex-haranoaji.map\n-o\n" +
-                                         (dir_ + "/cache/kreslit/export-").toStdString()))
+                                         (cache_ + "/kreslit/export-").toStdString()))
         << dvipdfmxArgs;
     EXPECT_NE(dvipdfmxArgs.find("/_kresl001-2.pdf\n"), std::string::npos);
     EXPECT_NE(dvipdfmxArgs.find("/_kresl001.dvi\n"), std::string::npos);
@@ -260,7 +264,8 @@ TEST_F(ChainTest, FailingProgramsLeaveTheDestinationAlone) {
         expected.replace("WORK", runner.workFolder());
         EXPECT_EQ(run.message.toStdString(), expected.toStdString()) << c.name;
         EXPECT_EQ(readFile(destination), "old contents") << c.name;
-        EXPECT_EQ(QDir(dir_).entryList({"*.pdf*", "*.eps*"}), QStringList{"kept.pdf"}) << c.name;
+        EXPECT_EQ(QDir(dir_).entryList({"*.pdf*", "*.eps*"}, QDir::Files), QStringList{"kept.pdf"})
+            << c.name;
         // The work folder stays for its log until the next run.
         EXPECT_TRUE(QFile::exists(runner.workFolder() + "/_kresl001.tex")) << c.name;
     }
