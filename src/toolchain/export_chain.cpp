@@ -71,6 +71,7 @@ TexExportRunner::Chain::Chain(Announce announce, Report report)
 
 TexExportRunner::Chain::~Chain() {
     cancel(true);
+    removeWorkFolder(folder_); // a failed run's log, an unsaved result
 }
 
 QString TexExportRunner::Chain::path(const char* name) const {

@@ -204,6 +204,17 @@ TEST_F(ChainTest, AResultWithoutDestinationWaitsForSaveResult) {
     ASSERT_TRUE(runner.saveResult(dir_ + "/saved.eps", message)) << message.toStdString();
     EXPECT_NE(readFile(dir_ + "/saved.eps").find("%%BoundingBox:      5"), std::string::npos);
     EXPECT_TRUE(leftFolders().isEmpty());
+
+    // A result never saved, or a failed run's log, goes with the runner.
+    for (const char* tex : {"echo dvi > _kresl001.dvi\n", "exit 1\n"}) {
+        texScript(tex);
+        {
+            TexExportRunner unsaved;
+            runUntilFinished(unsaved, request(ExportFormat::Eps, ""));
+            EXPECT_EQ(leftFolders().size(), 1) << tex;
+        }
+        EXPECT_TRUE(leftFolders().isEmpty()) << tex;
+    }
 }
 
 // Every failure ends with a clear message and writes nothing at the destination, which
