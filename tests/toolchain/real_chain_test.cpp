@@ -2,17 +2,25 @@
 // mode, encoding and size become PDF and EPS files that hold every string's characters,
 // with no TeX error, no dvipdfmx warning and nothing outside the EPS bounding box.
 #include "document/text_encoding.h"
+#include "toolchain/tex_export.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -292,6 +300,71 @@ TEST_F(RealChain, ATexErrorEndsWithTheStepAndTheErrorAndNoOutput) {
     EXPECT_EQ(std::count(exported.output.begin(), exported.output.end(), '\n'), 1)
         << exported.output;
     EXPECT_EQ(readFile(out), "old contents");
+}
+
+// The preview with the real compiler of the start settings (platex, Shift_JIS) and a
+// viewer that notes the file it was given.
+TEST_F(RealChain, ThePreviewTypesetsWithPlatexAndOpensTheViewer) {
+    int argc = 1;
+    char name[] = "real-chain";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const fs::path viewer = dir_ / "viewer";
+    const std::string viewed = (dir_ / "viewed").string();
+    writeFile(viewer, "#!/bin/sh\necho \"$1\" > '" + viewed + ".tmp'\nmv '" + viewed + ".tmp' '" +
+                          viewed + "'\n");
+    fs::permissions(viewer, fs::perms(0755));
+
+    TexPreviewRunner runner; // its work folder lives as long as it does
+    const auto preview = [&](const std::string& figure, bool useGraphicx) {
+        Settings settings;
+        settings.dviViewer = viewer.string();
+        settings.compileDelay = 600;
+        settings.useGraphicx = useGraphicx;
+        std::pair<ToolOutcome, QString> result{ToolOutcome::Failed, "never finished"};
+        QEventLoop loop;
+        QObject::connect(&runner, &TexPreviewRunner::finished,
+                         [&](ToolOutcome outcome, const QString& message) {
+                             result = {outcome, message};
+                             loop.quit();
+                         });
+        QTimer::singleShot(90000, &loop, &QEventLoop::quit);
+        runner.start({settings, figure});
+        loop.exec();
+        return std::make_tuple(result.first, result.second.toStdString(),
+                               runner.workFolder().toStdString());
+    };
+    // The writer's output of a box and a rotated Japanese string, both rotation forms.
+    const std::string figure =
+        "{\\unitlength 0.1in%\n"
+        "\\begin{picture}(4.0000,3.0000)(0.0000,-3.0000)%\n"
+        "\\special{pn 8}%\n\\special{pa 0 0}%\n\\special{pa 400 300}%\n"
+        "\\special{fp}%\n"
+        "\\put(1.0000,-1.0000){\\rotatebox{90.0000}{\\makebox(0,0)[lb]{日本語}}}%\n"
+        "\\put(2.0000,-1.0000){\\special{rt 0 0 4.7124}{\\makebox(0,0)[lb]{%\n"
+        "回転}}}%\n"
+        "\\end{picture}}%\n";
+    for (const bool useGraphicx : {true, false}) {
+        fs::remove(dir_ / "viewed");
+        std::string usable = figure;
+        if (!useGraphicx) { // no \rotatebox without graphicx
+            const size_t at = usable.find("\\rotatebox{90.0000}");
+            usable.replace(at, std::string("\\rotatebox{90.0000}").size(), "");
+        }
+        const auto [outcome, message, folder] = preview(usable, useGraphicx);
+        ASSERT_EQ(outcome, ToolOutcome::Succeeded) << message;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!fs::exists(dir_ / "viewed") && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(readFile(dir_ / "viewed"), folder + "/_kresl01.dvi\n");
+    }
+
+    // A TeX error: the log stays and its first error is shown.
+    const auto [outcome, message, folder] = preview("\\undefinedmacro\n", true);
+    EXPECT_EQ(outcome, ToolOutcome::Failed);
+    EXPECT_EQ(message,
+              "Illegal end of compiler. No dvi file.\n! Undefined control sequence. (1行目)");
+    EXPECT_TRUE(fs::exists(folder + "/_kresl01.log"));
 }
 
 } // namespace
