@@ -3,6 +3,7 @@
 #include "cli/command_arguments.h"
 #include "cli/convert_command.h"
 #include "cli/eval_command.h"
+#include "cli/export_command.h"
 #include "cli/render_command.h"
 
 #include <cstdio>
@@ -23,6 +24,7 @@ constexpr Command Commands[] = {
     {"eval", runEvalCommand, EvalUsage, EvalSummary},
     {"convert", runConvertCommand, ConvertUsage, ConvertSummary},
     {"render", runRenderCommand, RenderUsage, RenderSummary},
+    {"export", runExportCommand, ExportUsage, ExportSummary},
 };
 
 constexpr int UsageError = 2;
