@@ -7,11 +7,9 @@
 #include <QEventLoop>
 
 std::string figureTextForExport(const Figure& figure, const WriterContext& context) {
-    Settings settings = context.settings;
-    settings.utf8 = true;
-    settings.useGraphicx = true;
-    const WriterContext exportContext{settings, context.colors, context.offset, context.graphLines};
-    return documentText(figure, exportContext);
+    WriterContext copyContext = context;
+    copyContext.typesettingCopy = true;
+    return documentText(figure, copyContext);
 }
 
 QString toolStepName(ToolStep step, int language) {

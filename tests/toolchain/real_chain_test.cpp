@@ -257,9 +257,8 @@ TEST_F(RealChain, EveryDocumentBecomesPdfAndEps) {
         check(c);
 }
 
-// Needs the writer to write no colour command for "None" and to define every user colour
-// where strings can see it (the writer's fixes of the TeX output); enable after they merge.
-TEST_F(RealChain, DISABLED_NoneAndUserColoursOnStrings) {
+// "None" gets no colour command, and every user colour is defined where strings see it.
+TEST_F(RealChain, NoneAndUserColoursOnStrings) {
     const std::string everyKind = readFile(KRESLIT_DATA "/reader_every_kind.tex");
     const Case cases[] = {
         {"every kind, colour", everyKind, "[OutPut]\nCOLORFLG=1\n", {"Hello", "world"}},
