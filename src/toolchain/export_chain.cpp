@@ -39,18 +39,6 @@ std::optional<QByteArray> readAll(const QString& path) {
     return file.readAll();
 }
 
-bool writeAll(const QString& path, const std::string& bytes, QString& reason) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.flush()) {
-        reason = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 // The last line a program wrote that says something, to tell why it failed.
 QString lastOutputLine(const QByteArray& output) {
     const QList<QByteArray> lines = output.split('\n');
@@ -124,11 +112,11 @@ void TexExportRunner::Chain::writeFiles() {
     const std::string wrapper =
         wrapperDocument(request_.settings, WrapperPurpose::Export, compiler, FigureFile);
     QString reason;
-    if (!writeAll(path(FigureFile), request_.figureText, reason)) {
+    if (!writeWorkFile(path(FigureFile), request_.figureText, reason)) {
         fail(tool_messages::cannotWrite(path(FigureFile), reason, language()));
         return;
     }
-    if (!writeAll(path(WrapperFile), wrapper, reason)) {
+    if (!writeWorkFile(path(WrapperFile), wrapper, reason)) {
         fail(tool_messages::cannotWrite(WrapperFile, reason, language()));
         return;
     }
@@ -193,7 +181,7 @@ void TexExportRunner::Chain::widenBoundingBox() {
         return;
     }
     QString reason;
-    if (!writeAll(path(WidenedEpsFile), widened.text, reason)) {
+    if (!writeWorkFile(path(WidenedEpsFile), widened.text, reason)) {
         fail(tool_messages::cannotWrite(path(WidenedEpsFile), reason, language()));
         return;
     }

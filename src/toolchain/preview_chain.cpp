@@ -27,18 +27,6 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-bool writeAll(const QString& path, const std::string& bytes, QString& reason) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.flush()) {
-        reason = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 TexPreviewRunner::Chain::Chain(Announce announce, Report report)
@@ -101,13 +89,13 @@ void TexPreviewRunner::Chain::writeFiles() {
         return;
     }
     QString reason;
-    if (!writeAll(path(FigureFile), figure, reason)) {
+    if (!writeWorkFile(path(FigureFile), figure, reason)) {
         fail(tool_messages::cannotWrite(FigureFile, reason, language()));
         return;
     }
     const std::string wrapper =
         wrapperDocument(settings, WrapperPurpose::Preview, settings.texCompiler, FigureFile);
-    if (!writeAll(path(WrapperFile), wrapper, reason)) {
+    if (!writeWorkFile(path(WrapperFile), wrapper, reason)) {
         fail(tool_messages::cannotWrite(WrapperFile, reason, language()));
         return;
     }

@@ -1,6 +1,7 @@
 #include "toolchain/work_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 QString toolCacheFolder() {
@@ -20,4 +21,16 @@ QString createWorkFolder(const QString& prefix) {
 
 void removeWorkFolder(const QString& folder) {
     if (!folder.isEmpty()) QDir(folder).removeRecursively();
+}
+
+bool writeWorkFile(const QString& path, const std::string& bytes, QString& reason) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.flush()) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
 }

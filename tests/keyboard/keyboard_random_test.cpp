@@ -3,6 +3,7 @@
 #include "keyboard_fixture.h"
 
 #include "../dialog_controls.h"
+#include "../random_key_presses.h"
 #include "dialogs/function_input_dialog.h"
 #include "dialogs/string_input_dialog.h"
 
@@ -15,47 +16,11 @@
 namespace keyboard_test {
 namespace {
 
-struct Press {
-    uint16_t key;
-    Modifiers shift;
-};
+using random_keys::Press;
 
 TEST_F(KeyTest, RandomKeysKeepTheListsConsistent) {
     std::mt19937 random(20240613);
-    const std::vector<Press> presses = {
-        {Key::Left, 0},
-        {Key::Right, 0},
-        {Key::Up, 0},
-        {Key::Down, 0},
-        {Key::Right, Modifier::Shift},
-        {Key::Enter, 0},
-        {Key::Enter, 0},
-        {Key::Enter, Modifier::Shift},
-        {Key::Esc, 0},
-        {Key::Backspace, 0},
-        {Key::Space, 0},
-        {Key::Space, Modifier::Shift},
-        {Key::Space, Modifier::Ctrl},
-        {Key::Home, 0},
-        {Key::Insert, 0},
-        {Key::Delete, 0},
-        {'B', 0},
-        {'C', 0},
-        {'E', 0},
-        {'D', 0},
-        {'F', 0},
-        {'L', 0},
-        {'V', 0},
-        {'P', 0},
-        {'S', 0},
-        {'M', 0},
-        {'R', 0},
-        {'Z', 0},
-        {'F', Modifier::Ctrl},
-        {'T', Modifier::Ctrl},
-        {'W', Modifier::Ctrl},
-        {'P', Modifier::Ctrl},
-    };
+    const std::vector<Press>& presses = random_keys::Presses;
     form->setModalRunner([&](QDialog& d) {
         const bool ok = random() % 3 != 0;
         if (auto* s = dynamic_cast<TextDialog*>(&d)) {
