@@ -11,13 +11,6 @@
 
 namespace {
 
-ShapeSet set(std::initializer_list<int> numbers) {
-    ShapeSet s;
-    for (int n : numbers)
-        s.insert(n);
-    return s;
-}
-
 class DrawTest : public testing::Test {
   protected:
     void key(uint16_t k, Modifiers shift = 0) {

@@ -11,13 +11,6 @@
 
 namespace {
 
-ShapeSet set(std::initializer_list<int> numbers) {
-    ShapeSet s;
-    for (int n : numbers)
-        s.insert(n);
-    return s;
-}
-
 class SelectTest : public testing::Test {
   protected:
     // Lines whose first x, divided by 100, is their number at the start.

@@ -8,8 +8,17 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
+
+// A set of shape numbers.
+inline ShapeSet set(std::initializer_list<int> numbers) {
+    ShapeSet s;
+    for (int n : numbers)
+        s.insert(n);
+    return s;
+}
 
 struct FakeView : EditorView {
     Point imagePixels() const override { return {1000, 1000}; }
