@@ -4,6 +4,7 @@
 #include "document/unencodable_characters.h"
 #include "document/write_graph.h"
 #include "document/writer.h"
+#include "mixed_figure.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,38 +14,11 @@ TextMeasure fixedMeasure() {
     return [](const std::string& s) { return TextSize{static_cast<int>(s.size()) * 6, 12}; };
 }
 
-void fillMixed(Figure& figure, int n) {
-    static const ShapeKind kinds[] = {ShapeKind::Line,    ShapeKind::Rectangle, ShapeKind::Circle,
-                                      ShapeKind::Ellipse, ShapeKind::Arrow,     ShapeKind::Text,
-                                      ShapeKind::Spline,  ShapeKind::Polygon,   ShapeKind::Dot,
-                                      ShapeKind::Polyline};
-    figure.extents = {10, fixedMeasure()};
-    for (int i = 0; i < n; ++i) {
-        Shape s;
-        s.kind = kinds[i % 10];
-        s.foreColorName = "Black";
-        s.backColorName = "White";
-        s.penWidth = static_cast<PenWidth>(i % 4);
-        s.penType = static_cast<uint8_t>(i % 3); // solid, dashed, dotted
-        s.paint = static_cast<uint8_t>(i % 4);
-        const int x = (i * 37) % 20000, y = (i * 91) % 20000;
-        s.pointCount = 4;
-        s.points[0] = {x, y};
-        s.points[1] = {x + 400, y + 200};
-        s.points[2] = s.kind == ShapeKind::Text ? Point{2, 0} : Point{x + 100, y + 300};
-        s.points[3] = s.kind == ShapeKind::Text ? Point{0, 0} : Point{x, y + 150};
-        for (int k = 4; k < PointsPerShape; ++k)
-            s.points[k] = s.points[s.kind == ShapeKind::Polygon ? 0 : 3];
-        if (s.kind == ShapeKind::Text) s.text = "label " + std::to_string(i);
-        figure.insertCopy(figure.shapeCount + 1, s);
-    }
-}
-
 void BM_WriteDocument(benchmark::State& state) {
     Settings settings;
     TexColorTable colors;
     Figure figure;
-    fillMixed(figure, static_cast<int>(state.range(0)));
+    fillMixed(figure, static_cast<int>(state.range(0)), {20000, 20000});
     size_t bytes = 0;
     for (auto _ : state) {
         const std::string text = documentText(figure, {settings, colors});
@@ -60,7 +34,7 @@ void BM_ReadDocument(benchmark::State& state) {
     Settings settings;
     TexColorTable colors;
     Figure source;
-    fillMixed(source, static_cast<int>(state.range(0)));
+    fillMixed(source, static_cast<int>(state.range(0)), {20000, 20000});
     const std::string text = documentText(source, {settings, colors});
     for (auto _ : state) {
         Figure figure;
@@ -136,7 +110,7 @@ void BM_ShiftJisSave(benchmark::State& state) {
     Settings settings;
     TexColorTable colors;
     Figure figure;
-    fillMixed(figure, static_cast<int>(state.range(0)));
+    fillMixed(figure, static_cast<int>(state.range(0)), {20000, 20000});
     for (int i = 1; i <= figure.shapeCount; ++i)
         if (figure.shapeAt(i)->kind == ShapeKind::Text)
             figure.shapeAt(i)->text = "図形の説明 " + std::to_string(i) + " ～ 番号①";

@@ -2,6 +2,7 @@
 // 1,000 mixed shapes: the export's copy of the figure, the chain with programs that do
 // nothing (starting, waiting, checking, widening, copying) and the real chain.
 #include "document/write_graph.h"
+#include "mixed_figure.h"
 #include "toolchain/tex_export.h"
 
 #include <QCoreApplication>
@@ -18,41 +19,12 @@ namespace {
 
 constexpr int Shapes = 1000;
 
-void fillMixed(Figure& figure, int n) {
-    static const ShapeKind kinds[] = {ShapeKind::Line,    ShapeKind::Rectangle, ShapeKind::Circle,
-                                      ShapeKind::Ellipse, ShapeKind::Arrow,     ShapeKind::Text,
-                                      ShapeKind::Spline,  ShapeKind::Polygon,   ShapeKind::Dot,
-                                      ShapeKind::Polyline};
-    figure.extents = {10, [](const std::string& s) {
-                          return TextSize{static_cast<int>(s.size()) * 6, 12};
-                      }};
-    for (int i = 0; i < n; ++i) {
-        Shape s;
-        s.kind = kinds[i % 10];
-        s.foreColorName = "Black";
-        s.backColorName = "White";
-        s.penWidth = static_cast<PenWidth>(i % 4);
-        s.penType = static_cast<uint8_t>(i % 3);
-        s.paint = static_cast<uint8_t>(i % 4);
-        const int x = (i * 37) % 8000, y = (i * 91) % 10000;
-        s.pointCount = 4;
-        s.points[0] = {x, y};
-        s.points[1] = {x + 400, y + 200};
-        s.points[2] = s.kind == ShapeKind::Text ? Point{2, 0} : Point{x + 100, y + 300};
-        s.points[3] = s.kind == ShapeKind::Text ? Point{0, 0} : Point{x, y + 150};
-        for (int k = 4; k < PointsPerShape; ++k)
-            s.points[k] = s.points[s.kind == ShapeKind::Polygon ? 0 : 3];
-        if (s.kind == ShapeKind::Text) s.text = "label " + std::to_string(i);
-        figure.insertCopy(figure.shapeCount + 1, s);
-    }
-}
-
 std::string exportText() {
     static const std::string text = [] {
         Settings settings;
         TexColorTable colors;
         Figure figure;
-        fillMixed(figure, Shapes);
+        fillMixed(figure, Shapes, {8000, 10000}); // fits a page
         return figureTextForExport(figure, documentWriterContext(settings, colors));
     }();
     return text;
@@ -62,7 +34,7 @@ void BM_ExportFigureText(benchmark::State& state) {
     Settings settings;
     TexColorTable colors;
     Figure figure;
-    fillMixed(figure, Shapes);
+    fillMixed(figure, Shapes, {8000, 10000}); // fits a page
     for (auto _ : state) {
         const std::string text =
             figureTextForExport(figure, documentWriterContext(settings, colors));
