@@ -20,7 +20,8 @@ struct Settings : DrawingSettings {
     std::string fontSize = "10pt";
     int compileDelay = 100;
     std::string dviToPdfProgram = "dvipdfmx";
-    std::string dviToPdfArguments = "  -f ptex-haranoaji.map -o \"#OUTPUTFILE#\" \"#INPUTFILE#\"";
+    std::string dviToPdfArguments =
+        "  -f ptex-haranoaji.map -f uptex-haranoaji.map -o \"#OUTPUTFILE#\" \"#INPUTFILE#\"";
     std::string ghostscript = "gs";
     std::string pdfToEpsArguments = " -q -r20480 -dNOPAUSE -dBATCH -dSAFER -sDEVICE=eps2write "
                                     "-sOutputFile=\"#OUTPUTFILE#\" -c save pop -f \"#INPUTFILE#\"";

@@ -71,6 +71,7 @@ TexExportRunner::Chain::Chain(Announce announce, Report report)
 
 TexExportRunner::Chain::~Chain() {
     cancel(true);
+    removeWorkFolder(folder_); // a failed run's log, an unsaved result
 }
 
 QString TexExportRunner::Chain::path(const char* name) const {
@@ -86,12 +87,14 @@ void TexExportRunner::Chain::start(const TexExportRequest& request) {
     transcript_.clear();
     request_ = request;
     running_ = true;
-    QTimer::singleShot(0, this, [this] {
-        if (running_) writeFiles();
+    const int generation = ++generation_;
+    QTimer::singleShot(0, this, [this, generation] {
+        if (running_ && generation == generation_) writeFiles();
     });
 }
 
 void TexExportRunner::Chain::cancel(bool quietly) {
+    ++generation_;
     if (!running_) return;
     running_ = false;
     process_.stop();

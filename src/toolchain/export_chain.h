@@ -56,6 +56,7 @@ class TexExportRunner::Chain : public QObject {
     QString result_;
     QString transcript_;
     bool running_ = false;
+    int generation_ = 0; // tells a start queued before a cancel from the one after it
     // The program that runs now.
     ToolStep step_ = ToolStep::WriteFiles;
     QString program_;

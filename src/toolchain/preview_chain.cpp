@@ -63,12 +63,14 @@ void TexPreviewRunner::Chain::start(const TexPreviewRequest& request) {
     folder_.clear();
     request_ = request;
     running_ = true;
-    QTimer::singleShot(0, this, [this] {
-        if (running_) writeFiles();
+    const int generation = ++generation_;
+    QTimer::singleShot(0, this, [this, generation] {
+        if (running_ && generation == generation_) writeFiles();
     });
 }
 
 void TexPreviewRunner::Chain::cancel(bool quietly) {
+    ++generation_;
     if (!running_) return;
     running_ = false;
     process_.stop();

@@ -36,4 +36,5 @@ class TexPreviewRunner::Chain : public QObject {
     ToolProcess process_;
     QString folder_;
     bool running_ = false;
+    int generation_ = 0; // tells a start queued before a cancel from the one after it
 };

@@ -54,13 +54,6 @@ std::vector<std::string> texArguments(const std::string& compiler, bool utf8,
     return arguments;
 }
 
-std::string dviToPdfPaper(const std::string& paperType) {
-    static constexpr std::string_view Papers[] = {"a4", "a5", "b4", "b5", "letter"};
-    for (std::string_view paper : Papers)
-        if (paperType == std::string(paper) + "paper") return std::string(paper);
-    return {};
-}
-
 std::vector<std::string> pdfCropArguments(const std::array<int, 4>& box, const std::string& input,
                                           const std::string& output) {
     // An empty figure has an empty box; Ghostscript needs a page of at least a point.

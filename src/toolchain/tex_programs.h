@@ -21,10 +21,6 @@ std::string documentClass(const std::string& compiler, int language);
 std::vector<std::string> texArguments(const std::string& compiler, bool utf8,
                                       const std::string& workFolder, const std::string& file);
 
-// The paper name dvipdfmx takes for PAPERTYPE: "a4paper" -> "a4" and so on; empty for
-// any other value.
-std::string dviToPdfPaper(const std::string& paperType);
-
 // Ghostscript's arguments that copy the PDF input to output with its page cut to box
 // (left, bottom, right, top in points). The page's fonts and text stay as dvipdfmx wrote
 // them, which a round trip through EPS would turn into outlines.

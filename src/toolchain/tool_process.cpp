@@ -47,11 +47,12 @@ void ToolProcess::start(const QString& program, const QStringList& arguments, co
                         int timeoutMs) {
     output_.clear();
     running_ = true;
+    const int generation = ++generation_;
     process_.setWorkingDirectory(folder);
     // Started from the event loop, so that a program that cannot start reports after the
     // caller has returned.
-    QTimer::singleShot(0, this, [this, program, arguments, timeoutMs] {
-        if (!running_) return;
+    QTimer::singleShot(0, this, [this, generation, program, arguments, timeoutMs] {
+        if (!running_ || generation != generation_) return;
         timer_.start(timeoutMs);
         process_.start(program, arguments);
         // Nothing reads the terminal: a program that asks gets end of file at once.
@@ -60,6 +61,7 @@ void ToolProcess::start(const QString& program, const QStringList& arguments, co
 }
 
 void ToolProcess::stop() {
+    ++generation_;
     if (!running_) return;
     running_ = false;
     timer_.stop();

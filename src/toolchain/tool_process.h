@@ -37,4 +37,5 @@ class ToolProcess : public QObject {
     QTimer timer_;
     QByteArray output_;
     bool running_ = false;
+    int generation_ = 0; // tells a start queued before a stop from the one after it
 };

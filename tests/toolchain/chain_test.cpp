@@ -35,8 +35,11 @@ class ChainTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(home_.isValid());
         dir_ = home_.path();
-        QDir().mkpath(dir_ + "/cache");
-        qputenv("XDG_CACHE_HOME", (dir_ + "/cache").toUtf8());
+        // ".eps" and ".pdf" in the folder names change nothing: the chain names its files
+        // itself instead of rewriting extensions in whole paths.
+        cache_ = dir_ + "/cache.eps.pdf";
+        QDir().mkpath(cache_);
+        qputenv("XDG_CACHE_HOME", cache_.toUtf8());
         // A TeX that writes its log and DVI beside the wrapper, as the real one does.
         texScript("printf '%s\\n' \"$@\" > '" + dir_ +
                   "/tex.args'\n"
@@ -87,11 +90,12 @@ class ChainTest : public ::testing::Test {
 
     // The folders the runs left in the cache.
     QStringList leftFolders() const {
-        return QDir(dir_ + "/cache/kreslit").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return QDir(cache_ + "/kreslit").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
     QTemporaryDir home_;
     QString dir_;
+    QString cache_;
     Settings settings_;
 };
 
@@ -172,8 +176,8 @@ TEST_F(ChainTest, EpsAndPdfReachTheirDestinationsAndTheWorkFolderGoes) {
     EXPECT_NE(texArgs.find("\n_kresl001.tex\n"), std::string::npos) << texArgs;
     EXPECT_EQ(readFile(dir_ + "/figure.copy"), "{\\unitlength 0.1in%\n}%\n");
     const std::string dvipdfmxArgs = readFile(dir_ + "/dvipdfmx.args");
-    EXPECT_TRUE(dvipdfmxArgs.starts_with("-f\nptex-haranoaji.map\n-o\n" +
-                                         (dir_ + "/cache/kreslit/export-").toStdString()))
+    EXPECT_TRUE(dvipdfmxArgs.starts_with("-f\nptex-haranoaji.map\n-f\nuptex-haranoaji.map\n-o\n" +
+                                         (cache_ + "/kreslit/export-").toStdString()))
         << dvipdfmxArgs;
     EXPECT_NE(dvipdfmxArgs.find("/_kresl001-2.pdf\n"), std::string::npos);
     EXPECT_NE(dvipdfmxArgs.find("/_kresl001.dvi\n"), std::string::npos);
@@ -200,6 +204,17 @@ TEST_F(ChainTest, AResultWithoutDestinationWaitsForSaveResult) {
     ASSERT_TRUE(runner.saveResult(dir_ + "/saved.eps", message)) << message.toStdString();
     EXPECT_NE(readFile(dir_ + "/saved.eps").find("%%BoundingBox:      5"), std::string::npos);
     EXPECT_TRUE(leftFolders().isEmpty());
+
+    // A result never saved, or a failed run's log, goes with the runner.
+    for (const char* tex : {"echo dvi > _kresl001.dvi\n", "exit 1\n"}) {
+        texScript(tex);
+        {
+            TexExportRunner unsaved;
+            runUntilFinished(unsaved, request(ExportFormat::Eps, ""));
+            EXPECT_EQ(leftFolders().size(), 1) << tex;
+        }
+        EXPECT_TRUE(leftFolders().isEmpty()) << tex;
+    }
 }
 
 // Every failure ends with a clear message and writes nothing at the destination, which
@@ -260,7 +275,8 @@ TEST_F(ChainTest, FailingProgramsLeaveTheDestinationAlone) {
         expected.replace("WORK", runner.workFolder());
         EXPECT_EQ(run.message.toStdString(), expected.toStdString()) << c.name;
         EXPECT_EQ(readFile(destination), "old contents") << c.name;
-        EXPECT_EQ(QDir(dir_).entryList({"*.pdf*", "*.eps*"}), QStringList{"kept.pdf"}) << c.name;
+        EXPECT_EQ(QDir(dir_).entryList({"*.pdf*", "*.eps*"}, QDir::Files), QStringList{"kept.pdf"})
+            << c.name;
         // The work folder stays for its log until the next run.
         EXPECT_TRUE(QFile::exists(runner.workFolder() + "/_kresl001.tex")) << c.name;
     }
@@ -317,6 +333,27 @@ TEST_F(ChainTest, CancelKillsTheRunningProgramAndRemovesTheWorkFolder) {
     texScript("echo dvi > _kresl001.dvi\n");
     EXPECT_EQ(runUntilFinished(runner, request(ExportFormat::Pdf, destination)).outcome,
               ToolOutcome::Succeeded);
+}
+
+TEST_F(ChainTest, ACancelAndANewStartInOneBreathRunOneChain) {
+    texScript("echo run >> '" + dir_ + "/tex.runs'\necho dvi > _kresl001.dvi\n");
+    TexExportRunner runner;
+    std::vector<ToolOutcome> outcomes;
+    QObject::connect(&runner, &TexExportRunner::finished,
+                     [&](ToolOutcome outcome, const QString&) { outcomes.push_back(outcome); });
+    runner.start(request(ExportFormat::Pdf, dir_ + "/first.pdf"));
+    runner.cancel();
+    const Finished run = runUntilFinished(runner, request(ExportFormat::Pdf, dir_ + "/second.pdf"));
+    EXPECT_EQ(run.outcome, ToolOutcome::Succeeded) << run.message.toStdString();
+    QElapsedTimer clock; // time for a second chain to show itself
+    clock.start();
+    while (clock.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(outcomes, (std::vector<ToolOutcome>{ToolOutcome::Cancelled, ToolOutcome::Succeeded}));
+    EXPECT_EQ(readFile(dir_ + "/tex.runs"), "run\n");
+    EXPECT_FALSE(QFile::exists(dir_ + "/first.pdf"));
+    EXPECT_TRUE(QFile::exists(dir_ + "/second.pdf"));
+    EXPECT_TRUE(leftFolders().isEmpty());
 }
 
 TEST_F(ChainTest, ARunnerDestroyedWhileRunningLeavesNothing) {

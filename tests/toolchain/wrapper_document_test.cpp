@@ -169,13 +169,7 @@ TEST(TexPrograms, TheExportTypesetsWithUpLatexAndTeXNeverWaitsForInput) {
                                         "-output-directory=/w", "f.tex"}));
 }
 
-TEST(TexPrograms, PaperNamesAndTheCropOfThePdfPage) {
-    const std::pair<const char*, const char*> papers[] = {
-        {"a4paper", "a4"},         {"a5paper", "a5"}, {"b4paper", "b4"}, {"b5paper", "b5"},
-        {"letterpaper", "letter"}, {"a4", ""},        {"A4paper", ""},   {"", ""}};
-    for (const auto& [paperType, paper] : papers)
-        EXPECT_EQ(dviToPdfPaper(paperType), paper) << paperType;
-
+TEST(TexPrograms, TheCropOfThePdfPage) {
     EXPECT_EQ(
         pdfCropArguments({71, 84, 317, 159}, "/w/in.pdf", "/w/100%/out.pdf"),
         (std::vector<std::string>{"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=pdfwrite",
