@@ -61,7 +61,7 @@ void DrawingWindow::closeEvent(QCloseEvent* event) {
 void DrawingWindow::formDestroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    endToolRuns();
+    cancelToolRun();
     shared_.closeFlags.windowDestroyed = true;
     enableTools(false);
     frame_.drawingWindowDestroyed(*this);

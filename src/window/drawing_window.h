@@ -278,8 +278,6 @@ class DrawingWindow : public QWidget {
                         const QString& message);
     // Where the save dialog of a result opens when DEFPDFPATH names no folder.
     std::string exportFallbackFolder(const std::string& documentPath) const;
-    // The window goes: a run is cancelled, the preview's files removed.
-    void endToolRuns();
     void showToolProgress();
     void showToolStep(const QString& name);
     void hideToolProgress();

@@ -30,13 +30,6 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// A runner that has ended goes with its work folder: the result was copied or refused,
-// the failure's log was read into the message.
-void dropRunner(QObject* runner, const QString& workFolder) {
-    if (!workFolder.isEmpty()) QDir(workFolder).removeRecursively();
-    runner->deleteLater();
-}
-
 } // namespace
 
 bool DrawingWindow::toolRunning() const {
@@ -107,8 +100,9 @@ void DrawingWindow::exportFinished(TexExportRunner* runner, ExportFormat format,
                 prompter_.inform(error.toStdString(), MessageKind::Error);
         }
     }
+    // The runner takes its work folder with it.
     exportRunner_ = nullptr;
-    dropRunner(runner, runner->workFolder());
+    runner->deleteLater();
 }
 
 std::string DrawingWindow::exportFallbackFolder(const std::string& documentPath) const {
@@ -145,13 +139,6 @@ void DrawingWindow::cancelToolRun() {
     if (exportRunner_ && exportRunner_->isRunning()) exportRunner_->cancel();
     if (previewRunner_ && previewRunner_->isRunning()) previewRunner_->cancel();
     hideToolProgress();
-}
-
-void DrawingWindow::endToolRuns() {
-    cancelToolRun();
-    // The viewer's DVI file goes with the window that typeset it.
-    if (previewRunner_ && !previewRunner_->workFolder().isEmpty())
-        QDir(previewRunner_->workFolder()).removeRecursively();
 }
 
 void DrawingWindow::showToolProgress() {
