@@ -4,7 +4,6 @@
 #include "window/drawing_window.h"
 
 #include "dialogs/tool_progress_dialog.h"
-#include "document/document_error.h"
 #include "document/write_graph.h"
 #include "document/writer.h"
 #include "toolchain/tex_export.h"
