@@ -167,6 +167,24 @@ TEST_F(TexOutput, AnUntitledWindowIsExportedUnsavedAndItsDialogOpensInDefpdfpath
     }
 }
 
+TEST_F(TexOutput, AFigureSavedDuringItsExportIsStillExportedAsUntitled) {
+    startWithFakeTools();
+    fakeProgram("platex", "sleep 0.5\necho dvi > _kresl001.dvi\n");
+    std::filesystem::create_directories(path("docs"));
+    frame->shared().settings.initialDir = path("docs");
+    frame->newDocument();
+    DrawingWindow& w = *frame->activeDrawingWindow();
+    addShape(w, {0, 0}, {400, 0});
+    prompter.answers = {Answer::Yes};
+    trigger(*frame, Command::ExportEps);
+    prompter.files = {path("named.tex")};
+    ASSERT_TRUE(w.saveAs());
+    prompter.shown.clear();
+    ASSERT_TRUE(waitUntilDone(w));
+    ASSERT_EQ(prompter.count(Shown::SaveDialog), 1);
+    EXPECT_EQ(prompter.shown[0].request.fileName, path("docs") + "/_kresl000.eps");
+}
+
 TEST_F(TexOutput, CancelKillsTheRunningProgramAndLeavesNothing) {
     startWithFakeTools();
     fakeProgram("platex", "echo $$ > '" + path("tex.pid") + "'\nexec sleep 60\n");
