@@ -25,6 +25,9 @@ class Prompter {
     virtual Answer askYesNoCancel(const std::string& text) = 0;
     // Buttons Yes and No; closing the box is No.
     virtual Answer askYesNo(const std::string& text) = 0;
+    // Buttons OK and Cancel under a title of the caller's; closing the box is Cancel.
+    // True for OK.
+    virtual bool askOkCancel(const std::string& text, const std::string& title) = 0;
     // One OK button.
     virtual void inform(const std::string& text, MessageKind kind = MessageKind::Information) = 0;
     // The chosen path, or nothing when the dialog was cancelled.

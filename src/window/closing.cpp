@@ -21,6 +21,9 @@ void DrawingWindow::endInputInProgress() {
 
 bool DrawingWindow::formClose() {
     CloseFlags& flags = shared_.closeFlags;
+    // A running export or preview ends first, so that its end cannot ask anything while
+    // the window is asked to close.
+    cancelToolRun();
     endInputInProgress();
     if (!editor_.modified) {
         flags.windowClosing = true;
@@ -58,6 +61,7 @@ void DrawingWindow::closeEvent(QCloseEvent* event) {
 void DrawingWindow::formDestroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    cancelToolRun();
     shared_.closeFlags.windowDestroyed = true;
     enableTools(false);
     frame_.drawingWindowDestroyed(*this);

@@ -29,6 +29,11 @@
 #include <vector>
 
 class ImageView;
+class TexExportRunner;
+class TexPreviewRunner;
+class ToolProgressDialog;
+enum class ExportFormat;
+enum class ToolOutcome;
 class QAction;
 class QComboBox;
 class QDialog;
@@ -118,6 +123,18 @@ class DrawingWindow : public QWidget {
 
     // ---- Commands of the frame's menus and tool buttons (window_commands.cpp)
     void runCommand(Command command);
+
+    // ---- EPS and PDF export, TeX preview (tex_tool_commands.cpp)
+    // The figure through the TeX tool chain into an EPS or PDF file the user names at the end.
+    void exportPicture(ExportFormat format);
+    // The figure typeset and shown in the DVI viewer.
+    void showTexPreview();
+    // An export or preview of this window runs (or its result waits for its file name).
+    bool toolRunning() const;
+    // The progress window of the run, nullptr when none runs.
+    ToolProgressDialog* toolProgress() const { return toolProgress_; }
+    // Ends a running export or preview at once: its program is killed, nothing is left.
+    void cancelToolRun();
 
     // ---- Cursor and status line (cursor_status.cpp)
     void toggleCursor(int mode);
@@ -252,6 +269,19 @@ class DrawingWindow : public QWidget {
     FileDialogRequest openRequest() const;
     FileDialogRequest saveRequest() const;
 
+    // tex_tool_commands.cpp
+    // The figure as the writer puts it for the tool chain; nothing (after a message) when
+    // it cannot be written.
+    std::optional<std::string> figureTextFor(bool forExport);
+    void exportFinished(TexExportRunner* runner, ExportFormat format,
+                        const std::string& documentPath, ToolOutcome outcome,
+                        const QString& message);
+    // Where the save dialog of a result opens when DEFPDFPATH names no folder.
+    std::string exportFallbackFolder(const std::string& documentPath) const;
+    void showToolProgress();
+    void showToolStep(const QString& name);
+    void hideToolProgress();
+
     // keyboard*.cpp
     // The draft as a rubber band (the editor's preview).
     void previewToggle();
@@ -282,4 +312,8 @@ class DrawingWindow : public QWidget {
     ModalRunner modalRunner_;
     std::map<std::pair<Menu, CommandTarget>, QAction*> popupItems_;
     bool destroyed_ = false;
+    // The export under way; the preview's runner lives as long as the window, for the viewer.
+    TexExportRunner* exportRunner_ = nullptr;
+    TexPreviewRunner* previewRunner_ = nullptr;
+    ToolProgressDialog* toolProgress_ = nullptr;
 };

@@ -29,6 +29,10 @@ template <class Form> class GuardedPrompter : public Prompter {
         KeySuspendGuard<Form> keys(form_);
         return inner_.askYesNo(text);
     }
+    bool askOkCancel(const std::string& text, const std::string& title) override {
+        KeySuspendGuard<Form> keys(form_);
+        return inner_.askOkCancel(text, title);
+    }
     void inform(const std::string& text, MessageKind kind = MessageKind::Information) override {
         KeySuspendGuard<Form> keys(form_);
         inner_.inform(text, kind);

@@ -51,6 +51,13 @@ Answer QtPrompter::askYesNo(const std::string& text) {
     return a == Answer::Yes ? Answer::Yes : Answer::No;
 }
 
+bool QtPrompter::askOkCancel(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Question, qs(title), qs(text),
+                    QMessageBox::Ok | QMessageBox::Cancel, parent_);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
 void QtPrompter::inform(const std::string& text, MessageKind kind) {
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
                     PrompterTitle, qs(text), QMessageBox::Ok, parent_);

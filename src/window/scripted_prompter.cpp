@@ -23,27 +23,32 @@ std::optional<std::string> ScriptedPrompter::nextFile() {
 }
 
 Answer ScriptedPrompter::askYesNoCancel(const std::string& text) {
-    record({Shown::YesNoCancel, text, MessageKind::Information, {}});
+    record({Shown::YesNoCancel, text, MessageKind::Information, {}, PrompterTitle});
     return nextAnswer(Answer::Cancel);
 }
 
 Answer ScriptedPrompter::askYesNo(const std::string& text) {
-    record({Shown::YesNo, text, MessageKind::Information, {}});
+    record({Shown::YesNo, text, MessageKind::Information, {}, PrompterTitle});
     const Answer a = nextAnswer(Answer::No);
     return a == Answer::Yes ? Answer::Yes : Answer::No;
 }
 
+bool ScriptedPrompter::askOkCancel(const std::string& text, const std::string& title) {
+    record({Shown::OkCancel, text, MessageKind::Information, {}, title});
+    return nextAnswer(Answer::Cancel) == Answer::Yes;
+}
+
 void ScriptedPrompter::inform(const std::string& text, MessageKind kind) {
-    record({Shown::Message, text, kind, {}});
+    record({Shown::Message, text, kind, {}, PrompterTitle});
 }
 
 std::optional<std::string> ScriptedPrompter::chooseFileToOpen(const FileDialogRequest& request) {
-    record({Shown::OpenDialog, {}, MessageKind::Information, request});
+    record({Shown::OpenDialog, {}, MessageKind::Information, request, PrompterTitle});
     return nextFile();
 }
 
 std::optional<std::string> ScriptedPrompter::chooseFileToSave(const FileDialogRequest& request) {
-    record({Shown::SaveDialog, {}, MessageKind::Information, request});
+    record({Shown::SaveDialog, {}, MessageKind::Information, request, PrompterTitle});
     return nextFile();
 }
 

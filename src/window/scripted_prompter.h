@@ -11,12 +11,14 @@
 class ScriptedPrompter : public Prompter {
   public:
     struct Shown {
-        enum Kind { YesNoCancel, YesNo, Message, OpenDialog, SaveDialog } kind;
+        enum Kind { YesNoCancel, YesNo, Message, OpenDialog, SaveDialog, OkCancel } kind;
         std::string text; // question or message
         MessageKind messageKind = MessageKind::Information;
         FileDialogRequest request; // of a file dialog
+        std::string title;         // of an OK/Cancel box; the others have PrompterTitle
     };
 
+    // Yes answers OK in an OK/Cancel box, anything else Cancel.
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> files; // nothing = the dialog is cancelled
     std::vector<Shown> shown;
@@ -25,6 +27,7 @@ class ScriptedPrompter : public Prompter {
 
     Answer askYesNoCancel(const std::string& text) override;
     Answer askYesNo(const std::string& text) override;
+    bool askOkCancel(const std::string& text, const std::string& title) override;
     void inform(const std::string& text, MessageKind kind) override;
     std::optional<std::string> chooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<std::string> chooseFileToSave(const FileDialogRequest& request) override;

@@ -2,6 +2,8 @@
 // window's popups all end here with a command ID.
 #include "window/drawing_window.h"
 
+#include "toolchain/tex_export.h"
+
 namespace {
 
 struct ToolCommand {
@@ -31,6 +33,12 @@ void DrawingWindow::runCommand(Command command) {
         if (t.command == command) return armTool(t.kind);
     const DrawingSettings& s = shared_.settings;
     switch (command) {
+    case Command::ExportEps:
+        return exportPicture(ExportFormat::Eps);
+    case Command::ExportPdf:
+        return exportPicture(ExportFormat::Pdf);
+    case Command::TexPreview:
+        return showTexPreview();
     case Command::DeleteLast:
         return deleteLastShape();
     case Command::SelectEdit:
