@@ -237,9 +237,8 @@ void writeAll(IniFile& ini, const Settings& s, const TexColorTable& colors, bool
     ini.writeString(TexEpsSection, "PDFTOPSLINE", s.pdfToEpsArguments);
     ini.writeString(TexEpsSection, "PSTOPDFLINE", s.epsToPdfArguments);
     ini.writeInteger(TexEpsSection, "BBMERGE", s.boundingBoxMargin);
-    // The folder the last EPS or PDF went to, so that the next session's dialog opens there;
-    // a file that never had one stays without the key.
-    if (!s.exportFolder.empty()) ini.writeString(TexEpsSection, "DEFPDFPATH", s.exportFolder);
+    // DEFPDFPATH is read only: the export's folder follows the dialog for this session, and a
+    // folder set in the file by hand stays as it was.
 
     ini.writeString(GeneralSection, "Help1", LanguageHelp);
     ini.writeInteger(GeneralSection, "Language", s.language);

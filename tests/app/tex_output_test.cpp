@@ -116,10 +116,10 @@ TEST_F(TexOutput, ATitledWindowIsSavedFirstAndTheResultGoesWhereTheUserSays) {
     EXPECT_EQ(occurrences(readFile(path("figure.copy")), "\\special{fp}"), 2);
     EXPECT_TRUE(leftWorkFolders().empty());
 
-    // DEFPDFPATH follows the chosen folder, and the settings keep it across sessions.
+    // DEFPDFPATH follows the chosen folder for the session; the settings file only gives it.
     EXPECT_EQ(frame->shared().settings.exportFolder, path("out"));
     frame->close();
-    EXPECT_NE(readFile(settingsFile).find("DEFPDFPATH=" + path("out") + "\n"), std::string::npos)
+    EXPECT_EQ(readFile(settingsFile).find("DEFPDFPATH"), std::string::npos)
         << readFile(settingsFile);
 }
 
