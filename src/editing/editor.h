@@ -12,6 +12,24 @@
 #include "editing/shape_backup.h"
 #include "model/figure.h"
 
+#include <optional>
+
+// The corner of the selection area a ratio dialog's centre starts from.
+enum class RatioCorner { UpperLeft, LowerRight };
+
+// The shapes the ratio dialog works on: the selection, or every shape when nothing was
+// selected.
+struct RatioTargets {
+    ShapeSet shapes;
+    bool selected = true;
+};
+
+// A point in displayed coordinates.
+struct DisplayedPoint {
+    double x = 0;
+    double y = 0;
+};
+
 class Editor {
   public:
     Editor(EditorView& view, EditorFrame& frame) : view_(view), frame_(frame) {}
@@ -121,6 +139,26 @@ class Editor {
     // The cursor to the grid point nearest it, the pointer following; the popup is gone.
     void cursorToGrid();
 
+    // The ratio dialog and the mirrors (editor_ratio.cpp). Opening the dialog: its shapes are
+    // the selection, or every shape when nothing is selected (which stays so); they are backed
+    // up and the selection area spans them. The centre it starts from is that area's corner;
+    // nothing when there is no shape, a transform runs or the backup cannot be made.
+    std::optional<Point> prepareRatioDialog(RatioCorner corner);
+    // OK (keep) or PreView: the dialog's shapes scaled from their originals about center by
+    // the factors. OK frees the backup; the figure is modified unless both factors are 1.
+    void applyRatios(double xRatio, double yRatio, Point center, bool keep);
+    // Cancel: the dialog's shapes become their originals again.
+    void cancelRatios();
+    // The selection (or the whole figure) reflected in place about the edge of its area.
+    void mirrorRight();
+    void mirrorLeft();
+    void mirrorUp();
+    void mirrorDown();
+    // Displayed coordinates, as the status line and the ratio dialog show them: units from the
+    // picture's origin over ten (pixels at magnification 1), and back (to the nearest unit).
+    DisplayedPoint displayedPoint(Point p) const;
+    Point pointFromDisplayed(DisplayedPoint d) const;
+
     // The figure and the state the window's code still shares (the window's names).
     Figure figure;
     ShapeBackup backup;
@@ -177,6 +215,10 @@ class Editor {
     void enterShape();
     void previewToggle();
     void applyTransformPreview();
+    // The ratio dialog's path without the dialog: the factors applied about a corner.
+    void mirror(RatioCorner corner, double xRatio, double yRatio);
+    // The selection area over the ratio dialog's shapes.
+    void spanRatioTargets();
     // After a change of order: the list is modified and the selection shown anew.
     void reordered();
 
@@ -186,4 +228,5 @@ class Editor {
     bool xUnitIsPi_ = false;
     bool yUnitIsPi_ = false;
     EditorMode mode_ = EditorMode::Drawing;
+    RatioTargets ratioTargets_;
 };
