@@ -84,6 +84,8 @@ void Editor::cancelRatios() {
 }
 
 void Editor::mirror(RatioCorner corner, double xRatio, double yRatio) {
+    // Chosen from a popup, the popup's use of the mouse ends here.
+    popupOpen = false;
     if (const std::optional<Point> center = prepareRatioDialog(corner))
         applyRatios(xRatio, yRatio, *center, true);
 }

@@ -37,6 +37,7 @@ enum class ToolOutcome;
 class QAction;
 class QComboBox;
 class QDialog;
+class RatioDialog;
 class FunctionDialog;
 class TextDialog;
 class QMdiSubWindow;
@@ -200,6 +201,10 @@ class DrawingWindow : public QWidget {
     void reEditSelection();
     void startMove();
     void startCopy();
+    // The ratio dialog ("拡大縮小２") on the selection, or on every shape when none is
+    // selected (ratio_commands.cpp).
+    void showRatioDialog();
+    RatioDialog& ratioDialog();
     void pressEsc();
     void eraseMovePreview();
     bool backupAlive() const { return editor_.backup.alive(); }
@@ -291,6 +296,7 @@ class DrawingWindow : public QWidget {
     // Children of the window, which owns them.
     TextDialog* textDialog_ = nullptr;
     FunctionDialog* functionDialog_ = nullptr;
+    RatioDialog* ratioDialog_ = nullptr;
     // modalRunner_ when set, else the dialog's own event loop.
     int runDialog(QDialog& dialog);
 

@@ -55,6 +55,16 @@ void DrawingWindow::runCommand(Command command) {
         return startCopy();
     case Command::ReEdit:
         return reEditSelection();
+    case Command::ZoomByRatio:
+        return showRatioDialog();
+    case Command::MirrorRight:
+        return editor_.mirrorRight();
+    case Command::MirrorLeft:
+        return editor_.mirrorLeft();
+    case Command::MirrorUp:
+        return editor_.mirrorUp();
+    case Command::MirrorDown:
+        return editor_.mirrorDown();
     case Command::Raise:
         return editor_.raiseSelection();
     case Command::Lower:
@@ -89,7 +99,7 @@ void DrawingWindow::runCommand(Command command) {
     case Command::AngleMarkSmall:
         return armAngleMark(s.markSizeSmall);
     default:
-        // Clipboard, zoom, mirror, rotation, arrow heads, segments, packs and crossing
+        // Clipboard, zoom, rotation, arrow heads, segments, packs and crossing
         // points come with their own work; the frame runs its own commands.
         return;
     }

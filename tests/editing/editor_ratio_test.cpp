@@ -90,7 +90,9 @@ TEST_F(RatioTest, EachMirrorReflectsTheSelectionAboutItsEdge) {
             e.figure.current = 1;
             e.figure.recomputeExtents(0);
             e.figure.updateSelectionArea();
+            e.popupOpen = true; // chosen from the selection's popup
             (e.*c.mirror)();
+            EXPECT_FALSE(e.popupOpen);
             EXPECT_EQ(e.figure.shapeAt(1)->points[0], c.first);
             EXPECT_EQ(e.figure.shapeAt(1)->points[1], c.second);
             EXPECT_EQ(e.figure.shapeAt(2)->points[0], (Point{5000, 5000})); // not selected
