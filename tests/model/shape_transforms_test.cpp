@@ -279,6 +279,21 @@ TEST_F(TransformTest, ScalingReachesEveryPackMemberAndOnlyTheSet) {
     EXPECT_EQ(fig.shapeAt(other)->points[1], (Point{10, 10}));
 }
 
+TEST_F(TransformTest, FactorsAndAnglesThatAreNoNumbersChangeNothing) {
+    const Shape box = makeShape(ShapeKind::Rectangle, {{100, 100}, {300, 200}});
+    const int n = add(box);
+    const double nan = std::nan(""), inf = INFINITY;
+    const double factors[][2] = {{nan, 1}, {1, nan}, {inf, inf}, {2, -inf}};
+    for (const auto& f : factors)
+        scale(n, {0, 0}, f[0], f[1]);
+    rotate(n, {0, 0}, nan);
+    rotate(n, {0, 0}, -inf);
+    const Shape& s = *fig.shapeAt(n);
+    EXPECT_EQ(s.kind, ShapeKind::Rectangle);
+    EXPECT_EQ(s.points[0], box.points[0]);
+    EXPECT_EQ(s.points[1], box.points[1]);
+}
+
 // ---- rotation ----
 
 TEST_F(TransformTest, ARotatedRectangleBecomesAFivePointPolygon) {
