@@ -234,6 +234,34 @@ TEST_F(RatioTest, WithNothingSelectedEveryShapeIsScaledAndNoneSelected) {
     EXPECT_TRUE(editor.figure.selection.empty());
 }
 
+TEST_F(RatioTest, AShapeUnderReEditIsPutBackAndScaled) {
+    start({line({1000, 1000}, {2000, 1500}), line({3000, 3000}, {4000, 4000})}, {1});
+    editor.keySelect('E', 0);
+    ASSERT_EQ(editor.figure.reEdited, 1);
+    ASSERT_EQ(editor.mode(), EditorMode::Drawing);
+    const std::optional<Point> corner = editor.prepareRatioDialog(RatioCorner::UpperLeft);
+    ASSERT_EQ(corner, (Point{1000, 1000}));
+    EXPECT_EQ(editor.figure.reEdited, 0);
+    EXPECT_EQ(editor.figure.selection, set({1}));
+    editor.applyRatios(2, 2, *corner, true);
+    EXPECT_EQ(shape(1).kind, ShapeKind::Line);
+    EXPECT_EQ(shape(1).points[1], (Point{3000, 2000}));
+    EXPECT_EQ(shape(2).points[0], (Point{3000, 3000}));
+    EXPECT_EQ(editor.figure.draft.pointCount, 0);
+}
+
+TEST_F(RatioTest, AShapeBeingDrawnKeepsItsRubberBand) {
+    start({line({1000, 1000}, {2000, 1500})}, {});
+    editor.figure.draft = line({5000, 5000}, {5100, 5100});
+    editor.figure.draft.pointCount = 1;
+    const Point corner = *editor.prepareRatioDialog(RatioCorner::UpperLeft);
+    editor.applyRatios(2, 2, corner, false); // the redraw took the band away ...
+    EXPECT_EQ(view.draftToggles, 1);         // ... and it is drawn again
+    editor.cancelRatios();
+    EXPECT_EQ(view.draftToggles, 2);
+    EXPECT_EQ(editor.figure.draft.points[0], (Point{5000, 5000}));
+}
+
 TEST_F(RatioTest, NoDialogWhileATransformRunsOrWithoutShapes) {
     EXPECT_EQ(editor.prepareRatioDialog(RatioCorner::UpperLeft), std::nullopt);
     start({line({1000, 1000}, {2000, 1500})}, {1});
