@@ -55,6 +55,21 @@ void DrawingWindow::runCommand(Command command) {
         return startCopy();
     case Command::ReEdit:
         return reEditSelection();
+    case Command::Zoom:
+        editor_.startZoom();
+        return;
+    case Command::RotateUpperLeft:
+        editor_.startRotation(RotationCorner::UpperLeft);
+        return;
+    case Command::RotateLowerLeft:
+        editor_.startRotation(RotationCorner::LowerLeft);
+        return;
+    case Command::RotateLowerRight:
+        editor_.startRotation(RotationCorner::LowerRight);
+        return;
+    case Command::RotateUpperRight:
+        editor_.startRotation(RotationCorner::UpperRight);
+        return;
     case Command::Raise:
         return editor_.raiseSelection();
     case Command::Lower:
@@ -89,7 +104,7 @@ void DrawingWindow::runCommand(Command command) {
     case Command::AngleMarkSmall:
         return armAngleMark(s.markSizeSmall);
     default:
-        // Clipboard, zoom, mirror, rotation, arrow heads, segments, packs and crossing
+        // Clipboard, ratios, mirrors, arrow heads, segments, packs and crossing
         // points come with their own work; the frame runs its own commands.
         return;
     }
