@@ -71,28 +71,37 @@ Shape polylineRecord(const Shape& member, const Shape& packHead) {
     return s;
 }
 
-// The path as one new entry: pieces chained behind the first. insertCopy takes over the
-// chain behind the record; when it fails the chain stays ours to free.
-void appendPath(Figure& figure, const PointList& path, const Shape& record) {
+// The path as a chain of pieces behind one another, each starting where the one before
+// ended. Returns the head; *tail becomes the last piece.
+Shape* pathChain(const PointList& path, const Shape& record, Shape** tail) {
     const int n = static_cast<int>(path.size()); // two or more
-    Shape head = record;
-    Shape* tail = nullptr;
+    Shape* head = nullptr;
+    Shape* last = nullptr;
     for (int start = 0; start < n - 1;) {
         const int length = std::min(ConvertedPieceLimit, n - start);
-        Shape piece = record;
-        piece.pointCount = length;
-        std::copy(path.begin() + start, path.begin() + start + length, piece.points.begin());
-        std::fill(piece.points.begin() + length, piece.points.end(), piece.points[length - 1]);
-        if (tail == nullptr) {
+        auto* piece = new Shape(record);
+        piece->next = nullptr;
+        piece->pointCount = length;
+        std::copy(path.begin() + start, path.begin() + start + length, piece->points.begin());
+        std::fill(piece->points.begin() + length, piece->points.end(), piece->points[length - 1]);
+        if (last == nullptr)
             head = piece;
-            tail = &head;
-        } else {
-            tail->next = new Shape(piece);
-            tail = tail->next;
-        }
+        else
+            last->next = piece;
+        last = piece;
         start += length - 1;
     }
-    if (!figure.insertCopy(figure.shapeCount + 1, head)) disposeChain(head.next);
+    *tail = last;
+    return head;
+}
+
+// The path as one new entry. insertCopy takes over the chain behind the head record;
+// when it fails the chain stays ours to free.
+void appendPath(Figure& figure, const PointList& path, const Shape& record) {
+    Shape* tail = nullptr;
+    OwnedChain chain(pathChain(path, record, &tail));
+    const bool stored = figure.insertCopy(figure.shapeCount + 1, *chain);
+    if (stored) chain->next = nullptr; // the list's entry owns the pieces behind the head now
 }
 
 } // namespace
@@ -140,4 +149,23 @@ bool appendConvertedPolylines(Figure& figure, int n, const GraphPaths& graphPath
     // Each new entry has its extents from insertCopy; the pack's head grows to cover them.
     figure.packShapes(added);
     return true;
+}
+
+OwnedChain convertedPolylineChain(const Shape& shape, const Shape& colourSource,
+                                  const GraphPaths& graphPaths, const ExtentsContext& context) {
+    OwnedChain chain;
+    if (shape.pointCount < 1) return chain;
+    const Shape record = polylineRecord(shape, colourSource);
+    Shape* tail = nullptr;
+    for (const PointList& path : polylinePaths(shape, graphPaths)) {
+        Shape* pathTail = nullptr;
+        Shape* pieces = pathChain(path, record, &pathTail);
+        if (tail == nullptr)
+            chain.reset(pieces);
+        else
+            tail->next = pieces;
+        tail = pathTail;
+    }
+    chainExtents(chain.get(), context);
+    return chain;
 }
