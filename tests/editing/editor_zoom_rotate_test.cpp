@@ -107,12 +107,14 @@ TEST_F(ZoomRotateTest, RotationAboutEachCornerStartsLevelWithTheCentreAtNoTurn) 
         // rectangle stays a rectangle.
         press(c.handle.x > c.center.x ? Key::Right : Key::Left);
         EXPECT_EQ(editor.transform.rotationAngle, 0);
+        EXPECT_TRUE(view.previewShown && view.frameShown && view.cursorShown);
         EXPECT_EQ(shape(1).kind, ShapeKind::Rectangle);
         // A step up turns counterclockwise about a left corner, clockwise about a right one.
         press(Key::Up);
         const double a = editor.transform.rotationAngle;
         EXPECT_TRUE(c.offset == 0 ? a > 0 && a < pi / 2 : a > 3 * pi / 2 && a < 2 * pi) << a;
         EXPECT_EQ(shape(1).kind, ShapeKind::Polygon);
+        EXPECT_TRUE(view.previewShown && view.frameShown && view.cursorShown);
         press(Key::Esc);
         EXPECT_EQ(editor.mode(), EditorMode::Select);
         EXPECT_FALSE(editor.backup.alive());

@@ -1,6 +1,6 @@
 // The zoom and rotation of a drawing window started from its menus, popup and keys: the
-// status line shows the factors or the turn, and the exclusive-or marks of every step
-// (cross-hair, frame, move-colour preview) leave the picture as it was after Esc.
+// status line shows the factors or the turn, one cross-hair follows the handle, and Esc
+// gives back the picture as it was.
 #include "keyboard_fixture.h"
 
 #include "window/msg_table.h"
@@ -19,7 +19,21 @@ std::string text(QLabel* label) {
     return label->text().toStdString();
 }
 
-TEST_F(KeyTest, ZoomAndRotationShowTheirStatusAndEscLeavesThePictureAsItWas) {
+// How many pixel rows the cross-hair's dotted horizontal line runs through.
+int crossHairRowCount(DrawingWindow& form, ScreenColor cursorColor) {
+    const QImage& image = form.image().image();
+    const QRgb colour = qRgb(cursorColor & 0xFF, (cursorColor >> 8) & 0xFF, cursorColor >> 16);
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int n = 0;
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == colour;
+        rows += n > image.width() / 4;
+    }
+    return rows;
+}
+
+TEST_F(KeyTest, ZoomAndRotationFromMenusPopupAndKeysShowTheirStatusAndOneCrossHair) {
     add(ShapeKind::Rectangle, {{1000, 1000}, {3000, 2000}});
     add(ShapeKind::Line, {{4000, 1000}, {4000, 3000}});
     fig().recomputeExtents(0);
@@ -60,9 +74,12 @@ TEST_F(KeyTest, ZoomAndRotationShowTheirStatusAndEscLeavesThePictureAsItWas) {
         ASSERT_EQ(form->mode(), c.mode);
         EXPECT_EQ(text(frame->controls().messageLabel), c.message);
         EXPECT_EQ(text(frame->controls().offsetsLabel), c.offsets);
+        const ScreenColor cursor = frame->shared().settings.cursorColor;
+        EXPECT_EQ(crossHairRowCount(*form, cursor), 1);
         key(Key::Right);
         key(Key::Up);
         key(Key::Up);
+        EXPECT_EQ(crossHairRowCount(*form, cursor), 1);
         if (c.mode == EditorMode::Zoom) {
             // The keys keep the aspect: 2200 across and 600 up from the corner's 2000 by
             // 1000 gives 1.10 both ways.
