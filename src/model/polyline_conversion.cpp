@@ -72,23 +72,24 @@ Shape polylineRecord(const Shape& member, const Shape& packHead) {
 }
 
 // The path as a chain of pieces behind one another, each starting where the one before
-// ended. Returns the head; *tail becomes the last piece.
-Shape* pathChain(const PointList& path, const Shape& record, Shape** tail) {
+// ended. *tail becomes the last piece.
+OwnedChain pathChain(const PointList& path, const Shape& record, Shape** tail) {
     const int n = static_cast<int>(path.size()); // two or more
-    Shape* head = nullptr;
+    OwnedChain head;
     Shape* last = nullptr;
     for (int start = 0; start < n - 1;) {
         const int length = std::min(ConvertedPieceLimit, n - start);
-        auto* piece = new Shape(record);
+        auto piece = std::make_unique<Shape>(record);
         piece->next = nullptr;
         piece->pointCount = length;
         std::copy(path.begin() + start, path.begin() + start + length, piece->points.begin());
         std::fill(piece->points.begin() + length, piece->points.end(), piece->points[length - 1]);
+        Shape* added = piece.release();
         if (last == nullptr)
-            head = piece;
+            head.reset(added);
         else
-            last->next = piece;
-        last = piece;
+            last->next = added;
+        last = added;
         start += length - 1;
     }
     *tail = last;
@@ -99,7 +100,7 @@ Shape* pathChain(const PointList& path, const Shape& record, Shape** tail) {
 // when it fails the chain stays ours to free.
 void appendPath(Figure& figure, const PointList& path, const Shape& record) {
     Shape* tail = nullptr;
-    OwnedChain chain(pathChain(path, record, &tail));
+    OwnedChain chain = pathChain(path, record, &tail);
     const bool stored = figure.insertCopy(figure.shapeCount + 1, *chain);
     if (stored) chain->next = nullptr; // the list's entry owns the pieces behind the head now
 }
@@ -159,11 +160,11 @@ OwnedChain convertedPolylineChain(const Shape& shape, const Shape& colourSource,
     Shape* tail = nullptr;
     for (const PointList& path : polylinePaths(shape, graphPaths)) {
         Shape* pathTail = nullptr;
-        Shape* pieces = pathChain(path, record, &pathTail);
+        OwnedChain pieces = pathChain(path, record, &pathTail);
         if (tail == nullptr)
-            chain.reset(pieces);
+            chain = std::move(pieces);
         else
-            tail->next = pieces;
+            tail->next = pieces.release();
         tail = pathTail;
     }
     chainExtents(chain.get(), context);

@@ -226,6 +226,7 @@ void ellipseToSpline(Shape& s) {
 }
 
 void scaleShapes(Figure& figure, const ShapeSet& set, Point center, double rx, double ry) {
+    if (!std::isfinite(rx) || !std::isfinite(ry)) return; // no factor: nothing to scale by
     const bool uneven = std::fabs(rx) != std::fabs(ry);
     for (int i = 1; i <= std::min(figure.shapeCount, ShapeSet::Limit); ++i) {
         if (!set.contains(i)) continue;
@@ -237,6 +238,7 @@ void scaleShapes(Figure& figure, const ShapeSet& set, Point center, double rx, d
 
 void rotateShapes(Figure& figure, const ShapeSet& set, Point center, double angle,
                   const GraphPaths& graphPaths) {
+    if (!std::isfinite(angle)) return;
     for (int i = 1; i <= std::min(figure.shapeCount, ShapeSet::Limit); ++i) {
         if (!set.contains(i)) continue;
         Shape* head = figure.shapeAt(i);

@@ -13,7 +13,7 @@
 // swaps its start and end, a mirrored string its alignment; a function graph's frame is
 // put in order again. Extents of the changed entries are recomputed. The shapes are
 // taken as they are: a step that must start from the originals restores them first
-// (ShapeBackup::restore).
+// (ShapeBackup::restore). A factor that is not a finite number changes nothing.
 void scaleShapes(Figure& figure, const ShapeSet& set, Point center, double rx, double ry);
 
 // Turns every entry of set and every member of its chain about center by angle
@@ -22,7 +22,7 @@ void scaleShapes(Figure& figure, const ShapeSet& set, Point center, double rx, d
 // (graphPolylinePaths of graphs/graph_paths.h, bound to WINDVIPRO, in the editor; it
 // stays a function when there are none), a rectangle into a 5-point polygon, an ellipse
 // into a spline. Extents of the changed entries are recomputed. As scaleShapes, the
-// shapes are taken as they are.
+// shapes are taken as they are. An angle that is not a finite number changes nothing.
 void rotateShapes(Figure& figure, const ShapeSet& set, Point center, double angle,
                   const GraphPaths& graphPaths);
 
