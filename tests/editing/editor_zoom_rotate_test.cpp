@@ -217,6 +217,42 @@ TEST_F(ZoomRotateTest, ZoomFactorsFollowTheHandleWithShiftKeepingTheAspect) {
     EXPECT_FALSE(editor.backup.alive());
 }
 
+TEST_F(ZoomRotateTest, TheMouseSteersAStepAndAClickKeepsIt) {
+    // Started from the popup (still open as far as the picture knows): the keys last moved
+    // the cursor, so moves do nothing and the first click hands the cursor to the mouse;
+    // then moves steer and a click keeps the result, as Enter does.
+    add(rectangle({1000, 1000}, {2000, 2000}));
+    selectAll();
+    for (bool zoom : {true, false}) {
+        SCOPED_TRACE(zoom ? "zoom" : "rotation");
+        editor.popupOpen = true;
+        ASSERT_TRUE(zoom ? editor.startZoom() : editor.startRotation(RotationCorner::UpperLeft));
+        editor.keyboardMode = true;
+        editor.mouseMode = false;
+        const Point handle = editor.cursorPoint;
+        editor.pointerMove(0, {300, 300});
+        EXPECT_EQ(editor.cursorPoint, handle);
+        EXPECT_TRUE(editor.pointerPress(MouseButton::Left, Modifier::LeftButton, {300, 300}));
+        EXPECT_FALSE(editor.popupOpen);
+        ASSERT_TRUE(transformRuns(editor.mode()));
+        EXPECT_TRUE(editor.mouseMode);
+        editor.pointerMove(0, {300, 300}); // (3000, 3000)
+        EXPECT_EQ(editor.cursorPoint, (Point{3000, 3000}));
+        editor.pointerPress(MouseButton::Left, Modifier::LeftButton, {300, 300});
+        EXPECT_EQ(editor.mode(), EditorMode::Select);
+        EXPECT_FALSE(editor.backup.alive());
+        EXPECT_TRUE(editor.modified);
+        editor.modified = false;
+    }
+    // Doubled about (1000,1000), then turned about the same corner until the upper edge
+    // points at (3000,3000), 45 degrees clockwise on screen: the far corner comes straight
+    // below the centre.
+    const Shape& turned = shape(1);
+    ASSERT_EQ(turned.kind, ShapeKind::Polygon);
+    EXPECT_EQ(turned.points[0], (Point{1000, 1000}));
+    EXPECT_EQ(turned.points[2], (Point{1000, 3828}));
+}
+
 TEST_F(ZoomRotateTest, SingleLineZoomsAlongItselfFromItsStart) {
     // The line's own box has no width: its height alone gives both factors.
     add(withPoints(ShapeKind::Line, {{1000, 1000}, {1000, 2000}}));
