@@ -106,6 +106,10 @@ bool Editor::singleSelection() const {
     return figure.selection.size() == 1 && figure.selection.contains(figure.current);
 }
 
+bool Editor::someShapeSelected() const {
+    return someSelected(figure.selection);
+}
+
 void Editor::cursorToReferencePoint(const Shape& shape) {
     if (singleSelection())
         cursorPoint = shape.kind == ShapeKind::Text ? shape.points[1] : shape.points[0];
@@ -187,14 +191,12 @@ void Editor::moveStep(bool preview) {
 }
 
 void Editor::applyTransformPreview() {
-    if (movesShapes(mode_)) {
+    if (movesShapes(mode_))
         moveStep(true);
-        return;
-    }
-    // The zoom and rotation steps come with their commands; until then the preview is only
-    // the cursor and the frame, put back as they were.
-    view_.toggleCursor(0);
-    view_.toggleSelectionFrame();
+    else if (mode_ == EditorMode::Rotate)
+        rotateStep();
+    else
+        zoomStep(true); // the keys always keep the aspect
 }
 
 void Editor::keyTransform(uint16_t key, Modifiers shift) {
@@ -493,7 +495,9 @@ void Editor::keySelect(uint16_t key, Modifiers shift) {
         break;
     case 'R':
     case 'Z':
-        // Rotation and zoom previews are commands of their own, not yet in this editor.
+        view_.toggleSelectionFrame();
+        if (!(key == 'Z' ? startZoom() : startRotation(RotationCorner::LowerLeft)))
+            view_.toggleSelectionFrame(); // nothing started: the selection as it was
         return;
     default:
         break;

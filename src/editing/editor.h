@@ -11,6 +11,7 @@
 #include "editing/pointer.h"
 #include "editing/shape_backup.h"
 #include "model/figure.h"
+#include "model/polyline_conversion.h"
 
 #include <optional>
 
@@ -47,6 +48,8 @@ class Editor {
     void cursorToReferencePoint(const Shape& shape);
     // The selection is exactly the current shape.
     bool singleSelection() const;
+    // Some shape is selected (shape numbers start at 1).
+    bool someShapeSelected() const;
 
     // A selection command or a click: the shapes become the selection (or join it), the
     // select state entered first when needed; an empty set leaves the selection as Esc does.
@@ -107,6 +110,20 @@ class Editor {
     // The selection follows the cursor by its move since the last step; mode 1 of the
     // cross-hair when the step comes from the preview.
     void moveStep(bool preview);
+    // The interactive zoom (Z, the Zoom command): the selected shapes are scaled about the
+    // upper-left corner of their area (a single line or arrow about its start) as the cursor
+    // drags the far corner. False, and nothing changes, outside the select state, with nothing
+    // selected, with a box of no width and no height, or when the backup cannot be made.
+    bool startZoom();
+    // One zoom step from the originals to the cursor; keepAspect scales both ways alike (the
+    // keys always do, the mouse with Shift).
+    void zoomStep(bool keepAspect);
+    // The interactive rotation about a corner of the selection area (a single arrow's box
+    // is its two ends); the handle starts level with the centre, so the turn starts at 0.
+    // False, and nothing changes, as for startZoom.
+    bool startRotation(RotationCorner corner);
+    // One rotation step from the originals: the turn is the handle's direction.
+    void rotateStep();
     // An arrow key's step; false when the move would leave the picture (the cursor stays).
     // The transform state's bounds are those of the image, the others those of the picture.
     bool cursorStep(uint16_t key, Modifiers shift, bool transformBounds);
@@ -165,6 +182,9 @@ class Editor {
     // What the transform and hatching commands keep between uses.
     TransformParameters transform;
     HatchParameters hatching;
+    // What a function graph becomes when it is turned: its polylines (the window binds the
+    // output driver setting); without it a graph stays as it is.
+    GraphPaths graphPaths;
     // A double click was seen.
     bool doubleClicked = false;
     Point cursorPoint{400, 400};

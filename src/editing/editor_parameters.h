@@ -6,9 +6,15 @@
 
 #include <cstdint>
 
+// The corner of the selection area a rotation turns about (the popup's and menu's order).
+enum class RotationCorner { UpperLeft, LowerLeft, LowerRight, UpperRight };
+
 // The turn of a rotation, the ratios and centre of a zoom and the size of the zoom's box.
 struct TransformParameters {
     double rotationAngle = 0;
+    // Added to the handle's direction so that where the handle starts means no turn: pi when
+    // the handle starts left of the centre.
+    double rotationOffset = 0;
     double zoomRatioX = 1;
     double zoomRatioY = 1;
     Point zoomCenter;

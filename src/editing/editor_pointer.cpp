@@ -92,8 +92,13 @@ void Editor::pointerMove(Modifiers shift, Point pixel) {
         view_.toggleSelectionFrame();
         view_.eraseMovePreview();
         pointerToCursor(shift, pixel);
-        // Zoom and rotation steps come with the transforms; until then only a move follows.
-        if (movesShapes(mode_)) moveStep(true);
+        if (movesShapes(mode_))
+            moveStep(true);
+        else if (mode_ == EditorMode::Rotate)
+            rotateStep();
+        else
+            zoomStep(withShift(shift)); // Shift keeps the aspect
+
         return;
     }
     if (cs.kind != ShapeKind::None) {

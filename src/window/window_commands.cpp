@@ -65,6 +65,21 @@ void DrawingWindow::runCommand(Command command) {
         return editor_.mirrorUp();
     case Command::MirrorDown:
         return editor_.mirrorDown();
+    case Command::Zoom:
+        editor_.startZoom();
+        return;
+    case Command::RotateUpperLeft:
+        editor_.startRotation(RotationCorner::UpperLeft);
+        return;
+    case Command::RotateLowerLeft:
+        editor_.startRotation(RotationCorner::LowerLeft);
+        return;
+    case Command::RotateLowerRight:
+        editor_.startRotation(RotationCorner::LowerRight);
+        return;
+    case Command::RotateUpperRight:
+        editor_.startRotation(RotationCorner::UpperRight);
+        return;
     case Command::Raise:
         return editor_.raiseSelection();
     case Command::Lower:
@@ -99,7 +114,7 @@ void DrawingWindow::runCommand(Command command) {
     case Command::AngleMarkSmall:
         return armAngleMark(s.markSizeSmall);
     default:
-        // Clipboard, zoom, rotation, arrow heads, segments, packs and crossing
+        // Clipboard, arrow heads, segments, packs and crossing
         // points come with their own work; the frame runs its own commands.
         return;
     }

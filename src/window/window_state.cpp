@@ -2,6 +2,7 @@
 // the renderer's view of the window.
 #include "window/drawing_window.h"
 
+#include "graphs/graph_paths.h"
 #include "render/text_metrics.h"
 #include "window/color_swatch.h"
 #include "window/image_view.h"
@@ -80,6 +81,10 @@ void DrawingWindow::resetState() {
     editor_.imageWidth = editor_.imageHeight = StartImageSize;
     editor_.cursorPoint = {400, 400};
     editor_.figure.extents = {editor_.unitsPerPixel, canvasTextMeasure(editor_.unitsPerPixel)};
+    // A turned graph becomes the polylines the output driver setting draws, as it is then.
+    editor_.graphPaths = [this](const Shape& shape) {
+        return graphPolylinePaths(shape, shared_.settings.winDviPro);
+    };
     resetShapeBeingDrawn();
 
     controls_.setText(controls_.angleLabel, "");

@@ -223,8 +223,11 @@ TEST_F(SelectTest, KeysOfTheSelectState) {
     EXPECT_EQ(frame.shown.width, PenWidth::Thin); // Up selects, showing the attributes
 
     frame.message = {-1, -1};
-    editor.keySelect('R', 0); // rotation is not in this editor: nothing, not even the line
+    editor.keySelect('R', 0); // a rotation starts; the select line waits for its end
+    EXPECT_EQ(editor.mode(), EditorMode::Rotate);
     EXPECT_EQ(frame.message, (Point{-1, -1}));
+    editor.keyTransform(Key::Esc, 0);
+    ASSERT_EQ(editor.mode(), EditorMode::Select);
 
     editor.keySelect('M', 0);
     EXPECT_EQ(editor.mode(), EditorMode::Move);
