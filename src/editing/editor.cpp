@@ -79,6 +79,14 @@ void Editor::initShape(Shape& shape) {
     if (figure.selection.empty()) frame_.attributesBackToDrawing();
 }
 
+void Editor::showTransformStart() {
+    view_.movePointerTo(cursorPoint);
+    view_.redrawFigure();
+    view_.toggleMovePreview();
+    view_.toggleSelectionFrame();
+    view_.toggleCursor(0);
+}
+
 void Editor::changeMode(ModeEvent event) {
     mode_ = nextMode(mode_, event);
 }

@@ -235,6 +235,9 @@ class Editor {
     void enterShape();
     void previewToggle();
     void applyTransformPreview();
+    // A zoom or rotation begins: the pointer at the handle, the selection in the move
+    // colour with its frame, the cross-hair on.
+    void showTransformStart();
     // The ratio dialog's path without the dialog: the factors applied about a corner.
     void mirror(RatioCorner corner, double xRatio, double yRatio);
     // The selection area over the ratio dialog's shapes.

@@ -50,11 +50,7 @@ bool Editor::startRotation(RotationCorner corner) {
         break;
     }
 
-    view_.movePointerTo(cursorPoint);
-    view_.redrawFigure();
-    view_.toggleMovePreview();
-    view_.toggleSelectionFrame();
-    view_.toggleCursor(0);
+    showTransformStart();
     return true;
 }
 

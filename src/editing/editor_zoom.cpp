@@ -40,11 +40,7 @@ bool Editor::startZoom() {
     transform.zoomRatioX = transform.zoomRatioY = 1;
     cursorPoint = handle;
 
-    view_.movePointerTo(cursorPoint);
-    view_.redrawFigure();
-    view_.toggleMovePreview();
-    view_.toggleSelectionFrame();
-    view_.toggleCursor(0);
+    showTransformStart();
     return true;
 }
 

@@ -29,28 +29,8 @@ press() {
 press b Right Right Right Down Down Return   # box (400,400)-(1000,800)
 press l Right Return Down Return Right Shift+Return # line: two segments
 sleep 0.5
-press ctrl+s
-
-# The save dialog: its file name field has the focus.
-dialog=""
-for _ in $(seq 100); do
-    dialog=$(xdotool search --onlyvisible --name '^(Save|Save As|保存|名前を付けて保存).*' 2>/dev/null | head -n 1) || true
-    [[ -n $dialog ]] && break
-    sleep 0.1
-done
-[[ -n $dialog ]] || fail "no save dialog appeared at Ctrl+S"
-xdotool windowfocus --sync "$dialog"
-sleep 0.3
 document=$work/keys.tex
-press ctrl+a
-xdotool type --delay 10 "$document"
-press Return
-
-for _ in $(seq 100); do
-    [[ -s $document ]] && break
-    sleep 0.1
-done
-[[ -s $document ]] || fail "the document was not written"
+save_untitled_as "$document"
 
 # The writer may end lines with CR LF.
 tr -d '\r' <"$document" >"$work/lines.tex"

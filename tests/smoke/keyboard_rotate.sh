@@ -38,27 +38,8 @@ sleep 0.3
 [[ -n ${KRESLIT_SCREENSHOT:-} ]] && import -window root "$KRESLIT_SCREENSHOT"
 press Return Escape # keep the turn, leave select mode
 sleep 0.5
-press ctrl+s
-
-dialog=""
-for _ in $(seq 100); do
-    dialog=$(xdotool search --onlyvisible --name '^(Save|Save As|保存|名前を付けて保存).*' 2>/dev/null | head -n 1) || true
-    [[ -n $dialog ]] && break
-    sleep 0.1
-done
-[[ -n $dialog ]] || fail "no save dialog appeared at Ctrl+S"
-xdotool windowfocus --sync "$dialog"
-sleep 0.3
 document=$work/turned.tex
-press ctrl+a
-xdotool type --delay 10 "$document"
-press Return
-
-for _ in $(seq 100); do
-    [[ -s $document ]] && break
-    sleep 0.1
-done
-[[ -s $document ]] || fail "the document was not written"
+save_untitled_as "$document"
 
 tr -d '\r' <"$document" >"$work/lines.tex"
 grep -q '^% BOX ' "$work/lines.tex" && fail "the box was saved unturned: $(cat "$document")"

@@ -70,3 +70,26 @@ quit_kreslit() {
     wait "$kreslit_pid" || fail "$what: kreslit exited with status $?"
     kreslit_pid=""
 }
+
+# Ctrl+S in an untitled window, the save dialog's file name field filled with PATH and
+# confirmed; fails unless the document is written within 10 s.
+save_untitled_as() {
+    local document=$1 dialog=""
+    xdotool key --delay 30 ctrl+s
+    for _ in $(seq 100); do
+        dialog=$(xdotool search --onlyvisible --name '^(Save|Save As|保存|名前を付けて保存).*' 2>/dev/null | head -n 1) || true
+        [[ -n $dialog ]] && break
+        sleep 0.1
+    done
+    [[ -n $dialog ]] || fail "no save dialog appeared at Ctrl+S"
+    xdotool windowfocus --sync "$dialog"
+    sleep 0.3
+    xdotool key --delay 30 ctrl+a
+    xdotool type --delay 10 "$document"
+    xdotool key --delay 30 Return
+    for _ in $(seq 100); do
+        [[ -s $document ]] && break
+        sleep 0.1
+    done
+    [[ -s $document ]] || fail "the document was not written"
+}
