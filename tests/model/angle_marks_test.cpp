@@ -156,10 +156,12 @@ TEST(AngleMarks, BuildsAtTheNearestCornerOrNotAtAll) {
         }
         EXPECT_EQ(mark.kind, c.kind);
         ASSERT_EQ(mark.pointCount, static_cast<int>(c.points.size()));
-        for (size_t i = 0; i < c.points.size(); ++i)
+        for (size_t i = 0; i < c.points.size(); ++i) {
             EXPECT_EQ(mark.points[i], c.points[i]) << "point " << i;
-        if (c.kind == ShapeKind::Polyline) // the rest repeats the last point
+        }
+        if (c.kind == ShapeKind::Polyline) { // the rest repeats the last point
             EXPECT_EQ(mark.points[99], c.points.back());
+        }
     }
 }
 
