@@ -221,6 +221,8 @@ class Editor {
     bool functionSequence(Modifiers shift);
     // Two ends of a side, then a point on the side the regular polygon lies.
     void regularPolygonStep();
+    // A mark tool's Enter: the mark built at the cursor and entered, or the tool ended.
+    void markStep();
     // Space: a new string at the cursor, its text asked at once.
     void stringStart();
     // The string dialog on the draft (a new string or the one re-edited).

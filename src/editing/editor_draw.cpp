@@ -129,11 +129,13 @@ bool Editor::drawEnter(Modifiers shift) {
     case ShapeKind::RegularPolygon:
         regularPolygonStep();
         break;
-    case ShapeKind::Stripes:
     case ShapeKind::RightAngleMark:
     case ShapeKind::AngleMark:
-        // Their dialogs and builders are commands of their own, not yet in this editor: the
-        // tool ends as Esc ends it.
+        markStep();
+        return true;
+    case ShapeKind::Stripes:
+        // Its dialog is a command of its own, not yet in this editor: the tool ends as Esc
+        // ends it.
         sendKey(Key::Esc);
         break;
     default:
