@@ -3,6 +3,8 @@
 #include "model/arrow_heads.h"
 #include "model/packs.h"
 
+#include <algorithm>
+
 void Editor::packSelection() {
     Figure& f = figure;
     if (!someShapeSelected()) return;
@@ -71,10 +73,27 @@ Editor::ArrowHeadOutcome Editor::addArrowHead(bool atEnd) {
     head.points[1] = shaft.tip;
     if (!f.insertCopy(f.shapeCount + 1, head)) return ArrowHeadOutcome::Nothing;
     view_.toggleSelectionFrame();
-    ShapeSet joined;
-    joined.insert(f.current);
-    joined.insert(f.shapeCount);
-    f.packShapes(joined);
+    if (f.shapeCount <= ShapeSet::Limit) {
+        ShapeSet joined;
+        joined.insert(f.current);
+        joined.insert(f.shapeCount);
+        f.packShapes(joined);
+    } else {
+        // A number no selection can hold: the head joins the chain without a pack of the set.
+        Shape* added = f.shapeAt(f.shapeCount);
+        f.shapes->remove(f.shapeCount);
+        --f.shapeCount;
+        Shape* target = f.shapeAt(f.current);
+        Shape* tail = target;
+        while (tail->next != nullptr)
+            tail = tail->next;
+        tail->next = added;
+        target->areaMin = {std::min(target->areaMin.x, added->areaMin.x),
+                           std::min(target->areaMin.y, added->areaMin.y)};
+        target->areaMax = {std::max(target->areaMax.x, added->areaMax.x),
+                           std::max(target->areaMax.y, added->areaMax.y)};
+        f.updateSelectionArea();
+    }
     modified = true;
     view_.redrawSelectionArea();
     view_.toggleSelectionFrame();

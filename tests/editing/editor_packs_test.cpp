@@ -188,6 +188,20 @@ TEST_F(PacksTest, ArrowHeadsAtBothEndsOfAnArcAndAPolyline) {
         {"arc", quarterArc(), {1099, 985}, {1100, 1000}, {985, 1099}, {1000, 1100}},
         // The shaft is 40 units long along the last segment of non-zero length, beyond it.
         {"polyline", bentPolyline(), {40, 0}, {0, 0}, {100, -30}, {100, 10}},
+        // Mean radius 150: 0.1 radians; the ends as on the circle of radius 200.
+        {"ellipse",
+         shapeOf(ShapeKind::Ellipse, {{0, 0}, {200, 100}, {200, 0}, {0, -100}}),
+         {199, -10},
+         {200, 0},
+         {20, -100},
+         {0, -100}},
+        // Flat: the whole turn from angle 0, mean radius 100.
+        {"flat ellipse",
+         shapeOf(ShapeKind::Ellipse, {{0, 0}, {200, 0}, {0, 50}, {50, 0}}),
+         {198, 0},
+         {200, 0},
+         {198, 0},
+         {200, 0}},
     };
     for (const HeadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,6 +238,40 @@ TEST_F(PacksTest, ArrowHeadsAtBothEndsOfAnArcAndAPolyline) {
         EXPECT_EQ(fig().shapeAt(1)->next, nullptr);
         EXPECT_EQ(pointsOf(*fig().shapeAt(1)), pointsOf(c.shape));
     }
+}
+
+TEST_F(PacksTest, ArrowHeadJoinsAShapeBeyondTheSelectableNumbers) {
+    numberedLines(ShapeSet::Limit);
+    add(quarterArc());
+    const int arc = ShapeSet::Limit + 1;
+    // The last selectable entry and the circle behind it.
+    for (int current : {ShapeSet::Limit, arc}) {
+        SCOPED_TRACE(current);
+        const int count = fig().shapeCount;
+        editor.changeMode(ModeEvent::Select);
+        fig().selection = set({current});
+        fig().current = current;
+        const Editor::ArrowHeadOutcome outcome = editor.addArrowHead(true);
+        if (current == arc) {
+            // Not selectable, so nothing is selected alone.
+            EXPECT_EQ(outcome, Editor::ArrowHeadOutcome::Nothing);
+            continue;
+        }
+        ASSERT_EQ(outcome, Editor::ArrowHeadOutcome::WrongShape); // a line
+        EXPECT_EQ(fig().shapeCount, count);
+    }
+    // The circle moved down among the selectable numbers, the list above the limit.
+    ASSERT_TRUE(fig().shapes->moveItem(arc, 1));
+    add(shapeOf(ShapeKind::Line, {{0, 0}, {1, 1}}));
+    ASSERT_EQ(fig().shapeCount, arc + 1);
+    editor.changeMode(ModeEvent::Select);
+    fig().selection = set({1});
+    fig().current = 1;
+    ASSERT_EQ(editor.addArrowHead(true), Editor::ArrowHeadOutcome::Added);
+    EXPECT_EQ(fig().shapeCount, arc + 1);
+    ASSERT_NE(fig().shapeAt(1)->next, nullptr);
+    EXPECT_EQ(fig().shapeAt(1)->next->kind, ShapeKind::ArrowHead);
+    EXPECT_EQ(fig().shapeAt(arc + 1)->kind, ShapeKind::Line);
 }
 
 TEST_F(PacksTest, ArrowHeadOnASplineEndsOnItsEndPoints) {
