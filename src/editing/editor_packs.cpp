@@ -24,6 +24,8 @@ void Editor::unpackSelection() {
     Shape* shape = f.shapeAt(f.current);
     bool done = false;
     if (singleSelection() && shape != nullptr) {
+        // A box that cannot be split for want of memory stays a box.
+        const Shape before = *shape;
         boxToSides(*shape);
         if (splittable(*shape)) {
             Shape colours;
@@ -32,7 +34,7 @@ void Editor::unpackSelection() {
             colours.foreColorName = a.foreground.name;
             colours.backColor = a.background.color;
             colours.backColorName = a.background.name;
-            splitShape(f, f.current, colours);
+            if (!splitShape(f, f.current, colours)) *shape = before;
             done = true;
         }
     }
