@@ -104,6 +104,23 @@ class Editor {
     void raiseSelection();
     void lowerSelection();
 
+    // Packs and arrow heads (editor_packs.cpp). Every change marks the figure modified.
+    // The selected entries become one, the lowest of them, which becomes current; nothing
+    // when nothing is selected.
+    void packSelection();
+    // With the current shape alone selected, a box becomes its four sides and a single
+    // line, arrow or dots are split into one shape per segment or dot. Otherwise the lowest
+    // selected pack is unpacked. The pieces and members are selected.
+    void unpackSelection();
+    enum class ArrowHeadOutcome { Added, Nothing, WrongShape };
+    // A short arrow on the start or end of the single selected circle, ellipse, spline or
+    // polyline, chained behind it in the pen of the shape. WrongShape for another kind or a
+    // shape packed with others than arrow heads (the caller tells the user).
+    ArrowHeadOutcome addArrowHead(bool atEnd);
+    // The arrow heads behind the single selected shape freed; false (the caller tells the
+    // user) outside the select state or unless the selection is the current shape alone.
+    bool deleteArrowHeads();
+
     // A key of the transform state (a move, copy, zoom or rotation runs): arrows and the
     // snaps move the preview, Enter keeps the result, Esc puts the shapes back.
     void keyTransform(uint16_t key, Modifiers shift);

@@ -201,6 +201,10 @@ class DrawingWindow : public QWidget {
     void reEditSelection();
     void startMove();
     void startCopy();
+    // Arrow heads on the single selected shape, added or deleted; a wrong selection is told
+    // in a message box (arrow_heads.cpp).
+    void addArrowHead(bool atEnd);
+    void deleteArrowHeads();
     // The ratio dialog ("拡大縮小２") on the selection, or on every shape when none is
     // selected (ratio_commands.cpp).
     void showRatioDialog();

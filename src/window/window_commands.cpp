@@ -84,6 +84,16 @@ void DrawingWindow::runCommand(Command command) {
         return editor_.raiseSelection();
     case Command::Lower:
         return editor_.lowerSelection();
+    case Command::Pack:
+        return editor_.packSelection();
+    case Command::Unpack:
+        return editor_.unpackSelection();
+    case Command::ArrowAtStart:
+        return addArrowHead(false);
+    case Command::ArrowAtEnd:
+        return addArrowHead(true);
+    case Command::DeleteArrowHeads:
+        return deleteArrowHeads();
     case Command::EndEditing:
     case Command::Escape:
         return pressEsc();
