@@ -215,6 +215,11 @@ TEST_F(SegmentCommandsTest, CrossingsBecomeWhatTheNearestPointSnapsReach) {
     editor.cursorPoint = {530, 480};
     editor.sendKey(Key::Space, Modifier::Ctrl);
     EXPECT_EQ(editor.cursorPoint, (Point{500, 500}));
+    // So does the mouse with Ctrl, though a grid point is near too.
+    editor.pointerToCursor(0, {52, 52});
+    EXPECT_EQ(editor.cursorPoint, (Point{520, 520}));
+    editor.pointerToCursor(Modifier::Ctrl, {52, 52});
+    EXPECT_EQ(editor.cursorPoint, (Point{500, 500}));
 
     // A second run starts from an empty list.
     selectOnly({2});
