@@ -10,6 +10,7 @@
 #include "editing/key_codes.h"
 #include "editing/pointer.h"
 #include "editing/shape_backup.h"
+#include "model/derived_shapes.h"
 #include "model/figure.h"
 #include "model/polyline_conversion.h"
 
@@ -188,6 +189,16 @@ class Editor {
     void mirrorLeft();
     void mirrorUp();
     void mirrorDown();
+    // The segment commands (editor_segments.cpp), for a single selected line: dots at the
+    // midpoint or trisection points of its first segment packed behind it, or a flat arc over
+    // or under that segment, which becomes the selection. Nothing for other selections.
+    void processSegment(SegmentOp op);
+    // The single selected box, circle, ellipse, graph or spline replaced in its place by the
+    // pack of its polylines; the selection stays. Not redrawn until the next redraw.
+    void convertToPolyline();
+    // The crossings of the current shape, when it is the only one selected, with the other
+    // lines and curves become the control points the nearest-point snaps jump to.
+    void addCrossingPoints();
     // Displayed coordinates, as the status line and the ratio dialog show them: units from the
     // picture's origin over ten (pixels at magnification 1), and back (to the nearest unit).
     DisplayedPoint displayedPoint(Point p) const;

@@ -80,6 +80,18 @@ void DrawingWindow::runCommand(Command command) {
     case Command::RotateUpperRight:
         editor_.startRotation(RotationCorner::UpperRight);
         return;
+    case Command::Midpoint:
+        return editor_.processSegment(SegmentOp::Midpoint);
+    case Command::Trisection:
+        return editor_.processSegment(SegmentOp::Trisection);
+    case Command::ArcOver:
+        return editor_.processSegment(SegmentOp::ArcOver);
+    case Command::ArcUnder:
+        return editor_.processSegment(SegmentOp::ArcUnder);
+    case Command::ToPolyline:
+        return editor_.convertToPolyline();
+    case Command::CrossingPoints:
+        return editor_.addCrossingPoints();
     case Command::Raise:
         return editor_.raiseSelection();
     case Command::Lower:
