@@ -136,8 +136,7 @@ void DrawingWindow::runCommand(Command command) {
     case Command::AngleMarkSmall:
         return armAngleMark(s.markSizeSmall);
     default:
-        // Clipboard, arrow heads, segments, packs and crossing
-        // points come with their own work; the frame runs its own commands.
+        // The clipboard comes with its own work; the frame runs its own commands.
         return;
     }
 }

@@ -11,19 +11,7 @@ source "$(dirname "$0")/x_server.sh"
 begin_x_test keyboard_draw
 
 start_x_server 191 290
-# English captions: the save dialog's title is then known.
-printf '[General]\nLanguage=0\n' >"$work/kreslit.ini"
-"$kreslit" --ini "$work/kreslit.ini" >"$work/kreslit.log" 2>&1 &
-kreslit_pid=$!
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name Kreslit | head -n 1) ||
-    fail "no window named Kreslit appeared"
-sleep 1
-xdotool windowfocus --sync "$window"
-
-press() {
-    xdotool key --delay 30 "$@"
-}
+start_english_kreslit "$kreslit"
 
 # The cursor starts at (400, 400), a grid pitch is 200 units at x1.
 press b Right Right Right Down Down Return   # box (400,400)-(1000,800)

@@ -93,3 +93,21 @@ save_untitled_as() {
     done
     [[ -s $document ]] || fail "the document was not written"
 }
+
+# Starts the editor with English captions (so that dialog titles are known) and focuses
+# its window; sets $kreslit_pid and $window.
+start_english_kreslit() {
+    local binary=$1
+    printf '[General]\nLanguage=0\n' >"$work/kreslit.ini"
+    "$binary" --ini "$work/kreslit.ini" >"$work/kreslit.log" 2>&1 &
+    kreslit_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name Kreslit | head -n 1) ||
+        fail "no window named Kreslit appeared"
+    sleep 1
+    xdotool windowfocus --sync "$window"
+}
+
+# Keys to the focused window, a little apart as a typist's.
+press() {
+    xdotool key --delay 30 "$@"
+}
