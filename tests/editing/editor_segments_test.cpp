@@ -2,6 +2,7 @@
 // with a fake view and frame: which selections they act on, what joins the list and where,
 // the document being modified, the snaps reaching the crossings, and saved figures reading
 // back the same.
+#include "../shape_with_points.h"
 #include "document/reader.h"
 #include "document/write_graph.h"
 #include "document/writer.h"
@@ -15,18 +16,6 @@
 #include <vector>
 
 namespace {
-
-Shape withPoints(ShapeKind kind, std::initializer_list<Point> points) {
-    Shape s;
-    s.kind = kind;
-    s.foreColorName = "Black";
-    s.backColorName = "White";
-    s.penWidth = PenWidth::Thin;
-    s.paint = Paint::None;
-    for (Point p : points)
-        s.points[s.pointCount++] = p;
-    return s;
-}
 
 class SegmentCommandsTest : public testing::Test {
   protected:
@@ -71,19 +60,19 @@ TEST_F(SegmentCommandsTest, DotsJoinTheLinePackBehindTheLine) {
     };
     const Case cases[] = {
         {"midpoint",
-         withPoints(ShapeKind::Line, {{0, 0}, {101, 51}}),
+         shapeWithPoints(ShapeKind::Line, {{0, 0}, {101, 51}}),
          SegmentOp::Midpoint,
          {{50, 25}}},
         {"trisection",
-         withPoints(ShapeKind::Line, {{0, 0}, {100, 0}}),
+         shapeWithPoints(ShapeKind::Line, {{0, 0}, {100, 0}}),
          SegmentOp::Trisection,
          {{66, 0}, {33, 0}}},
         {"only the first segment",
-         withPoints(ShapeKind::Line, {{0, 0}, {100, 0}, {0, 500}, {900, 900}}),
+         shapeWithPoints(ShapeKind::Line, {{0, 0}, {100, 0}, {0, 500}, {900, 900}}),
          SegmentOp::Midpoint,
          {{50, 0}}},
         {"an old line is a line",
-         withPoints(ShapeKind::OldLine, {{10, 10}, {30, 50}}),
+         shapeWithPoints(ShapeKind::OldLine, {{10, 10}, {30, 50}}),
          SegmentOp::Midpoint,
          {{20, 30}}},
     };
@@ -92,7 +81,7 @@ TEST_F(SegmentCommandsTest, DotsJoinTheLinePackBehindTheLine) {
         editor.figure.freeAllShapes();
         editor.modified = false;
         frame.attributes.foreground = {0x0000FF, "Red"};
-        add(withPoints(ShapeKind::Dot, {{1, 1}}));
+        add(shapeWithPoints(ShapeKind::Dot, {{1, 1}}));
         Shape line = c.line;
         line.penWidth = PenWidth::Thick;
         add(line);
@@ -118,7 +107,7 @@ TEST_F(SegmentCommandsTest, DotsJoinTheLinePackBehindTheLine) {
 }
 
 TEST_F(SegmentCommandsTest, SecondMidpointGoesDirectlyBehindTheLine) {
-    add(withPoints(ShapeKind::Line, {{0, 0}, {100, 0}}));
+    add(shapeWithPoints(ShapeKind::Line, {{0, 0}, {100, 0}}));
     selectOnly({1});
     editor.processSegment(SegmentOp::Trisection);
     editor.processSegment(SegmentOp::Midpoint);
@@ -143,10 +132,10 @@ TEST_F(SegmentCommandsTest, OtherSelectionsChangeNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         editor.figure.freeAllShapes();
-        add(withPoints(ShapeKind::Line, {{0, 0}, {100, 0}}));
-        add(withPoints(ShapeKind::Line, {{0, 50}, {100, 50}}));
-        add(withPoints(ShapeKind::Arrow, {{0, 90}, {100, 90}}));
-        add(withPoints(ShapeKind::Rectangle, {{0, 0}, {100, 100}}));
+        add(shapeWithPoints(ShapeKind::Line, {{0, 0}, {100, 0}}));
+        add(shapeWithPoints(ShapeKind::Line, {{0, 50}, {100, 50}}));
+        add(shapeWithPoints(ShapeKind::Arrow, {{0, 90}, {100, 90}}));
+        add(shapeWithPoints(ShapeKind::Rectangle, {{0, 0}, {100, 100}}));
         selectOnly(c.selected);
         editor.modified = false;
         const std::string before = document(editor.figure);
@@ -159,7 +148,7 @@ TEST_F(SegmentCommandsTest, OtherSelectionsChangeNothing) {
 }
 
 TEST_F(SegmentCommandsTest, ArcBecomesTheSelectionAndEmptiesTheControlPoints) {
-    add(withPoints(ShapeKind::Line, {{0, 0}, {100, 0}}));
+    add(shapeWithPoints(ShapeKind::Line, {{0, 0}, {100, 0}}));
     selectOnly({1});
     editor.controlPointCount = 3;
     editor.processSegment(SegmentOp::ArcUnder);
@@ -175,9 +164,9 @@ TEST_F(SegmentCommandsTest, ArcBecomesTheSelectionAndEmptiesTheControlPoints) {
 }
 
 TEST_F(SegmentCommandsTest, ConversionReplacesTheShapeAndKeepsTheSelection) {
-    add(withPoints(ShapeKind::Line, {{0, 0}, {100, 0}}));
-    add(withPoints(ShapeKind::Circle, {{500, 500}, {600, 500}, {0, 0}, {0, 0}}));
-    add(withPoints(ShapeKind::Dot, {{1, 1}}));
+    add(shapeWithPoints(ShapeKind::Line, {{0, 0}, {100, 0}}));
+    add(shapeWithPoints(ShapeKind::Circle, {{500, 500}, {600, 500}, {0, 0}, {0, 0}}));
+    add(shapeWithPoints(ShapeKind::Dot, {{1, 1}}));
     selectOnly({2});
     const Point min = editor.figure.selectionMin, max = editor.figure.selectionMax;
     editor.convertToPolyline();
@@ -197,8 +186,8 @@ TEST_F(SegmentCommandsTest, ConversionReplacesTheShapeAndKeepsTheSelection) {
 }
 
 TEST_F(SegmentCommandsTest, CrossingsBecomeWhatTheNearestPointSnapsReach) {
-    add(withPoints(ShapeKind::Line, {{0, 0}, {1000, 1000}}));
-    add(withPoints(ShapeKind::Line, {{0, 1000}, {1000, 0}}));
+    add(shapeWithPoints(ShapeKind::Line, {{0, 0}, {1000, 1000}}));
+    add(shapeWithPoints(ShapeKind::Line, {{0, 1000}, {1000, 0}}));
     selectOnly({1, 2});
     editor.addCrossingPoints(); // two shapes selected: nothing
     EXPECT_EQ(editor.controlPointCount, 0);
@@ -231,8 +220,8 @@ TEST_F(SegmentCommandsTest, CrossingsBecomeWhatTheNearestPointSnapsReach) {
 
 TEST_F(SegmentCommandsTest, DerivedShapesReadBackTheSame) {
     editor.figure.extents = {10, {}};
-    add(withPoints(ShapeKind::Line, {{0, 0}, {1000, 500}}));
-    add(withPoints(ShapeKind::Ellipse, {{2000, 2000}, {1500, 1800}, {0, 0}, {0, 0}}));
+    add(shapeWithPoints(ShapeKind::Line, {{0, 0}, {1000, 500}}));
+    add(shapeWithPoints(ShapeKind::Ellipse, {{2000, 2000}, {1500, 1800}, {0, 0}, {0, 0}}));
     selectOnly({1});
     editor.processSegment(SegmentOp::Midpoint);
     editor.processSegment(SegmentOp::Trisection);

@@ -1,6 +1,7 @@
 // Shapes derived from others: the crossing of two segments with its near-collinear rule, the
 // crossings of a shape with the rest of a figure, polyline copies and conversion in place,
 // and the arcs over a segment.
+#include "../shape_with_points.h"
 #include "model/derived_shapes.h"
 
 #include <gtest/gtest.h>
@@ -12,18 +13,6 @@
 #include <vector>
 
 namespace {
-
-Shape makeShape(ShapeKind kind, std::initializer_list<Point> points) {
-    Shape s;
-    s.kind = kind;
-    s.foreColorName = "Black";
-    s.backColorName = "White";
-    s.penWidth = PenWidth::Thin;
-    s.paint = Paint::None;
-    for (Point p : points)
-        s.points[s.pointCount++] = p;
-    return s;
-}
 
 TEST(SegmentCrossing, CasesOfTwoSegments) {
     struct Case {
@@ -76,14 +65,14 @@ class DerivedShapesTest : public ::testing::Test {
 };
 
 TEST_F(DerivedShapesTest, CrossingsOfTheCurrentShapeWithLinesAndCurves) {
-    add(makeShape(ShapeKind::Line, {{0, 0}, {100, 100}, {0, 200}, {200, 200}}));
-    add(makeShape(ShapeKind::Line, {{0, 100}, {100, 0}}));
+    add(shapeWithPoints(ShapeKind::Line, {{0, 0}, {100, 100}, {0, 200}, {200, 200}}));
+    add(shapeWithPoints(ShapeKind::Line, {{0, 100}, {100, 0}}));
     // A box is tested along its converted outline: its top edge meets the line's second
     // segment at x = 50 and x = 150; a polygon among the others is not examined.
-    add(makeShape(ShapeKind::Rectangle, {{50, 200}, {150, 300}}));
-    add(makeShape(ShapeKind::Polygon, {{0, 150}, {200, 150}, {100, 250}}));
+    add(shapeWithPoints(ShapeKind::Rectangle, {{50, 200}, {150, 300}}));
+    add(shapeWithPoints(ShapeKind::Polygon, {{0, 150}, {200, 150}, {100, 250}}));
     // Far away: the boxes do not meet.
-    add(makeShape(ShapeKind::Line, {{5000, 5000}, {6000, 6000}}));
+    add(shapeWithPoints(ShapeKind::Line, {{5000, 5000}, {6000, 6000}}));
     const ShapeSet selection = fig.selection;
     const int n = crossings(1);
     const std::vector<Point> got = found(n);
@@ -98,8 +87,8 @@ TEST_F(DerivedShapesTest, CrossingsOfTheCurrentShapeWithLinesAndCurves) {
 }
 
 TEST_F(DerivedShapesTest, APolygonAsCurrentShapeIsCrossedAlongItsEdges) {
-    add(makeShape(ShapeKind::Polygon, {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}));
-    add(makeShape(ShapeKind::Line, {{50, -50}, {50, 150}}));
+    add(shapeWithPoints(ShapeKind::Polygon, {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}));
+    add(shapeWithPoints(ShapeKind::Line, {{50, -50}, {50, 150}}));
     const int n = crossings(1);
     EXPECT_EQ(found(n), (std::vector<Point>{{50, 0}, {50, 100}}));
 }
@@ -116,9 +105,9 @@ TEST_F(DerivedShapesTest, OnlyTheHeadRecordsExtentsWidenedByFiveDecideWhatIsTest
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gap);
         Figure f;
-        ASSERT_TRUE(f.insertCopy(1, makeShape(ShapeKind::Line, {{0, 0}, {100, 100}})));
-        Shape head = makeShape(ShapeKind::Line, {{0, 100 + c.gap}, {100, 100 + c.gap}});
-        head.next = new Shape(makeShape(ShapeKind::Line, {{0, 100}, {100, 0}}));
+        ASSERT_TRUE(f.insertCopy(1, shapeWithPoints(ShapeKind::Line, {{0, 0}, {100, 100}})));
+        Shape head = shapeWithPoints(ShapeKind::Line, {{0, 100 + c.gap}, {100, 100 + c.gap}});
+        head.next = new Shape(shapeWithPoints(ShapeKind::Line, {{0, 100}, {100, 0}}));
         ASSERT_TRUE(f.insertCopy(2, head));
         const int n = crossingPoints(f, 1, {}, points);
         EXPECT_EQ(std::vector<Point>(points.begin(), points.begin() + n), c.expected);
@@ -126,17 +115,17 @@ TEST_F(DerivedShapesTest, OnlyTheHeadRecordsExtentsWidenedByFiveDecideWhatIsTest
 }
 
 TEST_F(DerivedShapesTest, AtMostNinetyNinePointsAreKeptInListOrder) {
-    add(makeShape(ShapeKind::Line, {{0, 0}, {2000, 0}}));
+    add(shapeWithPoints(ShapeKind::Line, {{0, 0}, {2000, 0}}));
     for (int k = 1; k <= 120; ++k)
-        add(makeShape(ShapeKind::Line, {{10 * k, -50}, {10 * k, 50}}));
+        add(shapeWithPoints(ShapeKind::Line, {{10 * k, -50}, {10 * k, 50}}));
     EXPECT_EQ(crossings(1), CrossingPointLimit);
     EXPECT_EQ(points[0], (Point{10, 0}));
     EXPECT_EQ(points[98], (Point{990, 0}));
 }
 
 TEST_F(DerivedShapesTest, PolylineCopyLeavesTheFigureAsItWas) {
-    add(makeShape(ShapeKind::Line, {{0, 0}, {10, 10}}));
-    add(makeShape(ShapeKind::Rectangle, {{100, 100}, {300, 200}}));
+    add(shapeWithPoints(ShapeKind::Line, {{0, 0}, {10, 10}}));
+    add(shapeWithPoints(ShapeKind::Rectangle, {{100, 100}, {300, 200}}));
     fig.selection.insert(1);
     fig.selectionMin = {1, 2};
     fig.selectionMax = {3, 4};
@@ -152,18 +141,19 @@ TEST_F(DerivedShapesTest, PolylineCopyLeavesTheFigureAsItWas) {
     EXPECT_EQ(fig.selectionMax, (Point{3, 4}));
     EXPECT_FALSE(polylineCopy(fig, 1, {})) << "a line is not converted";
     // A flat ellipse gives no path.
-    add(makeShape(ShapeKind::Ellipse, {{500, 500}, {400, 500}, {0, 0}, {0, 0}}));
+    add(shapeWithPoints(ShapeKind::Ellipse, {{500, 500}, {400, 500}, {0, 0}, {0, 0}}));
     EXPECT_FALSE(polylineCopy(fig, 3, {}));
     EXPECT_EQ(fig.shapeCount, 3);
 }
 
 TEST_F(DerivedShapesTest, ConversionInPlaceKeepsTheOrderAndDropsOtherKindsOfThePack) {
-    add(makeShape(ShapeKind::Line, {{0, 0}, {10, 10}}));
-    Shape box = makeShape(ShapeKind::Rectangle, {{100, 100}, {300, 200}});
-    box.next = new Shape(makeShape(ShapeKind::Text, {{100, 100}, {150, 120}, {1, 0}, {1, 0}}));
+    add(shapeWithPoints(ShapeKind::Line, {{0, 0}, {10, 10}}));
+    Shape box = shapeWithPoints(ShapeKind::Rectangle, {{100, 100}, {300, 200}});
+    box.next =
+        new Shape(shapeWithPoints(ShapeKind::Text, {{100, 100}, {150, 120}, {1, 0}, {1, 0}}));
     box.next->text = "gone";
     add(box);
-    add(makeShape(ShapeKind::Dot, {{5, 5}}));
+    add(shapeWithPoints(ShapeKind::Dot, {{5, 5}}));
     fig.selection.insert(2);
     ASSERT_TRUE(convertToPolylinesInPlace(fig, 2, {}));
     EXPECT_EQ(fig.shapeCount, 3);
@@ -237,7 +227,7 @@ TEST_F(SegmentArcTest, ArcsOverAndUnderRunBetweenTheEndsAndBulgeAway) {
         SCOPED_TRACE(c.what);
         fig.freeAllShapes();
         fig.selection.clear();
-        add(makeShape(ShapeKind::Line, {c.a, c.b}));
+        add(shapeWithPoints(ShapeKind::Line, {c.a, c.b}));
         ASSERT_TRUE(appendSegmentArc(fig, c.a, c.b, c.over, Shape{}, {}));
         ASSERT_EQ(fig.shapeCount, 2);
         const Shape& arc = *fig.shapeAt(2);
@@ -257,7 +247,7 @@ TEST_F(SegmentArcTest, ArcsOverAndUnderRunBetweenTheEndsAndBulgeAway) {
 }
 
 TEST_F(SegmentArcTest, NoArcOverAPoint) {
-    add(makeShape(ShapeKind::Line, {{5, 5}, {5, 5}}));
+    add(shapeWithPoints(ShapeKind::Line, {{5, 5}, {5, 5}}));
     EXPECT_FALSE(appendSegmentArc(fig, {5, 5}, {5, 5}, true, Shape{}, {}));
     EXPECT_EQ(fig.shapeCount, 1);
 }
