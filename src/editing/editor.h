@@ -242,11 +242,19 @@ class Editor {
     // (a key sent from inside took over).
     bool toolKey(uint16_t key, Modifiers shift);
     bool drawEnter(Modifiers shift);
-    void drawFinish();
+    // Shift+Enter; true when the shape goes on being drawn (a shading dialog cancelled).
+    bool drawFinish();
     bool drawBackspace();
     bool drawEsc();
     // The graph tool's five points, then the function dialog with its questions.
     bool functionSequence(Modifiers shift);
+    // Shift+Enter on a shaded polygon: the shading dialog, the border and stripes it chose
+    // shown, and "OK?" until Yes; No takes them away and asks again. True when the dialog
+    // was cancelled: the polygon is drawn on with the points it had before the Shift+Enter.
+    bool shadingSequence(int pointsBefore);
+    // The stripes tool's Enter: its dialog, then the area around the point covered with
+    // stripes on the raster of the picture, or the user told why nothing was drawn.
+    void stripesSequence();
     // Two ends of a side, then a point on the side the regular polygon lies.
     void regularPolygonStep();
     // A mark tool's Enter: the mark built at the cursor and entered, or the tool ended.

@@ -58,7 +58,7 @@ void Editor::enterShape() {
 bool Editor::drawEnter(Modifiers shift) {
     Shape& cs = figure.draft;
     if (withShift(shift) && finishable(cs.kind)) {
-        drawFinish();
+        if (drawFinish()) return true;
         if (cs.kind == ShapeKind::None) return false;
     }
     if (cs.kind == ShapeKind::None) return false;
@@ -134,9 +134,7 @@ bool Editor::drawEnter(Modifiers shift) {
         markStep();
         return true;
     case ShapeKind::Stripes:
-        // Its dialog is a command of its own, not yet in this editor: the tool ends as Esc
-        // ends it.
-        sendKey(Key::Esc);
+        stripesSequence();
         break;
     default:
         break;
@@ -145,8 +143,9 @@ bool Editor::drawEnter(Modifiers shift) {
     return false;
 }
 
-void Editor::drawFinish() {
+bool Editor::drawFinish() {
     Shape& cs = figure.draft;
+    const int pointsBefore = cs.pointCount;
     previewToggle();
     if (cs.pointCount < PointsPerShape) {
         cs.pointCount += 1;
@@ -191,15 +190,14 @@ void Editor::drawFinish() {
         frame_.clearMessage();
         break;
     case ShapeKind::ShadedPolygon:
-        // The shading dialog is a command of its own, not yet in this editor: the polygon
-        // ends as Esc ends it.
-        sendKey(Key::Esc);
+        if (shadingSequence(pointsBefore)) return true;
         break;
     default:
         break;
     }
     initShape(cs);
     cs.paint = Paint::None;
+    return false;
 }
 
 bool Editor::drawBackspace() {

@@ -6,6 +6,7 @@
 #include "editing/prompter.h"
 #include "graphs/function_shape.h"
 #include "graphs/graph_definition.h"
+#include "model/hatching.h"
 #include "model/shape_attributes.h"
 #include "model/text_input.h"
 
@@ -20,6 +21,13 @@ enum class DrawingQuestion {
     KeepOpenShape, // Esc on a line or dots with points: keep what is drawn?
     GraphOk,       // a new graph is shown: "OK?"
     AnotherGraph,  // a graph was kept: draw another in the same frame?
+    ShadingOk,     // a shaded polygon is shown: "OK?"
+};
+
+// Why the stripes tool drew nothing where the user pointed.
+enum class StripesRefusal {
+    OpenArea,        // the area around the point reaches the picture's edge
+    NoStripeAtPoint, // the point is on a line or too near one for a stripe
 };
 
 class EditorFrame {
@@ -73,4 +81,11 @@ class EditorFrame {
     // The function dialog: the edited graph in the given colours, or nothing on Cancel.
     virtual std::optional<GraphDefinition> editGraph(const GraphDefinition& graph, bool reEditing,
                                                      const AxisColors& colors) = 0;
+    // The shading dialog of a polygon, opened with the polygon's border line and paint: the
+    // stripes, border and paint chosen, or nothing on Cancel.
+    virtual std::optional<ShadingChoice> editShading(const ShadingChoice& initial) = 0;
+    // The stripes tool's dialog: the stripes chosen, or nothing on Cancel.
+    virtual std::optional<StripeStyle> editStripes() = 0;
+    // The user is told why the stripes tool added nothing.
+    virtual void tellStripesRefused(StripesRefusal why) = 0;
 };

@@ -2,6 +2,7 @@
 // exclusive-or marks (cross-hair, selection frame, move preview), each call toggling its mark.
 #pragma once
 
+#include "curves/bit_raster.h"
 #include "model/figure.h"
 #include "model/point.h"
 
@@ -46,4 +47,7 @@ class EditorView {
     virtual void openPopup(Popup popup) = 0;
     // The dotted rubber band of an area selection between two image pixels.
     virtual void toggleAreaBand(Point corner1, Point corner2) = 0;
+    // The figure's shapes drawn solid black on white at the magnification in use, as large as
+    // the picture's image, without grid, strings or marks: what the stripes tool reads.
+    virtual BitRaster solidRaster() = 0;
 };

@@ -75,13 +75,18 @@ Canvas::Canvas(int width, int height) {
     resize(width, height);
 }
 
+Canvas::Canvas(int width, int height, QImage::Format format) : format_(format) {
+    font_ = QFont();
+    resize(width, height);
+}
+
 Canvas::~Canvas() {
     finishPainting();
 }
 
 void Canvas::resize(int width, int height) {
     finishPainting();
-    image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    image_ = QImage(std::max(width, 0), std::max(height, 0), format_);
     image_.fill(Qt::white);
     changed();
 }
@@ -101,6 +106,10 @@ const QImage& Canvas::image() const {
 
 size_t Canvas::memoryBytes() const {
     return static_cast<size_t>(image_.sizeInBytes());
+}
+
+void Canvas::setOrigin(int x, int y) {
+    origin_ = {x, y};
 }
 
 void Canvas::setChangeListener(std::function<void()> listener) {
@@ -259,7 +268,8 @@ void Canvas::paintClosed(QRect bounds, const std::function<void(QPainter&, bool)
     // twice. Bands keep the scratch image small for large figures at high magnification.
     constexpr int BandRows = 256;
     const int margin = penWidth_ + 2;
-    bounds = bounds.adjusted(-margin, -margin, margin, margin) & image_.rect();
+    const QPoint origin = origin_;
+    bounds = bounds.adjusted(-margin, -margin, margin, margin) & image_.rect().translated(origin);
     if (bounds.isEmpty()) return;
     QPainter& target = painter();
     for (int top = bounds.top(); top <= bounds.bottom(); top += BandRows) {
@@ -270,11 +280,11 @@ void Canvas::paintClosed(QRect bounds, const std::function<void(QPainter&, bool)
             QPainter p(&band);
             origin_ = {bounds.left(), top};
             draw(p, true);
-            origin_ = {};
+            origin_ = origin;
         }
         target.resetTransform();
         target.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-        target.drawImage(QPoint(bounds.left(), top), band);
+        target.drawImage(QPoint(bounds.left(), top) - origin, band);
     }
 }
 
@@ -395,7 +405,7 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2) {
     if (y2 < y1) std::swap(y1, y2);
     if (brushStyle_ == BrushStyle::Clear || x2 == x1 || y2 == y1) return;
     QPainter& p = painter();
-    p.resetTransform();
+    p.setTransform(QTransform::fromTranslate(-origin_.x(), -origin_.y()));
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     QBrush brush =
         brushStyle_ == BrushStyle::Pattern ? QBrush(brushPattern_) : QBrush(toQColor(brushColor_));
@@ -407,7 +417,7 @@ void Canvas::textRect(int x1, int y1, int x2, int y2, int x, int y, const std::s
     if (clip.isEmpty()) return;
     fillRect(x1, y1, x2, y2);
     QPainter& p = painter();
-    p.resetTransform();
+    p.setTransform(QTransform::fromTranslate(-origin_.x(), -origin_.y()));
     QFont font = font_;
     // Text drawn with exclusive-or must cover exactly the same pixels both times.
     if (penMode_ == PenMode::NotXor) font.setStyleStrategy(QFont::NoAntialias);

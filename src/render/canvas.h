@@ -45,6 +45,8 @@ class Canvas {
   public:
     // A white image of width × height pixels (Format_RGB32).
     explicit Canvas(int width = 0, int height = 0);
+    // The same in another format, such as Format_Grayscale8 for black-and-white work.
+    Canvas(int width, int height, QImage::Format format);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -57,6 +59,10 @@ class Canvas {
     const QImage& image() const;
     // Bytes the pixels take.
     size_t memoryBytes() const;
+    // The image holds a band of a larger picture: its pixel (0, 0) is the picture's (x, y).
+    // Drawing calls take picture coordinates; pixel reads and writes and copies stay in the
+    // image's own.
+    void setOrigin(int x, int y);
     // Called when the image changes after it was last read through image(): the control
     // that shows the image repaints then, whichever drawing call made the change.
     void setChangeListener(std::function<void()> listener);
@@ -166,7 +172,10 @@ class Canvas {
     QFont font_;
     ScreenColor fontColor_ = 0;
     Point penPos_;
-    QPoint origin_; // image position of the scratch band being drawn, else (0, 0)
+    QImage::Format format_ = QImage::Format_RGB32;
+    // The picture position of the image's pixel (0, 0): setOrigin's, or while a scratch band
+    // is drawn, the band's.
+    QPoint origin_;
     CanvasPathData path_;
     bool pathOpen_ = false;
 };

@@ -40,6 +40,8 @@ class QDialog;
 class RatioDialog;
 class FunctionDialog;
 class TextDialog;
+class ShadingDialog;
+class StripesDialog;
 class QMdiSubWindow;
 class QMenu;
 class QScrollArea;
@@ -189,6 +191,14 @@ class DrawingWindow : public QWidget {
     // their edit() opens them through runDialog, so the modal runner sees them.
     TextDialog& textDialog();
     FunctionDialog& functionDialog();
+    // The hatching tools' dialogs, kept like the string dialog (hatching.cpp).
+    ShadingDialog& shadingDialog();
+    StripesDialog& stripesDialog();
+    // The figure drawn solid black on white at the magnification in use, as large as the
+    // image, packed one bit a pixel: the stripes tool's raster.
+    BitRaster solidRaster();
+    // The user told why the stripes tool drew nothing.
+    void tellStripesRefused(StripesRefusal why);
 
     // ---- Selection and edit commands (selection*.cpp)
     void select(const ShapeSet& set, bool add = false);
@@ -300,6 +310,8 @@ class DrawingWindow : public QWidget {
     // Children of the window, which owns them.
     TextDialog* textDialog_ = nullptr;
     FunctionDialog* functionDialog_ = nullptr;
+    ShadingDialog* shadingDialog_ = nullptr;
+    StripesDialog* stripesDialog_ = nullptr;
     RatioDialog* ratioDialog_ = nullptr;
     // modalRunner_ when set, else the dialog's own event loop.
     int runDialog(QDialog& dialog);

@@ -3,7 +3,9 @@
 
 #include "dialogs/function_input_dialog.h"
 #include "dialogs/polygon_sides_dialog.h"
+#include "dialogs/shading_dialog.h"
 #include "dialogs/string_input_dialog.h"
+#include "dialogs/stripes_dialog.h"
 #include "window/drawing_window.h"
 #include "window/msg_table.h"
 #include "window/status_text.h"
@@ -282,6 +284,7 @@ Answer WindowEditorFrame::ask(DrawingQuestion question) {
     case DrawingQuestion::KeepOpenShape:
         return form_.prompter_.askYesNo(msg(KeepOpenShapeQuestion, form_.language()));
     case DrawingQuestion::GraphOk:
+    case DrawingQuestion::ShadingOk:
         return form_.prompter_.askYesNo("OK?");
     case DrawingQuestion::AnotherGraph:
         return form_.prompter_.askYesNo(msg(AnotherGraphQuestion, form_.language()));
@@ -317,4 +320,20 @@ std::optional<GraphDefinition> WindowEditorFrame::editGraph(const GraphDefinitio
                                                             bool reEditing,
                                                             const AxisColors& colors) {
     return form_.functionDialog().edit(graph, reEditing, colors);
+}
+
+std::optional<ShadingChoice> WindowEditorFrame::editShading(const ShadingChoice& initial) {
+    return form_.shadingDialog().edit(initial);
+}
+
+std::optional<StripeStyle> WindowEditorFrame::editStripes() {
+    return form_.stripesDialog().edit();
+}
+
+void WindowEditorFrame::tellStripesRefused(StripesRefusal why) {
+    form_.tellStripesRefused(why);
+}
+
+BitRaster WindowEditorView::solidRaster() {
+    return form_.solidRaster();
 }

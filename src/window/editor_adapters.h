@@ -25,6 +25,7 @@ class WindowEditorView : public EditorView {
     void showPendingPaint() override;
     void openPopup(Popup popup) override;
     void toggleAreaBand(Point corner1, Point corner2) override;
+    BitRaster solidRaster() override;
 
   private:
     DrawingWindow& form_;
@@ -56,6 +57,9 @@ class WindowEditorFrame : public EditorFrame {
     std::optional<TextInput> editText(const TextInput& input) override;
     std::optional<GraphDefinition> editGraph(const GraphDefinition& graph, bool reEditing,
                                              const AxisColors& colors) override;
+    std::optional<ShadingChoice> editShading(const ShadingChoice& initial) override;
+    std::optional<StripeStyle> editStripes() override;
+    void tellStripesRefused(StripesRefusal why) override;
 
   private:
     DrawingWindow& form_;

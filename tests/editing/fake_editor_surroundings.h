@@ -52,6 +52,10 @@ struct FakeView : EditorView {
         else
             bands.push_back(band);
     }
+    BitRaster solidRaster() override {
+        ++rastersMade;
+        return raster ? raster() : BitRaster(1000, 1000);
+    }
     int redraws = 0;
     ShapeSet redrawn;
     Point pointer;
@@ -63,6 +67,9 @@ struct FakeView : EditorView {
     int paintsShown = 0;
     std::vector<Popup> popups;
     std::vector<std::pair<Point, Point>> bands; // the area bands on the image
+    // The picture's raster the stripes tool reads; without it a blank one.
+    std::function<BitRaster()> raster;
+    int rastersMade = 0;
 };
 
 struct FakeFrame : EditorFrame {
@@ -108,6 +115,16 @@ struct FakeFrame : EditorFrame {
         graphInputs.push_back({graph, reEditing, colors});
         return editGraphAs ? editGraphAs(graph, colors) : std::nullopt;
     }
+    std::optional<ShadingChoice> editShading(const ShadingChoice& initial) override {
+        shadingInputs.push_back(initial);
+        if (whenShading) whenShading();
+        return next(shadingChoices, std::optional<ShadingChoice>{});
+    }
+    std::optional<StripeStyle> editStripes() override {
+        ++stripesDialogs;
+        return next(stripeStyles, std::optional<StripeStyle>{});
+    }
+    void tellStripesRefused(StripesRefusal why) override { refusals.push_back(why); }
     template <class T> static T next(std::deque<T>& script, T none) {
         if (script.empty()) return none;
         T first = script.front();
@@ -148,4 +165,13 @@ struct FakeFrame : EditorFrame {
     std::function<std::optional<GraphDefinition>(const GraphDefinition&, const AxisColors&)>
         editGraphAs;
     std::vector<GraphInput> graphInputs;
+    // The shading dialog's answers (an empty script cancels) and what it opened with; a look
+    // at the figure each time it opens.
+    std::deque<std::optional<ShadingChoice>> shadingChoices;
+    std::vector<ShadingChoice> shadingInputs;
+    std::function<void()> whenShading;
+    // The stripes dialog's answers (an empty script cancels) and its openings.
+    std::deque<std::optional<StripeStyle>> stripeStyles;
+    int stripesDialogs = 0;
+    std::vector<StripesRefusal> refusals;
 };
