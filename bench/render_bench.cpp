@@ -1,10 +1,11 @@
-// Cost of a full redraw of a window: mixed figures of 1,000 and 10,000 shapes at
-// magnifications x1 (1000 × 1000 pixels) and x10 (10000 × 10000 pixels).
+// Cost of a full redraw of a window, and of the stripes tool's raster of it: mixed figures of
+// 1,000 and 10,000 shapes at magnifications x1 (1000 × 1000 pixels) and x10 (10000 × 10000).
 #include "model/extents.h"
 #include "model/figure.h"
 #include "render/canvas.h"
 #include "render/figure_painter.h"
 #include "render/shape_renderer.h"
+#include "render/solid_raster.h"
 #include "render/text_metrics.h"
 
 #include <benchmark/benchmark.h>
@@ -128,7 +129,36 @@ void fullRedraw(benchmark::State& state) {
         benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The stripes tool's black-and-white raster of the whole picture: the bits it keeps and the
+// grey band it draws through, in megabytes.
+void stripesRaster(benchmark::State& state) {
+    guiApplication();
+    const int count = static_cast<int>(state.range(0));
+    const int magnification = static_cast<int>(state.range(1));
+    const int unitsPerPixel = unitsPerPixelAt(magnification);
+    const int size = 10000 / unitsPerPixel;
+    Figure figure;
+    figure.extents = {unitsPerPixel, canvasTextMeasure(unitsPerPixel)};
+    fillFigure(figure, count);
+    DrawingSettings settings;
+    size_t rasterBytes = 0;
+    for (auto _ : state) {
+        const BitRaster raster = solidRaster(figure, size, size, settings, unitsPerPixel);
+        rasterBytes = raster.bytes();
+        benchmark::DoNotOptimize(raster.black(size / 2, size / 2));
+    }
+    constexpr double MB = 1024.0 * 1024.0;
+    state.counters["rasterMB"] = double(rasterBytes) / MB;
+    state.counters["bandMB"] = double(size) * (SolidRasterBandRows + 4) / MB;
+}
+
 } // namespace
+
+BENCHMARK(stripesRaster)
+    ->ArgNames({"shapes", "x"})
+    ->Args({10000, 1})
+    ->Args({10000, 10})
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(fullRedraw)
     ->ArgNames({"shapes", "x"})
