@@ -1,0 +1,41 @@
+// Pieces the two hatching dialogs share: named controls, radio groups keyed by the value each
+// radio chooses, and the picture buttons of the patterns.
+#pragma once
+
+#include "model/shape.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <utility>
+
+class QAbstractButton;
+class QButtonGroup;
+class QGroupBox;
+class QRadioButton;
+class QToolButton;
+class QWidget;
+
+namespace hatch_dialog_parts {
+
+template <class W> W* named(W* widget, const char* name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+// The radios of box stacked top to bottom; the returned group gives each radio's value as its
+// id. The group belongs to box.
+QButtonGroup* stackRadios(QGroupBox* box, std::initializer_list<std::pair<QRadioButton*, int>>);
+
+// Checks the radio of value; when no radio has that value none stays checked.
+void checkValue(QButtonGroup* group, int value);
+
+// The value of the checked radio, fallback when none is checked.
+int checkedValue(const QButtonGroup* group, int fallback);
+
+// A picture button that checks radio when clicked; it shows the pattern's stripes, or text
+// when the pattern has none to show. It leaves the keyboard focus to the radios.
+QToolButton* patternButton(const char* name, Hatch pattern, const QString& text,
+                           QRadioButton* radio);
+
+} // namespace hatch_dialog_parts

@@ -1,0 +1,229 @@
+#include "dialogs/shading_dialog.h"
+
+#include "dialogs/hatch_dialog_parts.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace hatch_dialog_parts;
+
+namespace {
+
+// The English face of the dialogs, at a size that stays legible on every screen; the small
+// spacing, border and paint captions are drawn at this size too.
+constexpr int EnglishFontSize = 9;
+
+constexpr const char* PatternRadioNames[7] = {"dpat0", "dpat1", "dpat2", "dpat3",
+                                              "dpat4", "dpat5", "dpat6"};
+constexpr const char* PatternButtonNames[7] = {"Spatb0", "Spatb1", "Spatb2", "Spatb3",
+                                               "Spatb4", "Spatb5", "Spatb6"};
+
+} // namespace
+
+QString ShadingDialog::caption(const char* japanese, const char* english) const {
+    return QString::fromUtf8(language == 0 ? english : japanese);
+}
+
+ShadingDialog::ShadingDialog(int language, QWidget* parent) : QDialog(parent), language(language) {
+    setObjectName("DiagForm");
+    setModal(true);
+    setWindowTitle(caption("多角形", "Polygon Shading"));
+    if (language == 0) setFont(QFont("Times New Roman", EnglishFontSize));
+
+    // Patterns 0 .. 6 are NoStripes .. Vertical; each picture stands above its radio.
+    patternGroup = named(new QGroupBox(caption("斜線の種類", "Stripe Pat")), "diagpatpanel");
+    patternChoice = new QButtonGroup(patternGroup);
+    auto* patterns = new QGridLayout(patternGroup);
+    for (int i = 0; i < 7; ++i) {
+        const auto pattern = static_cast<Hatch>(Hatch::NoStripes + i);
+        patternRadios[i] = named(new QRadioButton(QString::number(i)), PatternRadioNames[i]);
+        patternButtons[i] =
+            patternButton(PatternButtonNames[i], pattern, i == 0 ? caption("なし", "") : QString(),
+                          patternRadios[i]);
+        patternChoice->addButton(patternRadios[i], pattern);
+        patterns->addWidget(patternButtons[i], 0, i, Qt::AlignHCenter);
+        patterns->addWidget(patternRadios[i], 1, i, Qt::AlignHCenter);
+    }
+    patternRadios[Hatch::Rising - Hatch::NoStripes]->setChecked(true);
+
+    stripeWidthGroup = named(new QGroupBox(caption("斜線の太さ", "Line Width")), "SFUTOSA");
+    stripeVeryThinRadio = named(new QRadioButton(caption("極細線", "VeryThin")), "SGOKUHOSO");
+    stripeThinRadio = named(new QRadioButton(caption("細線", "Thin")), "SHOSO");
+    stripeThickRadio = named(new QRadioButton(caption("中太線", "Thick")), "SCHUU");
+    stripeVeryThickRadio = named(new QRadioButton(caption("太線", "VeryThick")), "SFUTO");
+    stripeWidthChoice =
+        stackRadios(stripeWidthGroup, {{stripeVeryThinRadio, PenWidth::VeryThin},
+                                       {stripeThinRadio, PenWidth::Thin},
+                                       {stripeThickRadio, PenWidth::Thick},
+                                       {stripeVeryThickRadio, PenWidth::VeryThick}});
+
+    stripeTypeGroup = named(new QGroupBox(caption("斜線の種類", "Line Type")), "SSHURUI");
+    stripeSolidRadio = named(new QRadioButton(caption("実線", "Normal")), "SJISSEN");
+    stripeDottedRadio = named(new QRadioButton(caption("点線", "Dotted")), "STENSEN");
+    stripeDashedRadio = named(new QRadioButton(caption("破線", "Dashed")), "SHASEN");
+    stripeTypeChoice = stackRadios(stripeTypeGroup, {{stripeSolidRadio, PenType::Solid},
+                                                     {stripeDottedRadio, PenType::Dotted},
+                                                     {stripeDashedRadio, PenType::Dashed}});
+
+    stripeSpacingGroup = named(new QGroupBox(caption("斜線の間隔", "Gap of Lines")), "SKANKAKU");
+    wideRadio = named(new QRadioButton(caption("疎", "Wide")), "SSO");
+    closeRadio = named(new QRadioButton(caption("密", "Close")), "SMITSU");
+    spacingChoice = stackRadios(stripeSpacingGroup, {{wideRadio, 12}, {closeRadio, 4}});
+
+    borderWidthGroup = named(new QGroupBox(caption("枠の太さ", "BorderWidth")), "FUTOSABox1");
+    borderVeryThinRadio = named(new QRadioButton(caption("極細線", "VeryThin")), "WakuGOKUHOSO");
+    borderThinRadio = named(new QRadioButton(caption("細線", "Thin")), "WakuHOSO");
+    borderThickRadio = named(new QRadioButton(caption("中太線", "Thick")), "WakuCHUU");
+    borderVeryThickRadio = named(new QRadioButton(caption("太線", "VeryThick")), "WakuFUTO");
+    borderWidthChoice =
+        stackRadios(borderWidthGroup, {{borderVeryThinRadio, PenWidth::VeryThin},
+                                       {borderThinRadio, PenWidth::Thin},
+                                       {borderThickRadio, PenWidth::Thick},
+                                       {borderVeryThickRadio, PenWidth::VeryThick}});
+
+    borderTypeGroup = named(new QGroupBox(caption("枠の種類", "BorderType")), "WakuSyuBox");
+    borderSolidRadio = named(new QRadioButton(caption("実線", "Normal")), "WakuJISSEN");
+    borderDottedRadio = named(new QRadioButton(caption("点線", "Dotted")), "WakuTENSEN");
+    borderDashedRadio = named(new QRadioButton(caption("破線", "Dashed")), "WakuHASEN");
+    noBorderRadio = named(new QRadioButton(caption("枠なし", "Nothing")), "WakuNASHI");
+    borderTypeChoice = stackRadios(borderTypeGroup, {{borderSolidRadio, PenType::Solid},
+                                                     {borderDottedRadio, PenType::Dotted},
+                                                     {borderDashedRadio, PenType::Dashed},
+                                                     {noBorderRadio, PenType::Invisible}});
+
+    paintGroup = named(new QGroupBox(caption("塗りつぶし", "Paint")), "GroupBox3");
+    noPaintRadio = named(new QRadioButton(caption("なし", "Nothing")), "paintNASHI");
+    darkPaintRadio = named(new QRadioButton(caption("濃い", "DarkGray")), "PaintKOI");
+    lightPaintRadio = named(new QRadioButton(caption("薄い", "LightGray")), "paintUSUI");
+    whitePaintRadio = named(new QRadioButton(caption("白", "White")), "paintSHIRO");
+    paintChoice = stackRadios(paintGroup, {{noPaintRadio, Paint::None},
+                                           {darkPaintRadio, Paint::Dark},
+                                           {lightPaintRadio, Paint::Light},
+                                           {whitePaintRadio, Paint::White}});
+
+    okButton = named(new QPushButton("OK"), "OKButton");
+    cancelButton = named(new QPushButton("Cancel"), "CancelButton");
+    okButton->setDefault(true);
+
+    // The stripes' line in the first row, the polygon's own border and paint in the second.
+    auto* groups = new QGridLayout;
+    groups->addWidget(stripeWidthGroup, 0, 0);
+    groups->addWidget(stripeTypeGroup, 0, 1);
+    groups->addWidget(stripeSpacingGroup, 0, 2);
+    groups->addWidget(borderWidthGroup, 1, 0);
+    groups->addWidget(borderTypeGroup, 1, 1);
+    groups->addWidget(paintGroup, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(patternGroup);
+    main->addLayout(groups);
+    main->addLayout(buttons);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(patternRadios[0], &QRadioButton::toggled, this, [this] { patternToggled(); });
+    for (QRadioButton* radio :
+         {borderVeryThinRadio, borderThinRadio, borderThickRadio, borderVeryThickRadio}) {
+        connect(radio, &QRadioButton::clicked, this, [this] { borderWidthClick(); });
+    }
+    connect(okButton, &QPushButton::clicked, this, [this] { okButtonClick(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancelButtonClick(); });
+    patternToggled();
+}
+
+std::optional<ShadingChoice> ShadingDialog::edit(const ShadingChoice& initial) {
+    initial_ = initial;
+    result_.reset();
+    runModal(*this, runner_);
+    return result_;
+}
+
+// --- Opening --------------------------------------------------------------------------------
+
+void ShadingDialog::showEvent(QShowEvent* event) {
+    // A window restored by the platform is no new opening.
+    if (!event->spontaneous()) formShow();
+    QDialog::showEvent(event);
+}
+
+void ShadingDialog::formShow() {
+    // The stripes' line and spacing start over; the pattern stays as last chosen.
+    stripeVeryThinRadio->setChecked(true);
+    stripeSolidRadio->setChecked(true);
+    closeRadio->setChecked(true);
+    checkValue(borderWidthChoice, initial_.borderWidth);
+    if (!initial_.border || initial_.borderType == PenType::Invisible) {
+        noBorderRadio->setChecked(true);
+    } else {
+        checkValue(borderTypeChoice, initial_.borderType);
+    }
+    checkValue(paintChoice, initial_.paint);
+    patternToggled();
+    patternChoice->checkedButton()->setFocus();
+}
+
+// --- Choosing -------------------------------------------------------------------------------
+
+void ShadingDialog::patternToggled() {
+    // Without stripes there is no stripe line to choose.
+    const bool stripes = !patternRadios[0]->isChecked();
+    stripeWidthGroup->setEnabled(stripes);
+    stripeTypeGroup->setEnabled(stripes);
+    stripeSpacingGroup->setEnabled(stripes);
+}
+
+void ShadingDialog::borderWidthClick() {
+    // Choosing a border width asks for a border.
+    if (noBorderRadio->isChecked()) borderSolidRadio->setChecked(true);
+}
+
+// --- Closing --------------------------------------------------------------------------------
+
+void ShadingDialog::okButtonClick() {
+    ShadingChoice choice = initial_;
+    choice.stripes.pattern =
+        static_cast<Hatch>(checkedValue(patternChoice, initial_.stripes.pattern));
+    choice.stripes.width =
+        static_cast<PenWidth>(checkedValue(stripeWidthChoice, PenWidth::VeryThin));
+    choice.stripes.penType = static_cast<uint8_t>(checkedValue(stripeTypeChoice, PenType::Solid));
+    choice.stripes.spacing = checkedValue(spacingChoice, 4);
+    choice.borderWidth =
+        static_cast<PenWidth>(checkedValue(borderWidthChoice, initial_.borderWidth));
+    // A type no radio offers stays as the polygon had it.
+    choice.borderType = static_cast<uint8_t>(checkedValue(borderTypeChoice, initial_.borderType));
+    choice.paint = static_cast<uint8_t>(checkedValue(paintChoice, initial_.paint));
+    // A painted polygon is kept even without a border line: it carries the paint.
+    choice.border = !noBorderRadio->isChecked() || choice.paint != Paint::None;
+    result_ = choice;
+    done(QDialog::Accepted);
+}
+
+void ShadingDialog::cancelButtonClick() {
+    result_.reset();
+    done(QDialog::Rejected);
+}
+
+void ShadingDialog::keyPressEvent(QKeyEvent* event) {
+    // The form sees Enter and Esc before its radios: they confirm and cancel. A focused push
+    // button takes Enter itself.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        okButtonClick();
+        return;
+    }
+    if (plain && event->key() == Qt::Key_Escape) {
+        cancelButtonClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,154 @@
+#include "dialogs/stripes_dialog.h"
+
+#include "dialogs/hatch_dialog_parts.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace hatch_dialog_parts;
+
+namespace {
+
+// The English face of the dialogs, at a size that stays legible on every screen.
+constexpr int EnglishFontSize = 9;
+
+constexpr const char* PatternRadioNames[4] = {"dpat3", "dpat4", "dpat5", "dpat6"};
+constexpr const char* PatternButtonNames[4] = {"pat3", "pat4", "pat5", "pat6"};
+
+} // namespace
+
+QString StripesDialog::caption(const char* japanese, const char* english) const {
+    return QString::fromUtf8(language == 0 ? english : japanese);
+}
+
+StripesDialog::StripesDialog(int language, QWidget* parent) : QDialog(parent), language(language) {
+    setObjectName("Diag2Form");
+    setModal(true);
+    setWindowTitle(caption("斜線Ⅱ", "Stripes"));
+    if (language == 0) setFont(QFont("Times New Roman", EnglishFontSize));
+
+    // The fill offers the four 45° and upright families, Rising .. Vertical.
+    patternGroup = named(new QGroupBox(caption("斜線の種類", "Shading Pat")), "diagpatpanel");
+    patternChoice = new QButtonGroup(patternGroup);
+    auto* patterns = new QGridLayout(patternGroup);
+    for (int i = 0; i < 4; ++i) {
+        const auto pattern = static_cast<Hatch>(Hatch::Rising + i);
+        patternRadios[i] = named(new QRadioButton(QString::number(i + 1)), PatternRadioNames[i]);
+        patternButtons[i] =
+            patternButton(PatternButtonNames[i], pattern, QString(), patternRadios[i]);
+        patternChoice->addButton(patternRadios[i], pattern);
+        patterns->addWidget(patternButtons[i], 0, i, Qt::AlignHCenter);
+        patterns->addWidget(patternRadios[i], 1, i, Qt::AlignHCenter);
+    }
+
+    stripeWidthGroup = named(new QGroupBox(caption("斜線の太さ", "Line Width")), "futosa");
+    stripeVeryThinRadio = named(new QRadioButton(caption("極細線", "VeryThin")), "SGOKUHOSO");
+    stripeThinRadio = named(new QRadioButton(caption("細線", "Thin")), "SHOSO");
+    stripeThickRadio = named(new QRadioButton(caption("中太線", "Thick")), "SCHUU");
+    stripeVeryThickRadio = named(new QRadioButton(caption("太線", "VeryThick")), "SFUTO");
+    stripeWidthChoice =
+        stackRadios(stripeWidthGroup, {{stripeVeryThinRadio, PenWidth::VeryThin},
+                                       {stripeThinRadio, PenWidth::Thin},
+                                       {stripeThickRadio, PenWidth::Thick},
+                                       {stripeVeryThickRadio, PenWidth::VeryThick}});
+
+    stripeTypeGroup = named(new QGroupBox(caption("斜線の種類", "Line Type")), "GroupBox4");
+    stripeSolidRadio = named(new QRadioButton(caption("実線", "Normal")), "SJISSEN");
+    stripeDottedRadio = named(new QRadioButton(caption("点線", "Dotted")), "STENSEN");
+    stripeDashedRadio = named(new QRadioButton(caption("破線", "Dashed")), "SHASEN");
+    stripeTypeChoice = stackRadios(stripeTypeGroup, {{stripeSolidRadio, PenType::Solid},
+                                                     {stripeDottedRadio, PenType::Dotted},
+                                                     {stripeDashedRadio, PenType::Dashed}});
+
+    stripeSpacingGroup = named(new QGroupBox(caption("斜線の間隔", "Gap of Lines")), "GroupBox2");
+    wideRadio = named(new QRadioButton(caption("疎", "Wide")), "SSO");
+    middleRadio = named(new QRadioButton(caption("中", "Middle")), "SNAKA");
+    closeRadio = named(new QRadioButton(caption("密", "Close")), "SMITSU");
+    spacingChoice =
+        stackRadios(stripeSpacingGroup, {{wideRadio, 12}, {middleRadio, 8}, {closeRadio, 4}});
+
+    okButton = named(new QPushButton("OK"), "OKButton");
+    cancelButton = named(new QPushButton("Cancel"), "CancelButton");
+    okButton->setDefault(true);
+
+    auto* line = new QHBoxLayout;
+    line->addWidget(stripeWidthGroup);
+    line->addWidget(stripeTypeGroup);
+    line->addWidget(stripeSpacingGroup);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(patternGroup);
+    main->addLayout(line);
+    main->addLayout(buttons);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(okButton, &QPushButton::clicked, this, [this] { okButtonClick(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancelButtonClick(); });
+    formShow();
+}
+
+std::optional<StripeStyle> StripesDialog::edit() {
+    result_.reset();
+    runModal(*this, runner_);
+    return result_;
+}
+
+// --- Opening --------------------------------------------------------------------------------
+
+void StripesDialog::showEvent(QShowEvent* event) {
+    // A window restored by the platform is no new opening.
+    if (!event->spontaneous()) formShow();
+    QDialog::showEvent(event);
+}
+
+void StripesDialog::formShow() {
+    // Every opening starts over.
+    patternRadios[0]->setChecked(true);
+    stripeVeryThinRadio->setChecked(true);
+    stripeSolidRadio->setChecked(true);
+    closeRadio->setChecked(true);
+    patternRadios[0]->setFocus();
+}
+
+// --- Closing --------------------------------------------------------------------------------
+
+void StripesDialog::okButtonClick() {
+    StripeStyle style;
+    style.pattern = static_cast<Hatch>(checkedValue(patternChoice, Hatch::Rising));
+    style.width = static_cast<PenWidth>(checkedValue(stripeWidthChoice, PenWidth::VeryThin));
+    style.penType = static_cast<uint8_t>(checkedValue(stripeTypeChoice, PenType::Solid));
+    style.spacing = checkedValue(spacingChoice, 4);
+    result_ = style;
+    done(QDialog::Accepted);
+}
+
+void StripesDialog::cancelButtonClick() {
+    result_.reset();
+    done(QDialog::Rejected);
+}
+
+void StripesDialog::keyPressEvent(QKeyEvent* event) {
+    // The form sees Enter and Esc before its radios: they confirm and cancel. A focused push
+    // button takes Enter itself.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        okButtonClick();
+        return;
+    }
+    if (plain && event->key() == Qt::Key_Escape) {
+        cancelButtonClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
