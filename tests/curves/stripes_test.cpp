@@ -229,6 +229,20 @@ TEST(PolygonStripes, StripeThroughAVertexWhereTheOutlineTurnsBackMakesNoExtraSeg
         }
 }
 
+// The bottom of this outline bumps up to touch the stripe at y = 1200 from inside, between
+// where it crosses that stripe going down and coming back up: the stripe runs on through.
+TEST(PolygonStripes, StripeTouchingTheOutlineFromInsideRunsOnThrough) {
+    const std::vector<Point> bumped = {{1000, 1100}, {1200, 1220}, {1400, 1200}, {1600, 1220},
+                                       {1800, 1100}, {1800, 500},  {1000, 500}};
+    for (const std::vector<Point>& vertices : rotations(bumped)) {
+        SCOPED_TRACE(std::to_string(vertices[0].x) + "," + std::to_string(vertices[0].y));
+        Segments onTouched;
+        for (const StripeSegment& s : stripesOf(vertices, Hatch::Horizontal, 4, 10))
+            if (s.from.y == 1200) onTouched.push_back(s);
+        EXPECT_EQ(onTouched, horizontal(1167, 1633, {1200}));
+    }
+}
+
 TEST(PolygonStripes, ShortEdgeBetweenTwoStripesChangesNothing) {
     const Segments plain = stripesOf(Square, Hatch::Rising, 4, 10);
     ASSERT_FALSE(plain.empty());
