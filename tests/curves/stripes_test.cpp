@@ -262,6 +262,12 @@ TEST(PolygonStripes, NoStripesOrNoPolygonGivesNothing) {
     EXPECT_TRUE(stripesOf(Square, Hatch::Cancelled, 4, 10).empty());
     EXPECT_TRUE(stripesOf({{100, 100}, {500, 500}}, Hatch::Horizontal, 4, 10).empty());
     EXPECT_TRUE(polygonStripes(polygonOf(Square), 0, Hatch::Horizontal, 4, 10).empty());
+    // Coordinates far beyond any picture would make hundreds of millions of stripes.
+    const std::vector<Point> huge = {{-2000000000, -2000000000},
+                                     {2000000000, -2000000000},
+                                     {2000000000, 2000000000},
+                                     {-2000000000, 2000000000}};
+    EXPECT_TRUE(stripesOf(huge, Hatch::Horizontal, 4, 1).empty());
 }
 
 // A comb of 24 teeth with 98 vertices at one unit per pixel: 24000 crossings, far more than a
