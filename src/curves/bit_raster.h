@@ -2,6 +2,7 @@
 // an area and paints as it covers it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
