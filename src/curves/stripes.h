@@ -33,6 +33,14 @@ struct AreaStripes {
 };
 
 // The stripes of pattern (Rising, Falling, Horizontal or Vertical) over the area of raster's
-// free pixels around seed (figure units). The raster is painted black where stripes go.
+// free pixels around seed (figure units). The raster is painted black where stripes go (also
+// the part covered before an open area was found). Other patterns cover nothing.
 AreaStripes areaStripes(BitRaster& raster, Point seed, Hatch pattern, int spacing,
                         int unitsPerPixel);
+
+// What a stripe fill held at most, for measuring it.
+struct AreaStripesLoad {
+    size_t peakPending = 0; // pixels found on neighbouring stripes, waiting to be walked
+};
+AreaStripes areaStripes(BitRaster& raster, Point seed, Hatch pattern, int spacing,
+                        int unitsPerPixel, AreaStripesLoad& load);
