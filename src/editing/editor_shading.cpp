@@ -49,8 +49,10 @@ bool Editor::shadingSequence(int pointsBefore) {
     Shape original;
     copyShape(original, cs);
     original.next = nullptr;
+    // The paint box goes to no paint, and the polygon with it.
     ShapeAttributes& attributes = frame_.currentAttributes();
     attributes.paint = Paint::None;
+    cs.paint = Paint::None;
     frame_.showAttributes();
 
     // After No or Cancel the polygon is drawn on: its points before the Shift+Enter, the

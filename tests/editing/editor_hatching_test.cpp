@@ -181,8 +181,10 @@ TEST_F(HatchingTest, ShadedSquareKeepsWhatTheDialogChose) {
 }
 
 TEST_F(HatchingTest, DialogOpensWithThePolygonsLineAndNoPaint) {
-    frame.attributes.width = PenWidth::VeryThick;
-    frame.attributes.lineType = PenType::Dashed;
+    // The attribute boxes gave the polygon its line and a paint.
+    cs().penWidth = PenWidth::VeryThick;
+    cs().penType = PenType::Dashed;
+    cs().paint = Paint::Dark;
     frame.attributes.paint = Paint::Dark;
     drawSquare();
     ASSERT_EQ(frame.shadingInputs.size(), 1u);
@@ -190,6 +192,7 @@ TEST_F(HatchingTest, DialogOpensWithThePolygonsLineAndNoPaint) {
     EXPECT_EQ(frame.shadingInputs[0].borderType, PenType::Dashed);
     EXPECT_TRUE(frame.shadingInputs[0].border);
     EXPECT_EQ(frame.shadingInputs[0].paint, Paint::None);
+    EXPECT_EQ(frame.shown.paint, Paint::None);
 }
 
 TEST_F(HatchingTest, NoTakesTheShadingAwayAndAsksAgain) {
@@ -305,6 +308,8 @@ TEST(StripeLines, FiftySegmentsFillOneShapeExactly) {
 TEST_F(HatchingTest, ReEditedPolygonKeepsItsPlaceBeforeTheStripes) {
     Shape polygon;
     polygon.kind = ShapeKind::Polygon;
+    polygon.foreColorName = "Red"; // the selection makes its colours current
+    polygon.backColorName = "Green";
     polygon.penWidth = PenWidth::Thin;
     polygon.paint = Paint::None;
     polygon.pointCount = 5;
@@ -412,10 +417,11 @@ TEST_F(HatchingTest, StripesToolCoversTheBoxAroundThePoint) {
         ASSERT_GE(segments.size(), 10u);
         for (const StripeSegment& s : segments)
             for (const Point p : {s.from, s.to}) {
-                EXPECT_GT(p.x, corner1.x);
-                EXPECT_LT(p.x, corner2.x);
-                EXPECT_GT(p.y, corner1.y);
-                EXPECT_LT(p.y, corner2.y);
+                // A stripe ends on the outline it meets.
+                EXPECT_GE(p.x, corner1.x);
+                EXPECT_LE(p.x, corner2.x);
+                EXPECT_GE(p.y, corner1.y);
+                EXPECT_LE(p.y, corner2.y);
             }
         for (const Shape* s : chain(e.figure.shapeAt(1))) {
             EXPECT_EQ(s->kind, ShapeKind::Line);

@@ -68,11 +68,11 @@ TEST_F(HatchingTest, StripesToolFillsABoxAtOneAndFive) {
         const std::vector<Point> ends = stripeEnds(2);
         ASSERT_GE(ends.size(), 20u);
         const int g = grid();
-        for (const Point p : ends) {
-            EXPECT_GT(p.x, 20 * g);
-            EXPECT_LT(p.x, 30 * g);
-            EXPECT_GT(p.y, 20 * g);
-            EXPECT_LT(p.y, 26 * g);
+        for (const Point p : ends) { // on the box's outline or inside
+            EXPECT_GE(p.x, 20 * g);
+            EXPECT_LE(p.x, 30 * g);
+            EXPECT_GE(p.y, 20 * g);
+            EXPECT_LE(p.y, 26 * g);
         }
         // Horizontal stripes, a spacing of 4 pixels taken up to 6 on the raster.
         std::vector<int> ys;
@@ -101,7 +101,8 @@ TEST_F(HatchingTest, StripesToolOutsideAnyAreaSaysSoAndAddsNothing) {
     EXPECT_EQ(fig().shapeCount, 1);
     EXPECT_FALSE(form->editor().modified);
     ASSERT_EQ(prompter.count(ScriptedPrompter::Shown::Message), 1);
-    EXPECT_EQ(prompter.shown.back().text, "The area is not closed: no stripes were drawn.");
+    ASSERT_EQ(form->language(), 1); // the fixture's frame speaks Japanese
+    EXPECT_EQ(prompter.shown.back().text, "閉じた領域ではないので斜線を引きませんでした。");
     EXPECT_TRUE(form->keysEnabled());
 }
 
