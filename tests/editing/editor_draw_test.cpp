@@ -211,15 +211,18 @@ TEST_F(DrawTest, ToolKeysWorkOnlyBetweenShapes) {
     EXPECT_EQ(cs().points[99], cs().points[0]);
 }
 
-TEST_F(DrawTest, ShadedPolygonEndsAsEscUntilTheShadingDialogExists) {
+TEST_F(DrawTest, CancelledHatchingDialogsAddNothing) {
     key('P');
     key(Key::Right);
     key(Key::Enter);
     key(Key::Down);
-    key(Key::Enter, Modifier::Shift);
+    key(Key::Enter, Modifier::Shift); // the shading dialog is cancelled: drawing goes on
+    EXPECT_EQ(frame.shadingInputs.size(), 1u);
     EXPECT_EQ(fig().shapeCount, 0);
-    EXPECT_EQ(cs().kind, ShapeKind::None);
-    key('S'); // stripes: the same
+    EXPECT_EQ(cs().kind, ShapeKind::ShadedPolygon);
+    key(Key::Esc);
+    key('S'); // the stripes dialog is cancelled: the tool ends
+    EXPECT_EQ(frame.stripesDialogs, 1);
     EXPECT_EQ(fig().shapeCount, 0);
     EXPECT_EQ(cs().kind, ShapeKind::None);
     EXPECT_EQ(frame.escDown, false);
