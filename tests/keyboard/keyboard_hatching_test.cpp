@@ -133,5 +133,47 @@ TEST_F(HatchingTest, PolygonShadedThroughTheDialogsAndOk) {
     EXPECT_TRUE(form->editor().modified);
 }
 
+TEST_F(HatchingTest, ToolButtonsAndShapeMenuEndInTheirSequences) {
+    struct Case {
+        const char* what;
+        Command command;
+        bool stripesTool;
+        std::vector<std::string> dialogs;
+        std::vector<ShapeKind> added; // after the box
+    };
+    const Case cases[] = {
+        {"stripes button and menu", Command::StripesTool, true, {"Diag2Form"}, {ShapeKind::Line}},
+        {"polygon button",
+         Command::ShadedPolygonTool,
+         false,
+         {"DiagForm"},
+         {ShapeKind::Polygon, ShapeKind::Line}},
+        {"shape menu's plain polygon", Command::PolygonTool, false, {}, {ShapeKind::Polygon}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->editor().clearAllShapes();
+        dialogs.clear();
+        prompter.answers = {Answer::Yes};
+        drawBox();
+        repeat(Key::Left, 5); // inside the box
+        repeat(Key::Up, 3);
+        form->runCommand(c.command);
+        key(Key::Enter);
+        if (!c.stripesTool) {
+            repeat(Key::Right, 2);
+            key(Key::Enter);
+            repeat(Key::Down, 2);
+            key(Key::Enter, Modifier::Shift);
+        }
+        EXPECT_EQ(dialogs, c.dialogs);
+        std::vector<ShapeKind> added;
+        for (int i = 2; i <= fig().shapeCount; ++i)
+            added.push_back(fig().shapeAt(i)->kind);
+        EXPECT_EQ(added, c.added);
+        EXPECT_TRUE(form->keysEnabled());
+    }
+}
+
 } // namespace
 } // namespace keyboard_test
