@@ -2,12 +2,17 @@
 // moving with confirm and cancel, re-editing, attributes, z-order and clearing.
 #include "keyboard_fixture.h"
 
+#include "../dialog_controls.h"
+
 #include "window/color_swatch.h"
 #include "window/msg_table.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 
 #include <vector>
@@ -203,7 +208,7 @@ TEST_F(KeyTest, ReEditOfALineReplacesItAndReturnsToTheSelection) {
     EXPECT_FALSE(form->backupAlive());
 }
 
-TEST_F(KeyTest, ReEditOfAPolygonResumesShadedAndShiftEnterRestoresIt) {
+TEST_F(KeyTest, ReEditOfAPolygonResumesShadedAndShiftEnterShadesItAgain) {
     add(ShapeKind::Polygon, {{1000, 1000}, {3000, 1000}, {2000, 2000}, {1000, 1000}});
     form->startSelectMode();
     key('E');
@@ -212,13 +217,22 @@ TEST_F(KeyTest, ReEditOfAPolygonResumesShadedAndShiftEnterRestoresIt) {
     EXPECT_EQ(form->editor().cursorPoint,
               (Point{2000, 2000})); // the last vertex follows the cursor
     key(Key::Down);
-    // The shading dialog is not in this editor yet: Shift+Enter ends the re-edit as Esc does.
+    // Shift+Enter goes through the shading dialog: no stripes, the border kept, "OK?" Yes.
+    int opened = 0;
+    form->setModalRunner([&](QDialog& d) {
+        d.show();
+        ++opened;
+        control<QRadioButton>(d, "dpat0").click();
+        control<QPushButton>(d, "OKButton").click();
+    });
+    prompter.answers = {Answer::Yes};
     key(Key::Enter, Modifier::Shift);
+    EXPECT_EQ(opened, 1);
     EXPECT_EQ(fig().shapeCount, 1);
     const Shape& p = *fig().shapeAt(1);
     EXPECT_EQ(p.kind, ShapeKind::Polygon);
     EXPECT_EQ(p.pointCount, 4);
-    EXPECT_EQ(p.points[2], (Point{2000, 2000}));
+    EXPECT_EQ(p.points[2], (Point{2000, 2200})); // where the cursor went
     EXPECT_TRUE(showsSelection(form->mode()));
     EXPECT_EQ(fig().reEdited, 0);
     EXPECT_EQ(fig().selection, set({1}));
