@@ -175,5 +175,29 @@ TEST_F(HatchingTest, ToolButtonsAndShapeMenuEndInTheirSequences) {
     }
 }
 
+TEST_F(HatchingTest, MouseClicksDrawBothTools) {
+    prompter.answers = {Answer::Yes};
+    drawBox(); // pixels (400, 400)-(600, 520) at x1
+    const auto click = [&](int x, int y, Modifiers mods = 0) {
+        form->formMouseMove(mods, x, y);
+        form->formMouseDown(MouseButton::Left, mods | Modifier::LeftButton, x, y);
+        form->formMouseUp(MouseButton::Left, mods | Modifier::LeftButton, x, y);
+    };
+    form->runCommand(Command::StripesTool);
+    click(500, 460); // inside the box
+    ASSERT_EQ(fig().shapeCount, 2);
+    EXPECT_EQ(fig().shapeAt(2)->kind, ShapeKind::Line);
+    form->runCommand(Command::ShadedPolygonTool);
+    click(700, 400);
+    click(800, 400);
+    click(800, 500, Modifier::Shift); // the last corner finishes the polygon
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"Diag2Form", "DiagForm"}));
+    ASSERT_EQ(fig().shapeCount, 4);
+    EXPECT_EQ(fig().shapeAt(3)->kind, ShapeKind::Polygon);
+    EXPECT_EQ(fig().shapeAt(3)->pointCount, 4);
+    EXPECT_EQ(fig().shapeAt(4)->kind, ShapeKind::Line);
+    EXPECT_TRUE(form->keysEnabled());
+}
+
 } // namespace
 } // namespace keyboard_test
