@@ -30,8 +30,11 @@ constexpr int GroupHeight = UserTop + (UserRows - 1) * SwatchPitchY + SwatchHeig
 // Radios, previews and buttons under the palette.
 constexpr int ControlsTop = PaletteTop + 9 * SwatchPitchY + 10;
 constexpr int LineHeight = 26;
+constexpr int ButtonWidth = 80;
 constexpr int DialogWidth = GroupLeft + GroupWidth + 10;
-constexpr int DialogHeight = ControlsTop + 3 * LineHeight + 15;
+// OK and Cancel at the lower right, under the user colours.
+constexpr int OkTop = GroupHeight + 12;
+constexpr int DialogHeight = OkTop + LineHeight + 12;
 
 QString swatchName(int index) {
     return "colorSwatch" + QString::number(index);
@@ -84,10 +87,11 @@ ColorDialog::ColorDialog(int language, QWidget* parent) : QDialog(parent), langu
         named(new QPushButton(caption("UserColor設定", "SetUserColor"), this), "Button1");
     okButton = named(new QPushButton("OK", this), "OKButton");
     cancelButton = named(new QPushButton("Cancel", this), "CancelButton");
+    // The user colour button stays left of the user colours' group.
     const int buttonsLeft = PaletteLeft + 190;
-    userColorButton->setGeometry(buttonsLeft, ControlsTop, 170, 26);
-    okButton->setGeometry(buttonsLeft, ControlsTop + 2 * LineHeight, 80, 26);
-    cancelButton->setGeometry(buttonsLeft + 90, ControlsTop + 2 * LineHeight, 80, 26);
+    userColorButton->setGeometry(buttonsLeft, ControlsTop, GroupLeft - 10 - buttonsLeft, 26);
+    okButton->setGeometry(DialogWidth - 2 * (ButtonWidth + 10), OkTop, ButtonWidth, 26);
+    cancelButton->setGeometry(DialogWidth - (ButtonWidth + 10), OkTop, ButtonWidth, 26);
     okButton->setDefault(true);
     userColorButton->setAutoDefault(false);
     cancelButton->setAutoDefault(false);

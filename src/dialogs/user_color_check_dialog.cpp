@@ -53,6 +53,8 @@ UserColorCheckDialog::UserColorCheckDialog(int language, QWidget* parent)
         0, 1);
     lists->addWidget(nameCollisionList, 1, 0);
     lists->addWidget(noSpaceList, 1, 1);
+    lists->setColumnStretch(0, 1);
+    lists->setColumnStretch(1, 1);
 
     okButton = named(new QPushButton("OK"), "Button1");
     okButton->setDefault(true);
