@@ -188,6 +188,13 @@ TEST_F(ColorPicking, UserColoursChangedInTheDialogReachTheTableAndTheShapes) {
     ASSERT_EQ(prompter.count(ScriptedPrompter::Shown::Message), 1);
     EXPECT_EQ(prompter.shown.back().text, "Leaf was deleted.");
     EXPECT_EQ(prompter.shown.back().title, "UserColor");
+
+    // The program's end writes them into the settings file.
+    prompter.answers.push_back(Answer::No); // the figure is not saved
+    frame->close();
+    const std::string settings = readFile(settingsFile);
+    EXPECT_NE(settings.find("Color3=Sky=$87CEEB"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("Color5=Color5=$FFFFFF"), std::string::npos);
 }
 
 TEST_F(ColorPicking, CancelChangesNothing) {
