@@ -54,7 +54,8 @@ class ColorDialogTest : public ::testing::Test {
 };
 
 TEST_F(ColorDialogTest, ClicksSetTheForegroundOrTheBackgroundByRadioAndButton) {
-    const int Red = 15, Blue = 42;
+    const int Red = 15, Blue = 42, Sky = NoneColorIndex + 3;
+    table.userColor(3) = {"Sky", 0.47, 0.19, 0, 0.08};
     const struct {
         const char* what;
         ColorSide side;
@@ -67,6 +68,8 @@ TEST_F(ColorDialogTest, ClicksSetTheForegroundOrTheBackgroundByRadioAndButton) {
          [&] { QTest::mouseClick(&swatch(Red), Qt::LeftButton); }, Black, named("Red")},
         {"right click is always the background", ColorSide::Foreground,
          [&] { QTest::mouseClick(&swatch(Blue), Qt::RightButton); }, Black, named("Blue")},
+        {"a user colour", ColorSide::Foreground,
+         [&] { QTest::mouseClick(&swatch(Sky), Qt::LeftButton); }, named("Sky"), White},
         {"a click on a preview checks its radio", ColorSide::Foreground,
          [&] {
              QTest::mouseClick(&control<ColorPatch>(d, "ShapeB"), Qt::LeftButton);
