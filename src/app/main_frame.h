@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class ColorDialog;
+enum class ColorSide;
 class QComboBox;
 class QMdiArea;
 class QMdiSubWindow;
@@ -84,6 +86,14 @@ class MainWindow : public QMainWindow, public FrameLink {
     // True when the key was consumed.
     bool attributeBoxKeyDown(QComboBox* box, int key);
 
+    // Colour picking (color_picking.cpp)
+    // The colour dialog opened from a swatch, side's radio checked. Its choice becomes the
+    // current colours and goes to the active window's selection or shape being drawn; the
+    // user colours it changed go into the table and onto the window's shapes.
+    void chooseColors(ColorSide side);
+    // Made on first use and kept.
+    ColorDialog& colorDialog();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -106,6 +116,7 @@ class MainWindow : public QMainWindow, public FrameLink {
     std::unique_ptr<Prompter> ownPrompter_;
     Prompter* prompter_;
     QMdiArea* mdiArea_ = nullptr;
+    ColorDialog* colorDialog_ = nullptr;
     QWidget* statusPanel_ = nullptr;
     std::vector<DrawingWindow*> drawingWindows_;
     std::string untitledBase_ = "Kreslit無題";

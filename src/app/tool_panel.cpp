@@ -2,6 +2,7 @@
 // boxes for line type, width and paint, and the colour swatches.
 #include "app/main_frame.h"
 
+#include "dialogs/color_dialog.h"
 #include "window/attribute_items.h"
 #include "window/color_swatch.h"
 #include "window/key_translation.h"
@@ -180,6 +181,10 @@ void MainWindow::buildToolPanel() {
         s->setFixedSize(IconSize, IconSize);
         row->addWidget(s);
     }
+    connect(controls_.foreSwatch, &ColorSwatch::mouseReleased, this,
+            [this] { chooseColors(ColorSide::Foreground); });
+    connect(controls_.backSwatch, &ColorSwatch::mouseReleased, this,
+            [this] { chooseColors(ColorSide::Background); });
     panel->addWidget(swatches);
 }
 

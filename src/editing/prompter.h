@@ -30,6 +30,8 @@ class Prompter {
     virtual bool askOkCancel(const std::string& text, const std::string& title) = 0;
     // One OK button.
     virtual void inform(const std::string& text, MessageKind kind = MessageKind::Information) = 0;
+    // One OK button under a title of the caller's.
+    virtual void informTitled(const std::string& text, const std::string& title) = 0;
     // The chosen path, or nothing when the dialog was cancelled.
     virtual std::optional<std::string> chooseFileToOpen(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> chooseFileToSave(const FileDialogRequest& request) = 0;

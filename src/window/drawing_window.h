@@ -2,6 +2,7 @@
 // and the operations of its state, repaint, commands, closing, status line and files.
 #pragma once
 
+#include "colors/user_color_rows.h"
 #include "dialogs/modal_runner.h"
 #include "editing/editor.h"
 #include "editing/editor_mode.h"
@@ -230,6 +231,14 @@ class DrawingWindow : public QWidget {
     // The current attributes after a selection ends, shown in the boxes.
     void attributesBackToDrawing();
     void initShapeOfKind(Shape& shape, ShapeKind kind);
+
+    // ---- Colours (color_commands.cpp)
+    // The current colours, just chosen, to the selection (every selected shape and its
+    // chain) or else to the shape being drawn; redrawn.
+    void applyChosenColors();
+    // The user colours changed: the shapes take the colours of their names again, and a
+    // name that is gone is told once.
+    void userColorsChanged(const UserColorRows& rows);
 
     // ---- Mouse input, popup menus and tool buttons (mouse*.cpp)
     // Mouse events of the image, in image pixels; Shift holds the buttons too.

@@ -37,6 +37,10 @@ template <class Form> class GuardedPrompter : public Prompter {
         KeySuspendGuard<Form> keys(form_);
         inner_.inform(text, kind);
     }
+    void informTitled(const std::string& text, const std::string& title) override {
+        KeySuspendGuard<Form> keys(form_);
+        inner_.informTitled(text, title);
+    }
     std::optional<std::string> chooseFileToOpen(const FileDialogRequest& request) override {
         KeySuspendGuard<Form> keys(form_);
         return inner_.chooseFileToOpen(request);

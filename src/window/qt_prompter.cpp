@@ -64,6 +64,11 @@ void QtPrompter::inform(const std::string& text, MessageKind kind) {
     box.exec();
 }
 
+void QtPrompter::informTitled(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Information, qs(title), qs(text), QMessageBox::Ok, parent_);
+    box.exec();
+}
+
 std::optional<std::string> QtPrompter::chooseFileToOpen(const FileDialogRequest& request) {
     return runFileDialog(request, false);
 }

@@ -15,6 +15,7 @@ class QtPrompter : public Prompter {
     Answer askYesNo(const std::string& text) override;
     bool askOkCancel(const std::string& text, const std::string& title) override;
     void inform(const std::string& text, MessageKind kind) override;
+    void informTitled(const std::string& text, const std::string& title) override;
     std::optional<std::string> chooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<std::string> chooseFileToSave(const FileDialogRequest& request) override;
 

@@ -42,6 +42,10 @@ void ScriptedPrompter::inform(const std::string& text, MessageKind kind) {
     record({Shown::Message, text, kind, {}, PrompterTitle});
 }
 
+void ScriptedPrompter::informTitled(const std::string& text, const std::string& title) {
+    record({Shown::Message, text, MessageKind::Information, {}, title});
+}
+
 std::optional<std::string> ScriptedPrompter::chooseFileToOpen(const FileDialogRequest& request) {
     record({Shown::OpenDialog, {}, MessageKind::Information, request, PrompterTitle});
     return nextFile();

@@ -15,7 +15,7 @@ class ScriptedPrompter : public Prompter {
         std::string text; // question or message
         MessageKind messageKind = MessageKind::Information;
         FileDialogRequest request; // of a file dialog
-        std::string title;         // of an OK/Cancel box; the others have PrompterTitle
+        std::string title;         // of an OK/Cancel box or a titled message; else PrompterTitle
     };
 
     // Yes answers OK in an OK/Cancel box, anything else Cancel.
@@ -29,6 +29,7 @@ class ScriptedPrompter : public Prompter {
     Answer askYesNo(const std::string& text) override;
     bool askOkCancel(const std::string& text, const std::string& title) override;
     void inform(const std::string& text, MessageKind kind) override;
+    void informTitled(const std::string& text, const std::string& title) override;
     std::optional<std::string> chooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<std::string> chooseFileToSave(const FileDialogRequest& request) override;
 

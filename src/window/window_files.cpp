@@ -3,6 +3,7 @@
 // what it had.
 #include "window/drawing_window.h"
 
+#include "dialogs/user_color_check_dialog.h"
 #include "document/document_error.h"
 #include "document/reader.h"
 #include "document/safe_file.h"
@@ -26,28 +27,6 @@ std::string errorText(const std::string& path, const DocumentError& e, int langu
         return refusedFileText(*refused, language);
     const std::string what = e.what();
     return what.find(path) != std::string::npos ? what : path + "\n" + what;
-}
-
-std::string colorProblemsText(const ColorProblems& problems, int language) {
-    std::string text =
-        language == 0 ? "User colours that could not be registered" : "登録できなかったUserColor";
-    const struct {
-        ColorProblem::Kind kind;
-        const char* english;
-        const char* japanese;
-    } groups[] = {
-        {ColorProblem::NameCollision, "Registered under the same name", "同じ色名の登録があるもの"},
-        {ColorProblem::NoSpace, "No free user colour", "空きが無いため登録できなかったもの"},
-    };
-    for (const auto& group : groups) {
-        const auto lines = problems.lines(group.kind);
-        if (lines.empty()) continue;
-        text += "\n";
-        text += language == 0 ? group.english : group.japanese;
-        for (const auto& line : lines)
-            text += "\n  " + line;
-    }
-    return text;
 }
 
 } // namespace
@@ -96,7 +75,11 @@ bool DrawingWindow::readDocumentInto(const std::string& path, bool replace) {
         prompter_.inform(partialReadText(path, outcome.line, reason, language()),
                          MessageKind::Error);
     }
-    if (!problems.empty()) prompter_.inform(colorProblemsText(problems, language()));
+    if (!problems.empty()) {
+        UserColorCheckDialog check(language(), this);
+        check.setModalRunner([this](QDialog& dialog) { runDialog(dialog); });
+        check.report(problems);
+    }
     return true;
 }
 
