@@ -352,7 +352,7 @@ QWidget* SettingsDialog::texPreviewPage() {
 
 QWidget* SettingsDialog::languagePage() {
     auto* page = named(new QWidget, "LanguagePage");
-    auto* languages = named(new QGroupBox("Language"), "LanguageGroup");
+    auto* languages = named(new QGroupBox(caption("言語", "Language")), "LanguageGroup");
     E_J_E = named(new QRadioButton("English"), "E_J_E");
     E_J_J = named(new QRadioButton("Japanese"), "E_J_J");
     auto* languageLayout = new QVBoxLayout(languages);
@@ -504,6 +504,10 @@ void SettingsDialog::formActivate() {
     pdf2epsBoxLine->setText(qs(s.pdfToEpsArguments));
     eps2pdfBoxLine->setText(qs(s.epsToPdfArguments));
     BBMergeBox->setValue(s.boundingBoxMargin);
+
+    // Long values show from their start: the program's name, the first parameters.
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        field->setCursorPosition(0);
 }
 
 QWidget* SettingsDialog::readFields(SettingsChoice& choice) const {
