@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -99,11 +101,32 @@ QString programStart(const QString& field) {
     return found.isEmpty() ? QString("/usr/bin") : found;
 }
 
+// Programs have no extension to filter by: the files the user may run, and every folder.
+// (QFileDialog's QDir::Executable filter hides every readable file instead.)
+class ProgramFilter : public QSortFilterProxyModel {
+  public:
+    void setProgramsOnly(bool on) {
+        programsOnly_ = on;
+        invalidateFilter();
+    }
+
+  protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!programsOnly_ || !files) return true;
+        const QModelIndex index = files->index(row, 0, parent);
+        return files->isDir(index) || files->fileInfo(index).isExecutable();
+    }
+
+  private:
+    bool programsOnly_ = true;
+};
+
 } // namespace
 
 std::optional<QString> choosePathInFileDialog(QWidget* parent, const PathRequest& request) {
     QFileDialog dialog(parent, request.caption);
-    // Qt's own dialog: it shows the label and can list executable files only.
+    // Qt's own dialog: it shows the label, and its views take the program filter.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setLabelText(QFileDialog::FileName, request.label);
     const QFileInfo start(request.start);
@@ -114,23 +137,20 @@ std::optional<QString> choosePathInFileDialog(QWidget* parent, const PathRequest
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setNameFilters(request.nameFilters);
+        if (request.kind == PathRequest::Kind::Program) {
+            // The first filter lists the programs, the second every file.
+            auto* programs = new ProgramFilter;
+            dialog.setProxyModel(programs);
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                             [programs, first = request.nameFilters.value(0)](const QString& f) {
+                                 programs->setProgramsOnly(f == first);
+                             });
+        }
         if (start.isFile()) {
             dialog.setDirectory(start.absolutePath());
             dialog.selectFile(start.fileName());
         } else {
             dialog.setDirectory(start.isDir() ? start.absoluteFilePath() : QDir::homePath());
-        }
-        if (request.kind == PathRequest::Kind::Program) {
-            // The first filter lists the programs (files the user may run), the second all.
-            const QDir::Filters programs =
-                QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDot;
-            const QDir::Filters all = QDir::AllDirs | QDir::Files | QDir::NoDot;
-            dialog.setFilter(programs);
-            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                             [&dialog, first = request.nameFilters.value(0), programs,
-                              all](const QString& filter) {
-                                 dialog.setFilter(filter == first ? programs : all);
-                             });
         }
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -8,22 +8,30 @@
 
 #include "../dialog_controls.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -423,6 +431,71 @@ TEST_F(SettingsDialogTest, CaptionsInBothLanguages) {
             labelled = labelled || label->text() == QString::fromUtf8(row.hoso);
         EXPECT_TRUE(labelled);
     }
+}
+
+// The program chooser on Linux: its first filter lists the files the user may run (programs
+// have no extension to filter by), the second every file; the chosen file comes back whole.
+TEST(ChoosePathInFileDialog, TheProgramFilterListsExecutablesOnly) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("kreslit-chooser-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "mytex") << "#!/bin/sh\n";
+    fs::permissions(folder / "mytex", fs::perms::owner_all);
+    std::ofstream(folder / "notes.txt") << "text\n";
+
+    PathRequest request;
+    request.kind = PathRequest::Kind::Program;
+    request.caption = "TeX Compiler";
+    request.label = "Select a file.";
+    request.nameFilters = {"Executable (*)", "All (*)"};
+    request.start = QString::fromStdString((folder / "mytex").string());
+
+    std::vector<QStringList> listed; // the names shown under each filter
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        // A failed check below still closes the dialog (as Cancel) rather than hang.
+        struct Closer {
+            QDialog* dialog;
+            ~Closer() {
+                if (dialog->isVisible()) dialog->reject();
+            }
+        } closer{dialog};
+        EXPECT_EQ(dialog->windowTitle(), "TeX Compiler");
+        EXPECT_EQ(dialog->labelText(QFileDialog::FileName), "Select a file.");
+        auto* view = dialog->findChild<QAbstractItemView*>("listView");
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_TRUE(view && types);
+        for (int filter : {0, 1}) {
+            types->setCurrentIndex(filter);
+            // What choosing the entry with the mouse or the keys sends.
+            emit types->activated(filter);
+            emit types->textActivated(types->itemText(filter));
+            // The model reads the folder in the background.
+            QStringList names;
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < 5000) {
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+                const QModelIndex root = view->rootIndex();
+                const QAbstractItemModel* model = view->model();
+                names.clear();
+                for (int row = 0; row < model->rowCount(root); ++row)
+                    names << model->index(row, 0, root).data().toString();
+                names.sort();
+                if (names.size() >= 1 + filter) break;
+            }
+            listed.push_back(names);
+        }
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const std::optional<QString> chosen = choosePathInFileDialog(nullptr, request);
+    fs::remove_all(folder);
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0], QStringList{"mytex"});
+    EXPECT_EQ(listed[1], (QStringList{"mytex", "notes.txt"}));
+    EXPECT_EQ(chosen, QString::fromStdString((folder / "mytex").string()));
 }
 
 } // namespace
