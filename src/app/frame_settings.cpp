@@ -42,9 +42,10 @@ void MainWindow::applySettings(const SettingsChoice& choice) {
                 prompter_->inform(name + " was deleted.");
     }
 
-    const bool colors = s.colorOutput || s.useXcolor;
-    controls_.setVisible(controls_.foreSwatch, colors);
-    controls_.setVisible(controls_.backSwatch, colors);
+    // The swatches choose the colours of new shapes, which only colour output writes; the
+    // same rule as when a window becomes active (xcolor alone only changes colour names).
+    controls_.setVisible(controls_.foreSwatch, s.colorOutput);
+    controls_.setVisible(controls_.backSwatch, s.colorOutput);
 
     // Widths, paint levels and screen colours change what every window shows; the active
     // window also takes the magnification, which redraws it.

@@ -117,6 +117,16 @@ TEST_F(SettingsCommand, OkReachesTheFrameTheWindowTheNextSaveAndTheFileAtExit) {
     EXPECT_EQ(prompter.shown[0].text, "Color3 was deleted.");
     EXPECT_EQ(QApplication::focusWidget(), w.scrollArea());
 
+    // xcolor without colour output writes no colours: the swatches go.
+    runSettings([&](QDialog& d) {
+        click(d, "ColorCheckBox");
+        click(d, "XColorCheckBox");
+        click(d, "OKBtn");
+    });
+    EXPECT_TRUE(s.useXcolor);
+    EXPECT_FALSE(frame->controls().foreSwatch->isVisibleTo(frame.get()));
+    EXPECT_FALSE(frame->controls().backSwatch->isVisibleTo(frame.get()));
+
     prompter.files.push_back(path("cr.tex"));
     ASSERT_TRUE(w.saveAs());
     const std::string document = readFile(path("cr.tex"));
@@ -129,7 +139,8 @@ TEST_F(SettingsCommand, OkReachesTheFrameTheWindowTheNextSaveAndTheFileAtExit) {
     ASSERT_TRUE(ini.load(settingsFile));
     // CR alone has no place in the file: it is stored as CR LF.
     EXPECT_EQ(ini.readInteger("OutPut", "CRLFFLG", -1), 1);
-    EXPECT_EQ(ini.readInteger("OutPut", "COLORFLG", -1), 1);
+    EXPECT_EQ(ini.readInteger("OutPut", "COLORFLG", -1), 0);
+    EXPECT_EQ(ini.readInteger("OutPut", "XCOLORFLG", -1), 1);
     EXPECT_EQ(ini.readString("TeXPreview", "PACKAGEFILE", ""), "color");
     EXPECT_EQ(ini.readInteger("General", "Language", -1), 0);
     EXPECT_EQ(ini.readInteger("General", "Magnification", -1), 2);
