@@ -34,6 +34,8 @@ void MainWindow::runCommand(Command command) {
         return arrangeIcons();
     case Command::MinimizeAll:
         return minimizeAll();
+    case Command::Settings:
+        return openSettings();
     case Command::Help:
         return showHelp();
     case Command::About:

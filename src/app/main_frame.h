@@ -2,6 +2,7 @@
 // the drawing windows; it owns the settings, colour table, grid image and clipboard.
 #pragma once
 
+#include "dialogs/modal_runner.h"
 #include "model/shape.h"
 #include "window/attribute_items.h"
 #include "window/drawing_window.h"
@@ -18,6 +19,7 @@ enum class ColorSide;
 class QComboBox;
 class QMdiArea;
 class QMdiSubWindow;
+struct SettingsChoice;
 
 struct FrameOptions {
     std::string executableDir; // the program's folder: the help file lives there
@@ -78,6 +80,13 @@ class MainWindow : public QMainWindow, public FrameLink {
     void showHelp();
     void showAbout();
 
+    // The settings dialog (frame_settings.cpp): opened from the Options menu; OK's choice
+    // applied to the settings, the user colours, the swatches and the active window.
+    void openSettings();
+    void applySettings(const SettingsChoice& choice);
+    // How the frame's own dialogs are shown; their own event loop when none is set.
+    void setModalRunner(ModalRunner runner) { modalRunner_ = std::move(runner); }
+
     // A command of a menu item or tool button (command_routing.cpp).
     void runCommand(Command command);
 
@@ -120,4 +129,5 @@ class MainWindow : public QMainWindow, public FrameLink {
     QWidget* statusPanel_ = nullptr;
     std::vector<DrawingWindow*> drawingWindows_;
     std::string untitledBase_ = "Kreslit無題";
+    ModalRunner modalRunner_;
 };

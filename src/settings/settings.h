@@ -44,8 +44,18 @@ struct Settings : DrawingSettings {
     std::string defaultExt;
     std::string filter;
 
+    // The Language chosen in the settings dialog. Captions and messages keep `language` for
+    // the whole run; the settings file stores this one, so it takes effect at the next start.
+    // -1: no new choice.
+    int nextLanguage = -1;
+
     // Recent files, most recent first; empty entries at the end.
     std::array<std::string, HistorySize> history;
     // The colour dialog's custom colours as "ColorA=BBGGRR" lines.
     std::vector<std::string> customColors;
 };
+
+// The Language the settings file stores: the settings dialog's choice when there is one.
+inline int languageAtNextStart(const Settings& s) {
+    return s.nextLanguage == 0 || s.nextLanguage == 1 ? s.nextLanguage : s.language;
+}

@@ -29,7 +29,10 @@ constexpr int MissingValue = -1;
 struct Comment {
     const char* english;
     const char* japanese;
-    const char* in(const Settings& s) const { return s.language == 1 ? japanese : english; }
+    // In the language the file is written for, which the next start reads.
+    const char* in(const Settings& s) const {
+        return languageAtNextStart(s) == 1 ? japanese : english;
+    }
 };
 
 constexpr const char* MarginHelp = "//////// Mergin = mm";
@@ -241,7 +244,7 @@ void writeAll(IniFile& ini, const Settings& s, const TexColorTable& colors, bool
     // folder set in the file by hand stays as it was.
 
     ini.writeString(GeneralSection, "Help1", LanguageHelp);
-    ini.writeInteger(GeneralSection, "Language", s.language);
+    ini.writeInteger(GeneralSection, "Language", languageAtNextStart(s));
     ini.writeString(GeneralSection, "Help2", firstRun ? FirstMagnificationHelp : MagnificationHelp);
     ini.writeInteger(GeneralSection, "Magnification",
                      firstRun ? 1 : checkedMagnification(s.magnification));
