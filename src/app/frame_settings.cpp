@@ -34,12 +34,7 @@ void MainWindow::applySettings(const SettingsChoice& choice) {
     DrawingWindow* active = activeDrawingWindow();
     if (choice.userColors != userColorRows(shared_.colors)) {
         setUserColors(shared_.colors, choice.userColors);
-        // The active window's shapes follow their colours' new values; a name that went
-        // keeps black or white, and the user is told.
-        if (active)
-            for (const std::string& name : recolorUserColorShapes(
-                     *active->editor().figure.shapes, shared_.colors, choice.userColors))
-                prompter_->inform(name + " was deleted.");
+        if (active) active->userColorsChanged(choice.userColors);
     }
 
     // The swatches choose the colours of new shapes, which only colour output writes; the
