@@ -7,7 +7,7 @@
 #include "model/shape_attributes.h"
 #include "render/canvas.h"
 #include "settings/settings.h"
-#include "window/shape_clipboard.h"
+#include "model/shape_clipboard.h"
 
 #include <string>
 
