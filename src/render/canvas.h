@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QTransform>
 
 #include <array>
 #include <cstdint>
@@ -55,6 +56,12 @@ class Canvas {
     int height() const;
     // The image as drawn so far (pending painting is finished first).
     const QImage& image() const;
+    // The picture point that the image's pixel (0, 0) shows; (0, 0) unless set. Drawing calls,
+    // pixel reads and writes take picture coordinates, so that a part of a picture is drawn
+    // on an image of that part's size exactly as it shows in the whole one. copyRect alone
+    // works on image pixels.
+    void setOrigin(Point origin);
+    Point origin() const;
     // Bytes the pixels take.
     size_t memoryBytes() const;
     // Called when the image changes after it was last read through image(): the control
@@ -117,7 +124,7 @@ class Canvas {
     ScreenColor pixel(int x, int y) const;
     void setPixel(int x, int y, ScreenColor color);
 
-    // Copies the rectangle (sx, sy)-(sx + w, sy + h) of a source to (dx, dy).
+    // Copies the rectangle (sx, sy)-(sx + w, sy + h) of a source to (dx, dy), in image pixels.
     void copyRect(int dx, int dy, const QImage& source, int sx, int sy, int w, int h);
     void copyRect(int dx, int dy, const Canvas& source, int sx, int sy, int w, int h);
 
@@ -147,6 +154,8 @@ class Canvas {
     // asCopy: draw in copy mode whatever the pen mode (exclusive-or composed later).
     void applyPen(QPainter& p, bool asCopy = false) const;
     void strokeOutline(QPainter& p, const QPainterPath& path) const;
+    // Picture coordinates to image pixels, for calls that fill whole pixels.
+    QTransform wholePixels() const;
     void paintClosed(QRect bounds, const std::function<void(QPainter&, bool asCopy)>& draw);
     void applyBrush(QPainter& p) const;
     void consumePath();
@@ -166,7 +175,8 @@ class Canvas {
     QFont font_;
     ScreenColor fontColor_ = 0;
     Point penPos_;
-    QPoint origin_; // image position of the scratch band being drawn, else (0, 0)
+    QPoint origin_;     // image position of the scratch band being drawn, else (0, 0)
+    QPoint viewOrigin_; // the picture point at the image's pixel (0, 0)
     CanvasPathData path_;
     bool pathOpen_ = false;
 };
