@@ -201,6 +201,10 @@ class DrawingWindow : public QWidget {
     void reEditSelection();
     void startMove();
     void startCopy();
+    // The frame's clipboard (clipboard_commands.cpp): the selected shapes copied into it, its
+    // shapes pasted into this window and selected. Nothing is pasted while a transform runs.
+    void copyToClipboard();
+    void pasteFromClipboard();
     // Arrow heads on the single selected shape, added or deleted; a wrong selection is told
     // in a message box (arrow_heads.cpp).
     void addArrowHead(bool atEnd);
