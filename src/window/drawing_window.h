@@ -137,6 +137,11 @@ class DrawingWindow : public QWidget {
     // Ends a running export or preview at once: its program is killed, nothing is left.
     void cancelToolRun();
 
+    // ---- Bitmap export (bitmap_export.cpp)
+    // The figure as a BMP file at one pixel per figure unit, cut to the frame around its
+    // shapes; the save dialog offers the window's bitmap name. The magnification stays.
+    void exportBitmap();
+
     // ---- Cursor and status line (cursor_status.cpp)
     void toggleCursor(int mode);
     void showSelectionMessage(int current, int deletedCount);

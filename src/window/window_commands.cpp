@@ -39,6 +39,8 @@ void DrawingWindow::runCommand(Command command) {
         return exportPicture(ExportFormat::Pdf);
     case Command::TexPreview:
         return showTexPreview();
+    case Command::ExportBitmap:
+        return exportBitmap();
     case Command::ClipboardCopy:
         return copyToClipboard();
     case Command::ClipboardPaste:
