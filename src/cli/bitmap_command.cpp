@@ -65,14 +65,19 @@ int runBitmapCommand(const std::vector<std::string>& words) {
         case BitmapFailure::OutOfMemory:
             throw std::bad_alloc();
         }
-        const std::string bytes = encodeBitmap(bitmap.image, *format);
-        if (bytes.empty()) {
-            std::fprintf(stderr, "kreslit-cli bitmap: cannot encode the image for %s\n",
-                         out.c_str());
-            return Failed;
+        // Beside the target and renamed over it only when complete; a BMP is encoded as it
+        // is written, so that it never sits in memory beside the image.
+        if (*format == BitmapFormat::Bmp) {
+            writePiecesAtomically(out, bmpPieces(bitmap.image));
+        } else {
+            const std::string bytes = encodeBitmap(bitmap.image, *format);
+            if (bytes.empty()) {
+                std::fprintf(stderr, "kreslit-cli bitmap: cannot encode the image for %s\n",
+                             out.c_str());
+                return Failed;
+            }
+            writeFileAtomically(out, bytes);
         }
-        // Beside the target and renamed over it only when complete.
-        writeFileAtomically(out, bytes);
     } catch (const DocumentError& e) {
         std::fprintf(stderr, "kreslit-cli bitmap: %s\n", e.what());
         return Failed;

@@ -8,8 +8,10 @@
 
 #include <QImage>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // White pixels around the shapes' extents on every side.
 inline constexpr int BitmapMargin = 10;
@@ -59,3 +61,6 @@ std::optional<BitmapFormat> bitmapFormatOf(const std::string& path);
 // The file bytes of an image: a BMP of 24 bits per pixel, or a PNG. Throws std::bad_alloc
 // when memory runs out; empty when the PNG encoder fails.
 std::string encodeBitmap(const QImage& image, BitmapFormat format);
+// The BMP file of an image in pieces of about a megabyte, for writing as they come: each
+// call gives the next piece, an empty one at the end. The image is shared, not copied.
+std::function<std::string_view()> bmpPieces(const QImage& image);

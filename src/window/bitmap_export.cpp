@@ -75,7 +75,8 @@ void DrawingWindow::exportBitmap() {
         case BitmapFailure::NoShapes:
             return;
         }
-        writeFileAtomically(*chosen, encodeBitmap(bitmap.image, BitmapFormat::Bmp));
+        // Encoded as it is written: the file never sits in memory beside the image.
+        writePiecesAtomically(*chosen, bmpPieces(bitmap.image));
     } catch (const DocumentError& e) {
         prompter_.inform(notWrittenText(*chosen, e.what(), lang), MessageKind::Error);
     } catch (const std::bad_alloc&) {

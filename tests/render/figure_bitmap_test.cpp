@@ -178,12 +178,15 @@ TEST_F(FigureBitmapTest, ImagesBeyondTheLimitAreRefusedBeforeAnyIsMade) {
 }
 
 TEST(BitmapFile, BmpBytesReadBackAsTheSamePixels) {
-    // Widths 1 to 5 cover every row padding.
-    for (int w = 1; w <= 5; ++w) {
-        QImage image(w, 3, QImage::Format_RGB32);
-        for (int y = 0; y < 3; ++y)
+    // Widths 1 to 5 cover every row padding; the large image takes several pieces.
+    for (QSize size :
+         {QSize(1, 3), QSize(2, 3), QSize(3, 3), QSize(4, 3), QSize(5, 3), QSize(1001, 900)}) {
+        const int w = size.width();
+        QImage image(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < w; ++x)
-                image.setPixel(x, y, qRgb(40 * x + y, 200 - 50 * y, 17 * x * y));
+                image.setPixel(
+                    x, y, qRgb((40 * x + y) & 0xFF, (200 - 50 * y) & 0xFF, (17 * x * y) & 0xFF));
         const std::string bytes = encodeBitmap(image, BitmapFormat::Bmp);
         EXPECT_EQ(bytes.substr(0, 2), "BM");
         EXPECT_EQ(bytes[28], 24) << "bits per pixel";
