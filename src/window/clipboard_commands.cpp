@@ -2,13 +2,16 @@
 // selection popup; the clipboard is shared by every window.
 #include "window/drawing_window.h"
 
+// While a transform runs the selected shapes stand where they may not stay, and its backup
+// holds the list as it is: nothing is copied or pasted until it ends.
+
 void DrawingWindow::copyToClipboard() {
+    if (transformRuns(mode())) return;
     shared_.clipboard.copySelection(editor_.figure);
     updateCommands();
 }
 
 void DrawingWindow::pasteFromClipboard() {
-    // A running transform holds a backup of the list as it is; it ends first.
     if (transformRuns(mode())) return;
     editor_.pasteShapes(shared_.clipboard);
     repaintFigure();

@@ -207,7 +207,7 @@ class DrawingWindow : public QWidget {
     void startMove();
     void startCopy();
     // The frame's clipboard (clipboard_commands.cpp): the selected shapes copied into it, its
-    // shapes pasted into this window and selected. Nothing is pasted while a transform runs.
+    // shapes pasted into this window and selected. Neither while a transform runs.
     void copyToClipboard();
     void pasteFromClipboard();
     // Arrow heads on the single selected shape, added or deleted; a wrong selection is told

@@ -75,6 +75,16 @@ TEST_F(ClipboardCommands, CtrlCInOneWindowAndCtrlVInAnother) {
     EXPECT_EQ(f.shapeCount, 5);
     EXPECT_EQ(f.selection, numbers({4, 5}));
     EXPECT_EQ(frame->shared().clipboard.count(), 2);
+
+    // While the selection is being moved neither key copies or pastes.
+    type(Qt::Key_M, Qt::NoModifier);
+    ASSERT_TRUE(movesShapes(target.mode()));
+    type(Qt::Key_Right, Qt::NoModifier);
+    type(Qt::Key_C, Qt::ControlModifier);
+    type(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.shapeCount, 5);
+    const Shape* firstCopied = *frame->shared().clipboard.entries().begin();
+    EXPECT_EQ(firstCopied->points[1], (Point{1200, 400}));
     EXPECT_TRUE(prompter.shown.empty());
 }
 
