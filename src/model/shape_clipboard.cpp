@@ -3,7 +3,6 @@
 
 #include "model/polyline_conversion.h"
 
-#include <algorithm>
 #include <new>
 
 namespace {
