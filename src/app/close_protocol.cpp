@@ -1,6 +1,6 @@
 // Closing the program: every drawing window closes in turn with its own save question;
-// the settings file is written only when all of them went. A cancelled question keeps
-// the program running with the windows that are left.
+// the settings file is written and the clipboard emptied only when all of them went. A
+// cancelled question keeps the program running with the windows and the clipboard that are left.
 #include "app/main_frame.h"
 
 #include "settings/settings_file.h"
@@ -8,7 +8,6 @@
 #include <QCloseEvent>
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    shared_.clipboard.clear();
     CloseFlags& flags = shared_.closeFlags;
     flags.appClosing = true;
     flags.closeAborted = false;
@@ -16,6 +15,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         if (drawingWindows_.empty() && flags.appClosing) {
             // Failing to write the settings is not reported: the program ends either way.
             saveSettingsAtExit(shared_.settingsPath, shared_.settings, shared_.colors);
+            // Only now is the exit certain: a cancelled question keeps the clipboard.
+            shared_.clipboard.clear();
             event->accept();
             return;
         }

@@ -1,5 +1,6 @@
 // kreslit-cli: the core without windows, for batch work and tests.
 // Each command is one line in the table below and one file of its own.
+#include "cli/bitmap_command.h"
 #include "cli/command_arguments.h"
 #include "cli/convert_command.h"
 #include "cli/eval_command.h"
@@ -25,6 +26,7 @@ constexpr Command Commands[] = {
     {"convert", runConvertCommand, ConvertUsage, ConvertSummary},
     {"render", runRenderCommand, RenderUsage, RenderSummary},
     {"export", runExportCommand, ExportUsage, ExportSummary},
+    {"bitmap", runBitmapCommand, BitmapUsage, BitmapSummary},
 };
 
 constexpr int UsageError = 2;

@@ -73,6 +73,7 @@ constexpr CommandRule Rules[] = {
 constexpr PopupRule PopupRules[] = {
     {Menu::SelectionPopup, Command::ReEdit, SingleSelection},
     {Menu::SelectionPopup, Command::CrossingPoints, SingleSelection},
+    {Menu::SelectionPopup, Command::ClipboardPaste, ClipboardFilled},
 };
 
 constexpr CommandTarget NeedWindow[] = {

@@ -46,8 +46,8 @@ bool requirementMet(Requirement requirement, const EditorStatus& status);
 // The rule of one command; nullptr when its availability does not follow the state.
 const CommandRule* ruleOf(CommandTarget target);
 
-// Popup entries whose rule differs from their menu's: the selection popup re-edits a single
-// shape only.
+// Popup entries with a rule of their own (the popups' other entries are always available): the
+// selection popup re-edits a single shape only, and pastes only what the clipboard holds.
 struct PopupRule {
     Menu popup;
     Command command;

@@ -170,7 +170,7 @@ class TemporaryFile {
         return 0;
     }
 
-    int write(const std::string& bytes) { return writeAll(fd_.get(), bytes.data(), bytes.size()); }
+    int write(std::string_view bytes) { return writeAll(fd_.get(), bytes.data(), bytes.size()); }
 
     int copyFrom(const std::string& source) {
         FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
@@ -273,15 +273,30 @@ std::optional<struct stat> replaceableTarget(const std::string& target) {
     return st;
 }
 
-// The new bytes in a complete temporary file beside the target.
-void writeTemporary(TemporaryFile& temp, const std::string& target, const std::string& bytes,
+// The new bytes, piece after piece until an empty one, in a complete temporary file beside
+// the target.
+void writeTemporary(TemporaryFile& temp, const std::string& target, const FilePieces& next,
                     const std::optional<struct stat>& replaced) {
     const std::string folder = folderOf(target);
     if (const int error = temp.create(folder))
         throw DocumentError(target + ": no file can be made in the folder " + folder + ": " +
                             std::strerror(error));
-    check(temp.write(bytes), target);
+    for (std::string_view piece = next(); !piece.empty(); piece = next())
+        check(temp.write(piece), target);
     check(temp.finish(replaced), target);
+}
+
+void writeTemporary(TemporaryFile& temp, const std::string& target, const std::string& bytes,
+                    const std::optional<struct stat>& replaced) {
+    bool given = false;
+    writeTemporary(
+        temp, target,
+        [&]() -> std::string_view {
+            if (given) return {};
+            given = true;
+            return bytes;
+        },
+        replaced);
 }
 
 bool linksImpossible(int error) {
@@ -340,6 +355,15 @@ void writeFileAtomically(const std::string& path, const std::string& bytes) {
     removeStaleTemporaries(folderOf(target));
     TemporaryFile temp;
     writeTemporary(temp, target, bytes, replaced);
+    check(temp.renameOnto(target), target);
+}
+
+void writePiecesAtomically(const std::string& path, const FilePieces& next) {
+    const std::string target = resolveLinks(path);
+    const auto replaced = replaceableTarget(target);
+    removeStaleTemporaries(folderOf(target));
+    TemporaryFile temp;
+    writeTemporary(temp, target, next, replaced);
     check(temp.renameOnto(target), target);
 }
 

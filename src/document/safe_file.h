@@ -4,7 +4,9 @@
 
 #include "document/document_error.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 // Why a file is neither written nor read, for messages in the user's language.
 enum class FileRefusal {
@@ -46,6 +48,13 @@ class BackupError : public DocumentError {
 
 // Throws DocumentError naming the file and the reason.
 void writeFileAtomically(const std::string& path, const std::string& bytes);
+
+// The bytes of a file in pieces: each call gives the next one, an empty piece ends the file.
+// A piece stays valid until the next call.
+using FilePieces = std::function<std::string_view()>;
+// writeFileAtomically for a file too large to hold in memory at once. Whatever next throws
+// passes on, and no file is left.
+void writePiecesAtomically(const std::string& path, const FilePieces& next);
 
 // Saving a document: the new bytes go to a temporary file in the same folder; only when
 // that succeeded the old file is linked (or copied) to the name with the extension ".bak",

@@ -13,6 +13,7 @@
 #include "model/derived_shapes.h"
 #include "model/figure.h"
 #include "model/polyline_conversion.h"
+#include "model/shape_clipboard.h"
 
 #include <optional>
 
@@ -173,6 +174,12 @@ class Editor {
     void pointerToCursor(Modifiers shift, Point pixel);
     // The cursor to the grid point nearest it, the pointer following; the popup is gone.
     void cursorToGrid();
+
+    // The clipboard's shapes appended to the list (editor_clipboard.cpp): a re-edit is put back
+    // first, the figure is modified and the pasted shapes that a selection can hold (numbers up
+    // to 255) become the selection; with none of them the select state ends as Esc ends it.
+    // Nothing happens with an empty clipboard. The caller redraws the picture.
+    void pasteShapes(const ShapeClipboard& clipboard);
 
     // The ratio dialog and the mirrors (editor_ratio.cpp). Opening the dialog: its shapes are
     // the selection, or every shape when nothing is selected (which stays so); they are backed

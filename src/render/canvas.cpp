@@ -108,8 +108,16 @@ size_t Canvas::memoryBytes() const {
     return static_cast<size_t>(image_.sizeInBytes());
 }
 
-void Canvas::setOrigin(int x, int y) {
-    origin_ = {x, y};
+void Canvas::setOrigin(Point origin) {
+    viewOrigin_ = {origin.x, origin.y};
+}
+
+Point Canvas::origin() const {
+    return {viewOrigin_.x(), viewOrigin_.y()};
+}
+
+QTransform Canvas::wholePixels() const {
+    return QTransform::fromTranslate(-viewOrigin_.x(), -viewOrigin_.y());
 }
 
 void Canvas::setChangeListener(std::function<void()> listener) {
@@ -134,7 +142,8 @@ void Canvas::finishPainting() const {
 }
 
 void Canvas::applyPen(QPainter& p, bool asCopy) const {
-    p.setTransform(QTransform::fromTranslate(PixelCentre - origin_.x(), PixelCentre - origin_.y()));
+    const QPoint shift = origin_ + viewOrigin_;
+    p.setTransform(QTransform::fromTranslate(PixelCentre - shift.x(), PixelCentre - shift.y()));
     if (penStyle_ == PenType::Invisible) {
         p.setPen(Qt::NoPen);
     } else {
@@ -268,8 +277,8 @@ void Canvas::paintClosed(QRect bounds, const std::function<void(QPainter&, bool)
     // twice. Bands keep the scratch image small for large figures at high magnification.
     constexpr int BandRows = 256;
     const int margin = penWidth_ + 2;
-    const QPoint origin = origin_;
-    bounds = bounds.adjusted(-margin, -margin, margin, margin) & image_.rect().translated(origin);
+    bounds =
+        bounds.adjusted(-margin, -margin, margin, margin).translated(-viewOrigin_) & image_.rect();
     if (bounds.isEmpty()) return;
     QPainter& target = painter();
     for (int top = bounds.top(); top <= bounds.bottom(); top += BandRows) {
@@ -280,11 +289,11 @@ void Canvas::paintClosed(QRect bounds, const std::function<void(QPainter&, bool)
             QPainter p(&band);
             origin_ = {bounds.left(), top};
             draw(p, true);
-            origin_ = origin;
+            origin_ = {};
         }
         target.resetTransform();
         target.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-        target.drawImage(QPoint(bounds.left(), top) - origin, band);
+        target.drawImage(QPoint(bounds.left(), top), band);
     }
 }
 
@@ -323,7 +332,8 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
                 p.setPen(Qt::NoPen);
                 applyBrush(p);
                 // Whole pixels: Qt fills an integer rectangle exactly without the shift.
-                p.setTransform(QTransform::fromTranslate(-origin_.x(), -origin_.y()));
+                const QPoint shift = origin_ + viewOrigin_;
+                p.setTransform(QTransform::fromTranslate(-shift.x(), -shift.y()));
                 p.drawRect(fill);
             }
         }
@@ -405,7 +415,7 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2) {
     if (y2 < y1) std::swap(y1, y2);
     if (brushStyle_ == BrushStyle::Clear || x2 == x1 || y2 == y1) return;
     QPainter& p = painter();
-    p.setTransform(QTransform::fromTranslate(-origin_.x(), -origin_.y()));
+    p.setTransform(wholePixels());
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     QBrush brush =
         brushStyle_ == BrushStyle::Pattern ? QBrush(brushPattern_) : QBrush(toQColor(brushColor_));
@@ -417,7 +427,7 @@ void Canvas::textRect(int x1, int y1, int x2, int y2, int x, int y, const std::s
     if (clip.isEmpty()) return;
     fillRect(x1, y1, x2, y2);
     QPainter& p = painter();
-    p.setTransform(QTransform::fromTranslate(-origin_.x(), -origin_.y()));
+    p.setTransform(wholePixels());
     QFont font = font_;
     // Text drawn with exclusive-or must cover exactly the same pixels both times.
     if (penMode_ == PenMode::NotXor) font.setStyleStrategy(QFont::NoAntialias);
@@ -444,6 +454,8 @@ void Canvas::focusRect(int x1, int y1, int x2, int y2) {
     changed();
     // Every other pixel of the border inverted: a dotted frame that a second call removes.
     const auto invert = [this](int x, int y) {
+        x -= viewOrigin_.x();
+        y -= viewOrigin_.y();
         if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height() || (x + y) % 2 != 0)
             return;
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
@@ -489,12 +501,16 @@ void Canvas::geometricPolyline(const Point* points, int count, int width, bool f
 }
 
 ScreenColor Canvas::pixel(int x, int y) const {
+    x -= viewOrigin_.x();
+    y -= viewOrigin_.y();
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return -1;
     finishPainting();
     return fromRgb(image_.pixel(x, y));
 }
 
 void Canvas::setPixel(int x, int y, ScreenColor color) {
+    x -= viewOrigin_.x();
+    y -= viewOrigin_.y();
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
     finishPainting();
     changed();

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QTransform>
 
 #include <array>
 #include <cstdint>
@@ -57,12 +58,14 @@ class Canvas {
     int height() const;
     // The image as drawn so far (pending painting is finished first).
     const QImage& image() const;
+    // The picture point that the image's pixel (0, 0) shows; (0, 0) unless set. Drawing calls,
+    // pixel reads and writes take picture coordinates, so that a part of a picture is drawn
+    // on an image of that part's size exactly as it shows in the whole one. copyRect alone
+    // works on image pixels.
+    void setOrigin(Point origin);
+    Point origin() const;
     // Bytes the pixels take.
     size_t memoryBytes() const;
-    // The image holds a band of a larger picture: its pixel (0, 0) is the picture's (x, y).
-    // Drawing calls take picture coordinates; pixel reads and writes and copies stay in the
-    // image's own.
-    void setOrigin(int x, int y);
     // Called when the image changes after it was last read through image(): the control
     // that shows the image repaints then, whichever drawing call made the change.
     void setChangeListener(std::function<void()> listener);
@@ -123,7 +126,7 @@ class Canvas {
     ScreenColor pixel(int x, int y) const;
     void setPixel(int x, int y, ScreenColor color);
 
-    // Copies the rectangle (sx, sy)-(sx + w, sy + h) of a source to (dx, dy).
+    // Copies the rectangle (sx, sy)-(sx + w, sy + h) of a source to (dx, dy), in image pixels.
     void copyRect(int dx, int dy, const QImage& source, int sx, int sy, int w, int h);
     void copyRect(int dx, int dy, const Canvas& source, int sx, int sy, int w, int h);
 
@@ -153,6 +156,8 @@ class Canvas {
     // asCopy: draw in copy mode whatever the pen mode (exclusive-or composed later).
     void applyPen(QPainter& p, bool asCopy = false) const;
     void strokeOutline(QPainter& p, const QPainterPath& path) const;
+    // Picture coordinates to image pixels, for calls that fill whole pixels.
+    QTransform wholePixels() const;
     void paintClosed(QRect bounds, const std::function<void(QPainter&, bool asCopy)>& draw);
     void applyBrush(QPainter& p) const;
     void consumePath();
@@ -173,9 +178,8 @@ class Canvas {
     ScreenColor fontColor_ = 0;
     Point penPos_;
     QImage::Format format_ = QImage::Format_RGB32;
-    // The picture position of the image's pixel (0, 0): setOrigin's, or while a scratch band
-    // is drawn, the band's.
-    QPoint origin_;
+    QPoint origin_;     // image position of the scratch band being drawn, else (0, 0)
+    QPoint viewOrigin_; // the picture point at the image's pixel (0, 0)
     CanvasPathData path_;
     bool pathOpen_ = false;
 };

@@ -280,10 +280,12 @@ size_t strokePattern(const PointList& points, Canvas& canvas, bool flatEndCaps,
     // over in whole periods, so that a path far longer than the image (a line of millions
     // of pixels) costs what its visible part costs, and the pattern keeps its phase.
     const double margin = width + 2.0;
+    const Point origin = canvas.origin();
     std::vector<Stretch> visible(points.size());
     for (size_t k = 1; k < points.size(); ++k) {
-        const Stretch v = visibleStretch(points[k - 1], points[k], -margin, -margin,
-                                         canvas.width() + margin, canvas.height() + margin);
+        const Stretch v =
+            visibleStretch(points[k - 1], points[k], origin.x - margin, origin.y - margin,
+                           origin.x + canvas.width() + margin, origin.y + canvas.height() + margin);
         if (v.from <= v.to) visible[k] = {at[k - 1] + v.from, at[k - 1] + v.to};
     }
     const double periodLength = period * width;

@@ -37,7 +37,7 @@ BitRaster solidRaster(Figure& figure, int width, int height, const DrawingSettin
         // The band's own rows and the overlap, within the picture.
         const int first = std::max(top - OverlapRows, 0);
         const int end = std::min(top + bandRows + OverlapRows, height);
-        band.setOrigin(0, first);
+        band.setOrigin({0, first});
         band.setBrushColor(0xFFFFFF);
         band.fillRect(0, first, width, first + band.height());
         band.setBrushClear();

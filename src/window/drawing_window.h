@@ -140,6 +140,11 @@ class DrawingWindow : public QWidget {
     // Ends a running export or preview at once: its program is killed, nothing is left.
     void cancelToolRun();
 
+    // ---- Bitmap export (bitmap_export.cpp)
+    // The figure as a BMP file at one pixel per figure unit, cut to the frame around its
+    // shapes; the save dialog offers the window's bitmap name. The magnification stays.
+    void exportBitmap();
+
     // ---- Cursor and status line (cursor_status.cpp)
     void toggleCursor(int mode);
     void showSelectionMessage(int current, int deletedCount);
@@ -212,6 +217,10 @@ class DrawingWindow : public QWidget {
     void reEditSelection();
     void startMove();
     void startCopy();
+    // The frame's clipboard (clipboard_commands.cpp): the selected shapes copied into it, its
+    // shapes pasted into this window and selected. Neither while a transform runs.
+    void copyToClipboard();
+    void pasteFromClipboard();
     // Arrow heads on the single selected shape, added or deleted; a wrong selection is told
     // in a message box (arrow_heads.cpp).
     void addArrowHead(bool atEnd);

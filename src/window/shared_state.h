@@ -5,9 +5,9 @@
 
 #include "colors/color_table.h"
 #include "model/shape_attributes.h"
+#include "model/shape_clipboard.h"
 #include "render/canvas.h"
 #include "settings/settings.h"
-#include "window/shape_clipboard.h"
 
 #include <string>
 

@@ -39,6 +39,12 @@ void DrawingWindow::runCommand(Command command) {
         return exportPicture(ExportFormat::Pdf);
     case Command::TexPreview:
         return showTexPreview();
+    case Command::ExportBitmap:
+        return exportBitmap();
+    case Command::ClipboardCopy:
+        return copyToClipboard();
+    case Command::ClipboardPaste:
+        return pasteFromClipboard();
     case Command::DeleteLast:
         return deleteLastShape();
     case Command::SelectEdit:
@@ -136,7 +142,7 @@ void DrawingWindow::runCommand(Command command) {
     case Command::AngleMarkSmall:
         return armAngleMark(s.markSizeSmall);
     default:
-        // The clipboard comes with its own work; the frame runs its own commands.
+        // The frame runs its own commands.
         return;
     }
 }

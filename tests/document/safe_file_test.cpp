@@ -12,6 +12,8 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <new>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -232,6 +234,27 @@ TEST_F(SaveTarget, TemporariesOfKilledSavesGoAtTheNextSaveIntoTheFolder) {
         EXPECT_EQ(entries(), kept);
         SetUp();
     }
+}
+
+TEST_F(SaveTarget, AFileWrittenInPiecesIsWholeOrNotThere) {
+    put("image.bmp", "old");
+    std::vector<std::string> pieces{"BM", std::string(3000, 'p'), "end"};
+    size_t next = 0;
+    writePiecesAtomically(at("image.bmp"), [&]() -> std::string_view {
+        return next < pieces.size() ? std::string_view(pieces[next++]) : std::string_view();
+    });
+    EXPECT_EQ(contents("image.bmp"), "BM" + std::string(3000, 'p') + "end");
+
+    // A producer that fails part-way leaves the old file and no temporary.
+    int calls = 0;
+    EXPECT_THROW(writePiecesAtomically(at("image.bmp"),
+                                       [&]() -> std::string_view {
+                                           if (++calls == 3) throw std::bad_alloc();
+                                           return "new";
+                                       }),
+                 std::bad_alloc);
+    EXPECT_EQ(contents("image.bmp"), "BM" + std::string(3000, 'p') + "end");
+    EXPECT_EQ(entries(), std::vector<std::string>{"image.bmp"});
 }
 
 TEST_F(SaveTarget, InputThatIsNoRegularFileIsRefusedWithoutWaiting) {
