@@ -1,4 +1,5 @@
 #include "dialogs/function_input_dialog.h"
+#include "dialogs/form_keys.h"
 
 #include "graphs/eval_expr.h"
 
@@ -759,9 +760,9 @@ void FunctionDialog::cancelButtonClick() {
 
 void FunctionDialog::keyPressEvent(QKeyEvent* event) {
     // Each page has its own default and cancel buttons, as the buttons' captions show.
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const FormKey key = formKey(event);
     const int page = pages->currentIndex();
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (key == FormKey::Confirm) {
         if (page == PageDomain) {
             applyFrameButtonClick();
         } else if (okButton->isEnabled()) {
@@ -769,7 +770,7 @@ void FunctionDialog::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    if (plain && event->key() == Qt::Key_Escape) {
+    if (key == FormKey::Cancel) {
         if (page == PageDomain) {
             revertFrameButtonClick();
         } else if (cancelButton->isEnabled()) {

@@ -8,10 +8,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace hatch_dialog_parts {
 
-QButtonGroup* stackRadios(QGroupBox* box,
-                          std::initializer_list<std::pair<QRadioButton*, int>> radios) {
+namespace {
+
+using ValuedRadios = std::vector<std::pair<QRadioButton*, int>>;
+
+QButtonGroup* stackRadioList(QGroupBox* box, const ValuedRadios& radios) {
     auto* group = new QButtonGroup(box);
     auto* column = new QVBoxLayout(box);
     for (const auto& [radio, value] : radios) {
@@ -20,6 +25,35 @@ QButtonGroup* stackRadios(QGroupBox* box,
     }
     column->addStretch();
     return group;
+}
+
+QRadioButton* namedRadio(const char* name, const char* japanese, const char* english,
+                         int language) {
+    return named(new QRadioButton(QString::fromUtf8(language == 0 ? english : japanese)), name);
+}
+
+} // namespace
+
+QButtonGroup* stackRadios(QGroupBox* box,
+                          std::initializer_list<std::pair<QRadioButton*, int>> radios) {
+    return stackRadioList(box, ValuedRadios(radios));
+}
+
+QButtonGroup* widthRadios(QGroupBox* box, const std::array<const char*, 4>& names, int language) {
+    return stackRadios(
+        box, {{namedRadio(names[0], "極細線", "VeryThin", language), PenWidth::VeryThin},
+              {namedRadio(names[1], "細線", "Thin", language), PenWidth::Thin},
+              {namedRadio(names[2], "中太線", "Thick", language), PenWidth::Thick},
+              {namedRadio(names[3], "太線", "VeryThick", language), PenWidth::VeryThick}});
+}
+
+QButtonGroup* lineTypeRadios(QGroupBox* box, const std::array<const char*, 3>& names, int language,
+                             std::initializer_list<std::pair<QRadioButton*, int>> more) {
+    ValuedRadios radios{{namedRadio(names[0], "実線", "Normal", language), PenType::Solid},
+                        {namedRadio(names[1], "点線", "Dotted", language), PenType::Dotted},
+                        {namedRadio(names[2], "破線", "Dashed", language), PenType::Dashed}};
+    radios.insert(radios.end(), more.begin(), more.end());
+    return stackRadioList(box, radios);
 }
 
 void checkValue(QButtonGroup* group, int value) {

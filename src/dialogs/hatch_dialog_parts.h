@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -26,6 +27,15 @@ template <class W> W* named(W* widget, const char* name) {
 // The radios of box stacked top to bottom; the returned group gives each radio's value as its
 // id. The group belongs to box.
 QButtonGroup* stackRadios(QGroupBox* box, std::initializer_list<std::pair<QRadioButton*, int>>);
+
+// The four width radios in box, very thin to very thick, named by names in that order and
+// captioned in the language (0 English); each radio's id is its PenWidth.
+QButtonGroup* widthRadios(QGroupBox* box, const std::array<const char*, 4>& names, int language);
+
+// The solid, dotted and dashed radios in box, named by names in that order, then more; each
+// radio's id is its pen type.
+QButtonGroup* lineTypeRadios(QGroupBox* box, const std::array<const char*, 3>& names, int language,
+                             std::initializer_list<std::pair<QRadioButton*, int>> more = {});
 
 // Checks the radio of value; when no radio has that value none stays checked.
 void checkValue(QButtonGroup* group, int value);

@@ -1,4 +1,5 @@
 #include "dialogs/polygon_sides_dialog.h"
+#include "dialogs/form_keys.h"
 
 #include "model/polygon_sides.h"
 
@@ -84,14 +85,15 @@ void PolygonSidesDialog::cancelButtonClick() {
 }
 
 void PolygonSidesDialog::keyPressEvent(QKeyEvent* event) {
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    switch (formKey(event)) {
+    case FormKey::Confirm:
         okButtonClick();
         return;
-    }
-    if (plain && event->key() == Qt::Key_Escape) {
+    case FormKey::Cancel:
         cancelButtonClick();
         return;
+    case FormKey::Other:
+        break;
     }
     QDialog::keyPressEvent(event);
 }

@@ -1,4 +1,5 @@
 #include "dialogs/shading_dialog.h"
+#include "dialogs/form_keys.h"
 
 #include "dialogs/hatch_dialog_parts.h"
 
@@ -55,23 +56,11 @@ ShadingDialog::ShadingDialog(int language, QWidget* parent) : QDialog(parent), l
     patternRadios[Hatch::Rising - Hatch::NoStripes]->setChecked(true);
 
     stripeWidthGroup = named(new QGroupBox(caption("斜線の太さ", "Line Width")), "SFUTOSA");
-    stripeVeryThinRadio = named(new QRadioButton(caption("極細線", "VeryThin")), "SGOKUHOSO");
-    stripeThinRadio = named(new QRadioButton(caption("細線", "Thin")), "SHOSO");
-    stripeThickRadio = named(new QRadioButton(caption("中太線", "Thick")), "SCHUU");
-    stripeVeryThickRadio = named(new QRadioButton(caption("太線", "VeryThick")), "SFUTO");
     stripeWidthChoice =
-        stackRadios(stripeWidthGroup, {{stripeVeryThinRadio, PenWidth::VeryThin},
-                                       {stripeThinRadio, PenWidth::Thin},
-                                       {stripeThickRadio, PenWidth::Thick},
-                                       {stripeVeryThickRadio, PenWidth::VeryThick}});
+        widthRadios(stripeWidthGroup, {"SGOKUHOSO", "SHOSO", "SCHUU", "SFUTO"}, language);
 
     stripeTypeGroup = named(new QGroupBox(caption("斜線の種類", "Line Type")), "SSHURUI");
-    stripeSolidRadio = named(new QRadioButton(caption("実線", "Normal")), "SJISSEN");
-    stripeDottedRadio = named(new QRadioButton(caption("点線", "Dotted")), "STENSEN");
-    stripeDashedRadio = named(new QRadioButton(caption("破線", "Dashed")), "SHASEN");
-    stripeTypeChoice = stackRadios(stripeTypeGroup, {{stripeSolidRadio, PenType::Solid},
-                                                     {stripeDottedRadio, PenType::Dotted},
-                                                     {stripeDashedRadio, PenType::Dashed}});
+    stripeTypeChoice = lineTypeRadios(stripeTypeGroup, {"SJISSEN", "STENSEN", "SHASEN"}, language);
 
     stripeSpacingGroup = named(new QGroupBox(caption("斜線の間隔", "Gap of Lines")), "SKANKAKU");
     wideRadio = named(new QRadioButton(caption("疎", "Wide")), "SSO");
@@ -79,25 +68,13 @@ ShadingDialog::ShadingDialog(int language, QWidget* parent) : QDialog(parent), l
     spacingChoice = stackRadios(stripeSpacingGroup, {{wideRadio, 12}, {closeRadio, 4}});
 
     borderWidthGroup = named(new QGroupBox(caption("枠の太さ", "BorderWidth")), "FUTOSABox1");
-    borderVeryThinRadio = named(new QRadioButton(caption("極細線", "VeryThin")), "WakuGOKUHOSO");
-    borderThinRadio = named(new QRadioButton(caption("細線", "Thin")), "WakuHOSO");
-    borderThickRadio = named(new QRadioButton(caption("中太線", "Thick")), "WakuCHUU");
-    borderVeryThickRadio = named(new QRadioButton(caption("太線", "VeryThick")), "WakuFUTO");
-    borderWidthChoice =
-        stackRadios(borderWidthGroup, {{borderVeryThinRadio, PenWidth::VeryThin},
-                                       {borderThinRadio, PenWidth::Thin},
-                                       {borderThickRadio, PenWidth::Thick},
-                                       {borderVeryThickRadio, PenWidth::VeryThick}});
+    borderWidthChoice = widthRadios(borderWidthGroup,
+                                    {"WakuGOKUHOSO", "WakuHOSO", "WakuCHUU", "WakuFUTO"}, language);
 
     borderTypeGroup = named(new QGroupBox(caption("枠の種類", "BorderType")), "WakuSyuBox");
-    borderSolidRadio = named(new QRadioButton(caption("実線", "Normal")), "WakuJISSEN");
-    borderDottedRadio = named(new QRadioButton(caption("点線", "Dotted")), "WakuTENSEN");
-    borderDashedRadio = named(new QRadioButton(caption("破線", "Dashed")), "WakuHASEN");
     noBorderRadio = named(new QRadioButton(caption("枠なし", "Nothing")), "WakuNASHI");
-    borderTypeChoice = stackRadios(borderTypeGroup, {{borderSolidRadio, PenType::Solid},
-                                                     {borderDottedRadio, PenType::Dotted},
-                                                     {borderDashedRadio, PenType::Dashed},
-                                                     {noBorderRadio, PenType::Invisible}});
+    borderTypeChoice = lineTypeRadios(borderTypeGroup, {"WakuJISSEN", "WakuTENSEN", "WakuHASEN"},
+                                      language, {{noBorderRadio, PenType::Invisible}});
 
     paintGroup = named(new QGroupBox(caption("塗りつぶし", "Paint")), "GroupBox3");
     noPaintRadio = named(new QRadioButton(caption("なし", "Nothing")), "paintNASHI");
@@ -132,8 +109,7 @@ ShadingDialog::ShadingDialog(int language, QWidget* parent) : QDialog(parent), l
     main->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(patternRadios[0], &QRadioButton::toggled, this, [this] { patternToggled(); });
-    for (QRadioButton* radio :
-         {borderVeryThinRadio, borderThinRadio, borderThickRadio, borderVeryThickRadio}) {
+    for (QAbstractButton* radio : borderWidthChoice->buttons()) {
         connect(radio, &QRadioButton::clicked, this, [this] { borderWidthClick(); });
     }
     connect(okButton, &QPushButton::clicked, this, [this] { okButtonClick(); });
@@ -158,8 +134,8 @@ void ShadingDialog::showEvent(QShowEvent* event) {
 
 void ShadingDialog::formShow() {
     // The stripes' line and spacing start over; the pattern stays as last chosen.
-    stripeVeryThinRadio->setChecked(true);
-    stripeSolidRadio->setChecked(true);
+    checkValue(stripeWidthChoice, PenWidth::VeryThin);
+    checkValue(stripeTypeChoice, PenType::Solid);
     closeRadio->setChecked(true);
     checkValue(borderWidthChoice, initial_.borderWidth);
     if (!initial_.border || initial_.borderType == PenType::Invisible) {
@@ -184,7 +160,7 @@ void ShadingDialog::patternToggled() {
 
 void ShadingDialog::borderWidthClick() {
     // Choosing a border width asks for a border.
-    if (noBorderRadio->isChecked()) borderSolidRadio->setChecked(true);
+    if (noBorderRadio->isChecked()) checkValue(borderTypeChoice, PenType::Solid);
 }
 
 // --- Closing --------------------------------------------------------------------------------
@@ -214,16 +190,15 @@ void ShadingDialog::cancelButtonClick() {
 }
 
 void ShadingDialog::keyPressEvent(QKeyEvent* event) {
-    // The form sees Enter and Esc before its radios: they confirm and cancel. A focused push
-    // button takes Enter itself.
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    switch (formKey(event)) {
+    case FormKey::Confirm:
         okButtonClick();
         return;
-    }
-    if (plain && event->key() == Qt::Key_Escape) {
+    case FormKey::Cancel:
         cancelButtonClick();
         return;
+    case FormKey::Other:
+        break;
     }
     QDialog::keyPressEvent(event);
 }

@@ -49,15 +49,12 @@ class ShadingDialog : public QDialog {
     std::array<QRadioButton*, 7> patternRadios;
     std::array<QToolButton*, 7> patternButtons;
     QGroupBox* stripeWidthGroup;
-    QRadioButton *stripeVeryThinRadio, *stripeThinRadio, *stripeThickRadio, *stripeVeryThickRadio;
     QGroupBox* stripeTypeGroup;
-    QRadioButton *stripeSolidRadio, *stripeDottedRadio, *stripeDashedRadio;
     QGroupBox* stripeSpacingGroup;
     QRadioButton *wideRadio, *closeRadio;
     QGroupBox* borderWidthGroup;
-    QRadioButton *borderVeryThinRadio, *borderThinRadio, *borderThickRadio, *borderVeryThickRadio;
     QGroupBox* borderTypeGroup;
-    QRadioButton *borderSolidRadio, *borderDottedRadio, *borderDashedRadio, *noBorderRadio;
+    QRadioButton* noBorderRadio;
     QGroupBox* paintGroup;
     QRadioButton *noPaintRadio, *darkPaintRadio, *lightPaintRadio, *whitePaintRadio;
     QPushButton *okButton, *cancelButton;

@@ -1,4 +1,5 @@
 #include "dialogs/string_input_dialog.h"
+#include "dialogs/form_keys.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -135,16 +136,15 @@ void TextDialog::cancelButtonClick() {
 }
 
 void TextDialog::keyPressEvent(QKeyEvent* event) {
-    // The form sees Enter and Esc before its controls: whatever has the focus, they confirm
-    // and cancel. A focused push button takes Enter itself.
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    switch (formKey(event)) {
+    case FormKey::Confirm:
         okButtonClick();
         return;
-    }
-    if (plain && event->key() == Qt::Key_Escape) {
+    case FormKey::Cancel:
         cancelButtonClick();
         return;
+    case FormKey::Other:
+        break;
     }
     QDialog::keyPressEvent(event);
 }

@@ -1,4 +1,5 @@
 #include "dialogs/stripes_dialog.h"
+#include "dialogs/form_keys.h"
 
 #include "dialogs/hatch_dialog_parts.h"
 
@@ -50,23 +51,11 @@ StripesDialog::StripesDialog(int language, QWidget* parent) : QDialog(parent), l
     }
 
     stripeWidthGroup = named(new QGroupBox(caption("斜線の太さ", "Line Width")), "futosa");
-    stripeVeryThinRadio = named(new QRadioButton(caption("極細線", "VeryThin")), "SGOKUHOSO");
-    stripeThinRadio = named(new QRadioButton(caption("細線", "Thin")), "SHOSO");
-    stripeThickRadio = named(new QRadioButton(caption("中太線", "Thick")), "SCHUU");
-    stripeVeryThickRadio = named(new QRadioButton(caption("太線", "VeryThick")), "SFUTO");
     stripeWidthChoice =
-        stackRadios(stripeWidthGroup, {{stripeVeryThinRadio, PenWidth::VeryThin},
-                                       {stripeThinRadio, PenWidth::Thin},
-                                       {stripeThickRadio, PenWidth::Thick},
-                                       {stripeVeryThickRadio, PenWidth::VeryThick}});
+        widthRadios(stripeWidthGroup, {"SGOKUHOSO", "SHOSO", "SCHUU", "SFUTO"}, language);
 
     stripeTypeGroup = named(new QGroupBox(caption("斜線の種類", "Line Type")), "GroupBox4");
-    stripeSolidRadio = named(new QRadioButton(caption("実線", "Normal")), "SJISSEN");
-    stripeDottedRadio = named(new QRadioButton(caption("点線", "Dotted")), "STENSEN");
-    stripeDashedRadio = named(new QRadioButton(caption("破線", "Dashed")), "SHASEN");
-    stripeTypeChoice = stackRadios(stripeTypeGroup, {{stripeSolidRadio, PenType::Solid},
-                                                     {stripeDottedRadio, PenType::Dotted},
-                                                     {stripeDashedRadio, PenType::Dashed}});
+    stripeTypeChoice = lineTypeRadios(stripeTypeGroup, {"SJISSEN", "STENSEN", "SHASEN"}, language);
 
     stripeSpacingGroup = named(new QGroupBox(caption("斜線の間隔", "Gap of Lines")), "GroupBox2");
     wideRadio = named(new QRadioButton(caption("疎", "Wide")), "SSO");
@@ -115,8 +104,8 @@ void StripesDialog::showEvent(QShowEvent* event) {
 void StripesDialog::formShow() {
     // Every opening starts over.
     patternRadios[0]->setChecked(true);
-    stripeVeryThinRadio->setChecked(true);
-    stripeSolidRadio->setChecked(true);
+    checkValue(stripeWidthChoice, PenWidth::VeryThin);
+    checkValue(stripeTypeChoice, PenType::Solid);
     closeRadio->setChecked(true);
     patternRadios[0]->setFocus();
 }
@@ -139,16 +128,15 @@ void StripesDialog::cancelButtonClick() {
 }
 
 void StripesDialog::keyPressEvent(QKeyEvent* event) {
-    // The form sees Enter and Esc before its radios: they confirm and cancel. A focused push
-    // button takes Enter itself.
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    switch (formKey(event)) {
+    case FormKey::Confirm:
         okButtonClick();
         return;
-    }
-    if (plain && event->key() == Qt::Key_Escape) {
+    case FormKey::Cancel:
         cancelButtonClick();
         return;
+    case FormKey::Other:
+        break;
     }
     QDialog::keyPressEvent(event);
 }

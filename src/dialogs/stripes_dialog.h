@@ -44,9 +44,7 @@ class StripesDialog : public QDialog {
     std::array<QRadioButton*, 4> patternRadios;
     std::array<QToolButton*, 4> patternButtons;
     QGroupBox* stripeWidthGroup;
-    QRadioButton *stripeVeryThinRadio, *stripeThinRadio, *stripeThickRadio, *stripeVeryThickRadio;
     QGroupBox* stripeTypeGroup;
-    QRadioButton *stripeSolidRadio, *stripeDottedRadio, *stripeDashedRadio;
     QGroupBox* stripeSpacingGroup;
     QRadioButton *wideRadio, *middleRadio, *closeRadio;
     QPushButton *okButton, *cancelButton;
