@@ -7,12 +7,15 @@
 #include "document/safe_file.h"
 #include "document/unencodable_characters.h"
 
+#include <charconv>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <locale>
 #include <numbers>
+#include <random>
 #include <sys/resource.h>
 
 namespace {
@@ -47,6 +50,71 @@ TEST(Fixed, RoundsToSignificantDigitsAndPrintsFixedDecimals) {
     };
     for (const FixedCase& c : cases)
         EXPECT_EQ(fixed(c.value, c.p, c.d), c.text) << c.value << " p=" << c.p << " d=" << c.d;
+}
+
+// fixed() by the definition, from the exact decimal expansion std::to_chars gives with
+// enough decimals: digit strings rounded by hand, half away from zero.
+std::string fixedByDefinition(double value, int p, int d) {
+    char buffer[1500];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                   std::chars_format::fixed, 1100)
+                         .ptr;
+    const std::string expansion(buffer, end);
+    const size_t point = expansion.find('.');
+    std::string digits = expansion.substr(0, point) + expansion.substr(point + 1);
+    const int integerDigits = static_cast<int>(point);
+    // The place of the first significant digit, counted from the front of digits.
+    const size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+    const int keep = std::min<int>(static_cast<int>(first) + p, integerDigits + d);
+    std::string kept = digits.substr(0, static_cast<size_t>(keep));
+    if (digits[static_cast<size_t>(keep)] >= '5') {
+        int j = keep - 1;
+        while (j >= 0 && kept[static_cast<size_t>(j)] == '9')
+            kept[static_cast<size_t>(j--)] = '0';
+        if (j >= 0)
+            ++kept[static_cast<size_t>(j)];
+        else
+            kept.insert(kept.begin(), '1');
+    }
+    const int shift = static_cast<int>(kept.size()) - keep; // 1 after a carry
+    kept.resize(static_cast<size_t>(integerDigits + shift + d), '0');
+    const size_t decimals = kept.size() - static_cast<size_t>(d);
+    std::string text = kept.substr(0, decimals);
+    text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
+    if (d > 0) text += "." + kept.substr(decimals);
+    if (value < 0 && text.find_first_of("123456789") != std::string::npos) text = "-" + text;
+    return text;
+}
+
+TEST(Fixed, AgreesWithTheDefinitionOverRandomValues) {
+    std::mt19937_64 rng(7);
+    const int formats[][2] = {{5, 3}, {6, 4},   {7, 4}, {8, 4}, {10, 7},
+                              {3, 6}, {17, 17}, {4, 0}, {6, 20}};
+    for (int i = 0; i < 200000; ++i) {
+        const auto [p, d] = formats[i % std::size(formats)];
+        double v;
+        switch (i % 4) {
+        case 0: // any magnitude a figure or a setting can produce, and far beyond
+            v = std::ldexp(double(rng() >> 11), static_cast<int>(rng() % 140) - 120);
+            break;
+        case 1: // halves at the rounding place and next to it
+            v = (double(rng() % 2000000) + 0.5) / std::pow(10.0, d) +
+                (rng() % 3 == 0 ? 0 : std::ldexp(1.0, -40) * (double(rng() % 5) - 2));
+            break;
+        case 2: // runs of nines that carry into a new digit
+            v = std::pow(10.0, double(rng() % 12)) - std::pow(10.0, -double(rng() % 9));
+            break;
+        default: // binary fractions: exact ties
+            v = double(rng() % 100000) / double(1 << (rng() % 16));
+            break;
+        }
+        if (rng() % 2) v = -v;
+        ASSERT_EQ(fixed(v, p, d), fixedByDefinition(v, p, d))
+            << std::hexfloat << v << " p=" << p << " d=" << d;
+    }
+    // Beyond 2^63 and at the largest doubles.
+    for (double v : {9.3e18, 1.8446744073709552e19, 1e22, 1.7976931348623157e308})
+        EXPECT_EQ(fixed(v, 8, 4), fixedByDefinition(v, 8, 4)) << v;
 }
 
 struct CommaDecimal : std::numpunct<char> {
