@@ -5,8 +5,10 @@
 #include "document/writer.h"
 #include "model/arc_geometry.h"
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // How a dash pattern meets the ends of its path.
@@ -17,6 +19,19 @@ enum class DashRule {
     GapFirst = 2,         // begins with a gap
 };
 
+// The colour table's index of a name (-1 for none), remembered for the last few names: a
+// document names the same few colours over and over, and the table is searched name by name.
+class ColorIndexCache {
+  public:
+    explicit ColorIndexCache(const TexColorTable& colors) : colors_(colors) {}
+    int indexOf(const std::string& name);
+
+  private:
+    const TexColorTable& colors_;
+    std::array<std::pair<std::string, int>, 4> recent_;
+    size_t used_ = 0, next_ = 0;
+};
+
 class DocumentWriter {
   public:
     DocumentWriter(const Figure& figure, const WriterContext& context);
@@ -25,12 +40,23 @@ class DocumentWriter {
     const WriterContext& context() const { return context_; }
 
     // --- Output -----------------------------------------------------------------
-    void putText(std::string_view text);
+    // Completed lines, each followed by the line end of the settings, then the pending
+    // line. Numbers go straight into this one buffer: writing a line allocates nothing
+    // once the buffer has grown.
+    void putText(std::string_view text) { out_ += text; }
+    void putInteger(long long value);
+    void putFixed(double value, int p, int d) { appendFixed(out_, value, p, d); }
     // Completes the pending line with text; an empty text completes it unchanged.
-    void putLine(std::string_view text = {});
-    const std::vector<std::string>& lines() const { return outLines_; }
-    // The completed lines joined, each followed by lineEnd.
-    std::string joinedText(std::string_view lineEnd) const;
+    void putLine(std::string_view text = {}) {
+        out_ += text;
+        out_ += lineEnd_;
+    }
+    // The completed lines without their line ends.
+    std::vector<std::string> lines() const;
+    // What was written since the last clearText.
+    std::string_view text() const { return out_; }
+    void clearText() { out_.clear(); }
+    std::string takeText() { return std::exchange(out_, {}); }
 
     // --- Scale factors ------------------------------------------------------------
     // Figure units to tpic units (1/1000 inch).
@@ -86,13 +112,18 @@ class DocumentWriter {
     // "\color{NAME}" or "\color[named]{NAME}" ("\colorbox" when box); nothing for
     // "None", which no TeX knows: the colour around it stays.
     std::string colorCommand(const std::string& name, bool box);
+    // colorCommand put into the pending line.
+    void putColorCommand(const std::string& name, bool box);
     // "{" colorCommand "{": the opening of a colour group within a line, closed by "}}".
     std::string colorGroupStart(const std::string& name, bool box) {
         return "{" + colorCommand(name, box) + "{";
     }
-    // The \definecolor lines of every user colour a colour group has used so far, put
-    // in at line index at, where every use can see them: \definecolor is local to its group.
-    void defineUserColorsAt(size_t at);
+    // The \definecolor lines of the user colours, in this order. They go before the
+    // first shape, where every use can see them: \definecolor is local to its group.
+    void putUserColorDefinitions(const std::vector<std::string>& names);
+    // The user colours colour groups have used so far, in the order of their first use,
+    // when they are to be defined in the document.
+    const std::vector<std::string>& userColorsUsed() const { return userColorsUsed_; }
     // The user colour's six hexadecimal RGB digits; empty for any other name.
     std::string userColorHex(const std::string& name) const;
 
@@ -102,7 +133,10 @@ class DocumentWriter {
 
     // --- Shapes -----------------------------------------------------------------------
     // Every shape of the figure: its comment lines, then its TeX lines.
-    void writeShapes();
+    void writeShapes() { writeShapesUntil(std::string::npos); }
+    // The next shapes in list order, until the text holds at least `bytes` bytes; a
+    // pack is written whole. True when every shape is written.
+    bool writeShapesUntil(size_t bytes);
     void shapeComment(const Shape& shape, int member);
     // The TeX lines of one shape by kind (the comment lines excluded).
     void writeShape(const Shape& shape);
@@ -117,13 +151,22 @@ class DocumentWriter {
     void writeString(const Shape& shape);
 
   private:
-    bool isNoneColor(const std::string& name) const;
+    // "\special{" name value "}%", the value with three decimals.
+    void putSpecial(std::string_view name, double value);
+    bool isNoneColor(const std::string& name);
     void addCurvePoints(const Shape& shape);
 
     const Figure& figure_;
     WriterContext context_; // a copy: callers may pass a temporary
-    std::vector<std::string> outLines_;
-    std::string lineBuf_;
+    std::string out_;
+    std::string lineEnd_;
+    ColorIndexCache colorIndex_;
+    // Where writeShapesUntil goes on: the next entry and its number.
+    ShapeList::ConstIterator nextEntry_;
+    int nextEntryNumber_ = 1;
     PointList path_;
+    // dashPath's working lists, kept so that their memory is reused.
+    std::vector<double> segmentLengths_;
+    std::vector<Point> dashPoints_;
     std::vector<std::string> userColorsUsed_; // in the order of their first use
 };

@@ -453,10 +453,11 @@ ReadOutcome readDocumentText(const std::string& text, Figure& figure, TexColorTa
 ReadOutcome readDocument(const std::string& path, Figure& figure, TexColorTable& colors,
                          ColorProblems& problems, const ReadOptions& options) {
     try {
-        const std::string bytes = readWholeFile(path);
+        std::string bytes = readWholeFile(path);
         std::string text;
         try {
-            text = decodeDocumentBytes(bytes, options.utf8);
+            // The file's bytes become the text where they already are: held once.
+            text = decodeDocumentBytes(std::move(bytes), options.utf8);
         } catch (const std::runtime_error& e) {
             throw DocumentError(path + ": " + e.what());
         }

@@ -1,5 +1,6 @@
 #include "document/safe_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -401,6 +402,10 @@ std::string readWholeFile(const std::string& path) {
         fail(path, error);
     }
     std::string content;
+    // Room for the whole file at once: growing by doubling would hold it up to three times
+    // over while a large document is read.
+    content.reserve(
+        std::min(static_cast<size_t>(std::max<off_t>(st.st_size, 0)), MaxDocumentBytes) + 1);
     char buffer[65536];
     // An error part-way (EIO, a folder at the name) must not pass as a shorter file.
     while (true) {

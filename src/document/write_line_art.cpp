@@ -101,10 +101,17 @@ void DocumentWriter::writeCircle(const Shape& s) {
             start = 0;
             end = TwoPi;
         }
-        putLine(std::string("\\special{") + special + " " + std::to_string(c.x) + " " +
-                std::to_string(c.y) + " " + std::to_string(tpicLength(rx)) + " " +
-                std::to_string(tpicLength(ry)) + " " + fixed(start, 10, 7) + " " +
-                fixed(end, 10, 7) + "}%");
+        putText("\\special{");
+        putText(special);
+        for (const int32_t v : {c.x, c.y, tpicLength(rx), tpicLength(ry)}) {
+            putText(" ");
+            putInteger(v);
+        }
+        putText(" ");
+        putFixed(start, 10, 7);
+        putText(" ");
+        putFixed(end, 10, 7);
+        putLine("}%");
     };
 
     if (s.paint != Paint::None && full) { // arcs are never filled
@@ -183,15 +190,22 @@ void DocumentWriter::writeDots(const Shape& s) {
         r = settings().thin;
         break;
     }
-    const std::string radius = std::to_string(tpicLength(r));
+    const int32_t radius = tpicLength(r);
+    const std::string fullTurn = fixed(TwoPi, 10, 7);
     if (colour) colorOpen(s.foreColorName);
     emitPenSize(PenWidth::VeryThin);
     const int count = std::min<int>(s.pointCount, PointsPerShape);
     for (int i = 0; i < count; ++i) {
         const Point c = tpicPoint(s.points[i]);
         putLine("\\special{sh 1}%");
-        putLine("\\special{ar " + std::to_string(c.x) + " " + std::to_string(c.y) + " " + radius +
-                " " + radius + " 0 " + fixed(TwoPi, 10, 7) + "}%");
+        putText("\\special{ar ");
+        for (const int32_t v : {c.x, c.y, radius, radius}) {
+            putInteger(v);
+            putText(" ");
+        }
+        putText("0 ");
+        putText(fullTurn);
+        putLine("}%");
     }
     if (colour) colorClose(s.foreColorName);
 }
