@@ -463,9 +463,7 @@ FilePieces documentFilePieces(const Figure& figure, const WriterContext& context
         }
         const std::string_view text = state->pieces.next();
         // ASCII is the same in code page 932, the backslash and the tilde included.
-        if (std::all_of(text.begin(), text.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-            return text;
+        if (isAscii(text)) return text;
         state->encoded = encodeDocumentText(text, false);
         return state->encoded;
     };

@@ -98,8 +98,22 @@ std::string decodeWith(const char* from, const std::string& bytes, size_t skip) 
 
 } // namespace
 
+bool isAscii(std::string_view bytes) {
+    // Eight bytes at a time: no byte has its top bit set.
+    size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        if (word & 0x8080808080808080u) return false;
+    }
+    for (; i < bytes.size(); ++i)
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80) return false;
+    return true;
+}
+
 std::vector<std::string> charactersOutsideCodePage932(std::string_view utf8) {
     std::vector<std::string> outside;
+    if (isAscii(utf8)) return outside;
     std::optional<Iconv> toCodePage, back; // opened at the first character beyond ASCII
     std::set<std::string_view> tried;
     for (size_t i = 0; i < utf8.size();) {
@@ -134,19 +148,6 @@ std::string encodeDocumentText(std::string_view utf8, bool utf8WithBom) {
 }
 
 namespace {
-
-bool isAscii(std::string_view bytes) {
-    // Eight bytes at a time: no byte has its top bit set.
-    size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes.data() + i, 8);
-        if (word & 0x8080808080808080u) return false;
-    }
-    for (; i < bytes.size(); ++i)
-        if (static_cast<unsigned char>(bytes[i]) >= 0x80) return false;
-    return true;
-}
 
 // Well-formed UTF-8 (no overlong forms, no surrogates, nothing beyond U+10FFFF): what
 // the UTF-8 decoder passes on unchanged.

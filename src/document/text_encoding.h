@@ -11,6 +11,10 @@
 // naming the characters.
 std::string encodeDocumentText(std::string_view utf8, bool utf8WithBom);
 
+// No byte of the text is beyond ASCII, which reads and writes the same in every encoding
+// of documents.
+bool isAscii(std::string_view bytes);
+
 // The characters of a UTF-8 text that code page 932 cannot hold, each once, in the order
 // they first appear: those it has no form for (é, emoji) and those that would read back as
 // another character ("¥" as a backslash, "〜" as "～"). A byte that starts no UTF-8

@@ -213,17 +213,19 @@ void DocumentWriter::writeDots(const Shape& s) {
 // --- Polygons, polylines, regular polygons --------------------------------------------
 
 void DocumentWriter::writePolygon(const Shape& shape) {
-    Shape s = shape;
-    if (s.kind == ShapeKind::RegularPolygon) {
+    if (shape.kind == ShapeKind::RegularPolygon) {
         // Written as the polygon it stands for; the figure keeps the regular polygon.
-        const int sides = s.points[3].x;
+        const int sides = shape.points[3].x;
         if (sides < 3 || sides > PointsPerShape - 1) return; // no polygon to draw
-        ShapePoints vertices;
-        regularPolygonVertices(sides, vertices, s.points[2], s.points[1], s.points[0]);
-        s.points = vertices; // vertices[sides] repeats the first vertex and closes it
-        s.pointCount = sides + 1;
-        s.kind = ShapeKind::Polygon;
+        Shape polygon = shape;
+        regularPolygonVertices(sides, polygon.points, shape.points[2], shape.points[1],
+                               shape.points[0]);
+        polygon.pointCount = sides + 1; // points[sides] repeats the first vertex and closes it
+        polygon.kind = ShapeKind::Polygon;
+        writePolygon(polygon);
+        return;
     }
+    const Shape& s = shape;
     const bool colour = settings().colorOutput;
     const int count = std::min<int>(s.pointCount, PointsPerShape);
     if (closedPath(s) && s.paint != Paint::None) {
