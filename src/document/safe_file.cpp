@@ -377,11 +377,20 @@ std::string backupName(const std::string& path) {
 }
 
 void saveWithBackup(const std::string& path, const std::string& bytes) {
+    bool given = false;
+    savePiecesWithBackup(path, [&]() -> std::string_view {
+        if (given) return {};
+        given = true;
+        return bytes;
+    });
+}
+
+void savePiecesWithBackup(const std::string& path, const FilePieces& next) {
     const std::string target = resolveLinks(path);
     const auto replaced = replaceableTarget(target);
     removeStaleTemporaries(folderOf(target));
     TemporaryFile temp;
-    writeTemporary(temp, target, bytes, replaced);
+    writeTemporary(temp, target, next, replaced);
     // A document named like its own backup has none.
     if (replaced && backupName(target) != target) makeBackup(target, *replaced);
     check(temp.renameOnto(target), target);

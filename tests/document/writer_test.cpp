@@ -5,6 +5,7 @@
 #include "document/document_error.h"
 #include "document/reader.h"
 #include "document/safe_file.h"
+#include "document/text_encoding.h"
 #include "document/unencodable_characters.h"
 
 #include <charconv>
@@ -308,6 +309,62 @@ class WriterFileTest : public WriterTest {
 
     std::string bytesOf(const std::filesystem::path& p) { return readWholeFile(p.string()); }
 };
+
+// A large document goes to the file in bounded pieces, whole lines each, and the file
+// holds what documentText gives in the chosen encoding, the characters beyond ASCII of
+// every piece included.
+TEST_F(WriterFileTest, LargeDocumentsAreWrittenInPiecesOfBoundedSize) {
+    for (int i = 0; i < 1500; ++i) {
+        add(makeShape(ShapeKind::Polyline, {{0, 0}, {20000, 0}, {20000, 100}}, PenWidth::Thin,
+                      i % 2 ? PenType::Dashed : PenType::Dotted));
+        add(makeShape(ShapeKind::Text, {{0, -100}, {0, 0}, {2, 0}, {0, 0}}, PenWidth::Thin,
+                      PenType::Solid, Paint::None, "図形 " + std::to_string(i)));
+    }
+    const std::string path = (folder / "large.tex").string();
+    for (const bool utf8 : {true, false}) {
+        settings.utf8 = utf8;
+        const std::string text = documentText(fig, context());
+        const FilePieces next = documentFilePieces(fig, context(), utf8);
+        std::string joined;
+        size_t pieces = 0, largest = 0;
+        for (std::string_view piece; !(piece = next()).empty(); ++pieces) {
+            largest = std::max(largest, piece.size());
+            // Whole lines: a piece never ends inside a line or a character. UTF-8 starts
+            // with its byte-order mark alone.
+            EXPECT_TRUE(piece.back() == '\n' || (utf8 && pieces == 0 && piece.size() == 3));
+            joined += piece;
+        }
+        EXPECT_GT(text.size(), size_t(5) << 20) << "the figure is too small to show pieces";
+        EXPECT_GT(pieces, 10u);
+        EXPECT_LT(largest, size_t(1) << 20);
+        EXPECT_TRUE(joined == encodeDocumentText(text, utf8)) << "utf8 " << utf8;
+
+        writeDocument(path, fig, context());
+        EXPECT_TRUE(bytesOf(path) == joined) << "utf8 " << utf8;
+    }
+}
+
+// A piece that cannot be written in Shift_JIS, late in the document, leaves the old file
+// as it was, and no temporary file.
+TEST_F(WriterFileTest, APieceThatFailsLeavesTheOldFile) {
+    for (int i = 0; i < 3000; ++i)
+        add(makeShape(ShapeKind::Polyline, {{0, 0}, {20000, 0}}, PenWidth::Thin, PenType::Dotted));
+    add(makeShape(ShapeKind::Text, {{0, -100}, {0, 0}, {2, 0}, {0, 0}}, PenWidth::Thin,
+                  PenType::Solid, Paint::None, "Café"));
+    const std::filesystem::path old = folder / "old.tex";
+    std::ofstream(old) << "old";
+    for (const bool backup : {false, true}) {
+        const FilePieces next = documentFilePieces(fig, context(), false);
+        if (backup)
+            EXPECT_THROW(savePiecesWithBackup(old.string(), next), std::runtime_error);
+        else
+            EXPECT_THROW(writePiecesAtomically(old.string(), next), std::runtime_error);
+        EXPECT_EQ(bytesOf(old), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                                std::filesystem::directory_iterator()),
+                  1);
+    }
+}
 
 TEST_F(WriterFileTest, Utf8WithMarkOrShiftJis) {
     add(makeShape(ShapeKind::Text, {{0, -100}, {0, 0}, {2, 0}, {0, 0}}, PenWidth::Thin,
