@@ -51,15 +51,34 @@ int ColorIndexCache::indexOf(const std::string& name) {
 
 // --- Output ---------------------------------------------------------------------------
 
+void TextBuffer::grow(size_t n) {
+    const size_t capacity = std::max({capacity_ * 2, size_ + n, size_t(4096)});
+    auto data = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
+    data_ = std::move(data);
+    capacity_ = capacity;
+}
+
 void DocumentWriter::putInteger(long long value) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out_.append(digits, static_cast<size_t>(end - digits));
+    constexpr size_t MaxDigits = 20; // and a sign
+    char* at = out_.room(MaxDigits + 1);
+    out_.commit(std::to_chars(at, at + MaxDigits + 1, value).ptr);
+}
+
+void DocumentWriter::putFixed(double value, int p, int d) {
+    char* at = out_.room(MaxFixedChars);
+    if (char* end = formatFixed(at, value, p, d)) {
+        out_.commit(end);
+        return;
+    }
+    std::string text;
+    appendFixed(text, value, p, d);
+    out_.append(text);
 }
 
 std::vector<std::string> DocumentWriter::lines() const {
     std::vector<std::string> lines;
-    const std::string_view text = out_;
+    const std::string_view text = out_.view();
     for (size_t start = 0, at; (at = text.find(lineEnd_, start)) != std::string_view::npos;
          start = at + lineEnd_.size())
         lines.emplace_back(text.substr(start, at - start));
@@ -130,7 +149,7 @@ int DocumentWriter::penWidthOf(int w) const {
 void DocumentWriter::putPathPoint(Point p) {
     putText("\\special{pa ");
     putInteger(p.x);
-    out_ += ' ';
+    out_.append(' ');
     putInteger(p.y);
     putLine("}%");
 }
@@ -229,15 +248,15 @@ void DocumentWriter::shapeComment(const Shape& shape, int member) {
     putText("% ");
     putText(keyword);
     for (const int value : {int(shape.penWidth), int(shape.penType), int(shape.paint), member}) {
-        out_ += ' ';
+        out_.append(' ');
         putInteger(value);
     }
     for (const std::string* name : {&shape.foreColorName, &shape.backColorName}) {
-        out_ += ' ';
+        out_.append(' ');
         putText(*name);
     }
     for (const std::string* name : {&shape.foreColorName, &shape.backColorName}) {
-        out_ += ' ';
+        out_.append(' ');
         const int index = colorIndex_.indexOf(*name);
         if (index >= FirstUserColor) putText(context_.colors.hexOf(index));
     }
@@ -246,9 +265,9 @@ void DocumentWriter::shapeComment(const Shape& shape, int member) {
     putText("% ");
     putInteger(count);
     for (int i = 0; i < count; ++i) {
-        out_ += ' ';
+        out_.append(' ');
         putInteger(shape.points[i].x);
-        out_ += ' ';
+        out_.append(' ');
         putInteger(shape.points[i].y);
     }
     putLine();
@@ -379,9 +398,6 @@ class DocumentPieces {
         return writer_.text();
     }
 
-    // The piece next() returned, taken over.
-    std::string takePiece() { return writer_.takeText(); }
-
   private:
     // The header, the unit, the picture and the user colours' definitions.
     void putHead() {
@@ -443,8 +459,7 @@ class DocumentPieces {
 
 std::string documentText(const Figure& figure, const WriterContext& context) {
     DocumentPieces pieces(figure, context, std::string::npos);
-    pieces.next();
-    return pieces.takePiece();
+    return std::string(pieces.next());
 }
 
 FilePieces documentFilePieces(const Figure& figure, const WriterContext& context, bool utf8) {

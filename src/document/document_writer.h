@@ -5,7 +5,10 @@
 #include "document/writer.h"
 #include "model/arc_geometry.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +20,35 @@ enum class DashRule {
                           // on into the next pack member when that member starts here
     WholePeriod = 1,      // a whole number of periods: begins with a dash, ends with a gap
     GapFirst = 2,         // begins with a gap
+};
+
+// The writer's output: text appended at the end, its room grown by doubling and then
+// reused. Appends are inline copies, most of a size the compiler knows.
+class TextBuffer {
+  public:
+    void append(std::string_view text) {
+        std::memcpy(room(text.size()), text.data(), text.size());
+        size_ += text.size();
+    }
+    void append(char c) {
+        *room(1) = c;
+        ++size_;
+    }
+    // Room for n more characters at the end; commit(end) keeps those written up to end.
+    char* room(size_t n) {
+        if (capacity_ - size_ < n) grow(n);
+        return data_.get() + size_;
+    }
+    void commit(const char* end) { size_ = static_cast<size_t>(end - data_.get()); }
+    void truncate(size_t size) { size_ = std::min(size, size_); }
+    void clear() { size_ = 0; }
+    size_t size() const { return size_; }
+    std::string_view view() const { return {data_.get(), size_}; }
+
+  private:
+    void grow(size_t n);
+    std::unique_ptr<char[]> data_;
+    size_t size_ = 0, capacity_ = 0;
 };
 
 // The colour table's index of a name (-1 for none), remembered for the last few names: a
@@ -43,20 +75,19 @@ class DocumentWriter {
     // Completed lines, each followed by the line end of the settings, then the pending
     // line. Numbers go straight into this one buffer: writing a line allocates nothing
     // once the buffer has grown.
-    void putText(std::string_view text) { out_ += text; }
+    void putText(std::string_view text) { out_.append(text); }
     void putInteger(long long value);
-    void putFixed(double value, int p, int d) { appendFixed(out_, value, p, d); }
+    void putFixed(double value, int p, int d);
     // Completes the pending line with text; an empty text completes it unchanged.
     void putLine(std::string_view text = {}) {
-        out_ += text;
-        out_ += lineEnd_;
+        out_.append(text);
+        out_.append(lineEnd_);
     }
     // The completed lines without their line ends.
     std::vector<std::string> lines() const;
     // What was written since the last clearText.
-    std::string_view text() const { return out_; }
+    std::string_view text() const { return out_.view(); }
     void clearText() { out_.clear(); }
-    std::string takeText() { return std::exchange(out_, {}); }
 
     // --- Scale factors ------------------------------------------------------------
     // Figure units to tpic units (1/1000 inch).
@@ -158,7 +189,7 @@ class DocumentWriter {
 
     const Figure& figure_;
     WriterContext context_; // a copy: callers may pass a temporary
-    std::string out_;
+    TextBuffer out_;
     std::string lineEnd_;
     ColorIndexCache colorIndex_;
     // Where writeShapesUntil goes on: the next entry and its number.

@@ -113,16 +113,13 @@ std::string fixedFromExactExpansion(double value, int p, int d) {
 // whose integer part has more than p digits keeps p significant digits followed
 // by zeros ("123456790.0000" for Fixed(123456789, 8, 4)). Non-finite values,
 // which no figure produces, print as zero.
-void appendFixed(std::string& out, double value, int p, int d) {
+char* formatFixed(char* out, double value, int p, int d) {
     p = std::max(p, 1);
     d = std::max(d, 0);
     if (!std::isfinite(value)) value = 0;
     char digits[48];
     const int count = d <= MaxFastDecimals ? truncatedDigits(std::fabs(value), d, digits) : -1;
-    if (count < 0) {
-        out += fixedFromExactExpansion(value, p, d);
-        return;
-    }
+    if (count < 0) return nullptr;
     // digits[0] has the place value 10^top; the last one 10^-(d+1).
     int top = count - 1 - (d + 1);
     // Number of leading digits kept: p significant ones, none below 10^-d. With no
@@ -148,8 +145,8 @@ void appendFixed(std::string& out, double value, int p, int d) {
     }
     const char* first = keptCount > keep ? kept : kept + 1;
 
-    char text[MaxFastDecimals + 48];
-    char* t = text;
+    // The sign goes first, when a digit that is not zero follows.
+    char* t = out + 1;
     bool nonZero = false;
     auto put = [&](int place) {
         const int j = top - place;
@@ -164,8 +161,21 @@ void appendFixed(std::string& out, double value, int p, int d) {
         for (int place = -1; place >= -d; --place)
             put(place);
     }
-    if (value < 0 && nonZero) out += '-';
-    out.append(text, static_cast<size_t>(t - text));
+    if (value < 0 && nonZero) {
+        out[0] = '-';
+        return t;
+    }
+    std::memmove(out, out + 1, static_cast<size_t>(t - out - 1));
+    return t - 1;
+}
+
+void appendFixed(std::string& out, double value, int p, int d) {
+    char text[MaxFixedChars];
+    if (const char* end = formatFixed(text, value, p, d)) {
+        out.append(text, static_cast<size_t>(end - text));
+        return;
+    }
+    out += fixedFromExactExpansion(value, std::max(p, 1), std::max(d, 0));
 }
 
 std::string fixed(double value, int p, int d) {

@@ -40,10 +40,10 @@ bool DocumentWriter::isNoneColor(const std::string& name) {
 }
 
 std::string DocumentWriter::colorCommand(const std::string& name, bool box) {
-    std::string command;
-    std::swap(command, out_);
+    const size_t start = out_.size();
     putColorCommand(name, box);
-    std::swap(command, out_);
+    std::string command(out_.view().substr(start));
+    out_.truncate(start);
     return command;
 }
 

@@ -33,6 +33,11 @@ struct WriterContext {
 std::string fixed(double value, int p, int d);
 // fixed(value, p, d) appended to out.
 void appendFixed(std::string& out, double value, int p, int d);
+// The room formatFixed needs.
+inline constexpr size_t MaxFixedChars = 64;
+// fixed(value, p, d) written to out, which has room for MaxFixedChars, for the values
+// that need no more (|value| below 2^63, d at most 17): the end of the text, else nullptr.
+char* formatFixed(char* out, double value, int p, int d);
 
 // The whole document as UTF-8 text, every line followed by the line end.
 std::string documentText(const Figure& figure, const WriterContext& context);
