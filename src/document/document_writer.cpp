@@ -365,6 +365,8 @@ bool isUserColor(ColorIndexCache& colors, const std::string& name) {
 bool mayDefineUserColors(const Figure& figure, const WriterContext& context) {
     if (!context.settings.useDefineColor && !context.typesettingCopy) return false;
     if (context.colors.isUserColorName("White")) return true; // boxed strings use it
+    // Without colour output no other colour reaches a colour group.
+    if (!context.settings.colorOutput) return false;
     ColorIndexCache colors(context.colors);
     int i = 0;
     for (const Shape* entry : figure.entries()) {

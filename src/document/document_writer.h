@@ -27,6 +27,7 @@ enum class DashRule {
 class TextBuffer {
   public:
     void append(std::string_view text) {
+        if (text.empty()) return; // its data may be null, which memcpy must not see
         std::memcpy(room(text.size()), text.data(), text.size());
         size_ += text.size();
     }
