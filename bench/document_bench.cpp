@@ -1,12 +1,19 @@
-// Writing and reading documents of many mixed shapes; both must grow linearly.
+// Writing and reading documents of many mixed shapes, and of 10,000 dashed and dotted
+// polylines: both must grow linearly. The writer's throughput is what a save writes (its
+// pieces, as they go to the file); the reader's is a read of the file, decoding included.
 #include "document/reader.h"
 #include "document/text_encoding.h"
 #include "document/unencodable_characters.h"
 #include "document/write_graph.h"
 #include "document/writer.h"
 #include "mixed_figure.h"
+#include "polyline_figure.h"
 
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +53,68 @@ void BM_ReadDocument(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ReadDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+enum BenchFigure { Mixed, DashedPolylines };
+
+void fillBenchFigure(Figure& figure, int which) {
+    if (which == Mixed)
+        fillMixed(figure, 10000, {20000, 20000});
+    else
+        fillPolylines(figure, 10000, 2024, {PenType::Dashed, PenType::Dotted});
+}
+
+void nameFigure(benchmark::State& state) {
+    state.SetLabel(state.range(0) == Mixed ? "10,000 mixed shapes"
+                                           : "10,000 dashed and dotted polylines");
+}
+
+// The bytes a save writes, piece by piece as they go to the file (in Shift_JIS, the
+// default), without the file itself.
+void BM_WriterThroughput(benchmark::State& state) {
+    Settings settings;
+    TexColorTable colors;
+    Figure figure;
+    fillBenchFigure(figure, static_cast<int>(state.range(0)));
+    const WriterContext context = documentWriterContext(settings, colors);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const FilePieces next = documentFilePieces(figure, context, false);
+        bytes = 0;
+        for (std::string_view piece; !(piece = next()).empty();)
+            bytes += piece.size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    nameFigure(state);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.counters["MB"] = static_cast<double>(bytes) / (1 << 20);
+}
+BENCHMARK(BM_WriterThroughput)->Arg(Mixed)->Arg(DashedPolylines)->Unit(benchmark::kMillisecond);
+
+// A read of the document file, as an open does: the file, its decoding and the figure.
+void BM_ReaderThroughput(benchmark::State& state) {
+    Settings settings;
+    TexColorTable colors;
+    Figure source;
+    fillBenchFigure(source, static_cast<int>(state.range(0)));
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("kreslit-read-bench-" + std::to_string(getpid()) + ".tex"))
+                                 .string();
+    writeDocument(path, source, documentWriterContext(settings, colors));
+    for (auto _ : state) {
+        Figure figure;
+        figure.extents = {10, fixedMeasure()};
+        TexColorTable table;
+        ColorProblems problems;
+        readDocument(path, figure, table, problems, {false, 10, fixedMeasure()});
+        benchmark::DoNotOptimize(figure.shapeCount);
+    }
+    const auto bytes = std::filesystem::file_size(path);
+    std::filesystem::remove(path);
+    nameFigure(state);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.counters["MB"] = static_cast<double>(bytes) / (1 << 20);
+}
+BENCHMARK(BM_ReaderThroughput)->Arg(Mixed)->Arg(DashedPolylines)->Unit(benchmark::kMillisecond);
 
 // Long paths through the path buffer: splines of 99 control points, solid and dashed,
 // and function graphs of every type with parts outside their domain.

@@ -8,8 +8,10 @@
 #include <new>
 
 bool readFigureForCommand(const std::string& command, const std::string& in, int unitsPerPixel,
-                          CliSettings& loaded, Figure& figure, ColorProblems& problems) {
-    figure.extents = {unitsPerPixel, canvasTextMeasure(unitsPerPixel)};
+                          CliSettings& loaded, Figure& figure, ColorProblems& problems,
+                          TextMeasure measure) {
+    figure.extents = {unitsPerPixel,
+                      measure ? std::move(measure) : canvasTextMeasure(unitsPerPixel)};
     try {
         const ReadOutcome outcome =
             readDocument(in, figure, loaded.colors, problems,

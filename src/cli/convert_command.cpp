@@ -51,11 +51,13 @@ int runConvertCommand(const std::vector<std::string>& words) {
     const std::string& in = args.positional[0];
     const std::string& out = args.positional[1];
 
-    GuiSession gui; // string extents are measured with the canvas font
+    // String extents are measured with the canvas font, the GUI started only for them.
+    std::optional<GuiSession> gui;
+    const int unitsPerPixel = unitsPerPixelAt(loaded.settings.magnification);
     Figure figure;
     ColorProblems problems;
-    if (!readFigureForCommand("convert", in, unitsPerPixelAt(loaded.settings.magnification), loaded,
-                              figure, problems))
+    if (!readFigureForCommand("convert", in, unitsPerPixel, loaded, figure, problems,
+                              canvasTextMeasureOnDemand(unitsPerPixel, gui)))
         return Failed;
     if (!problems.empty()) reportColorProblems(problems);
     try {

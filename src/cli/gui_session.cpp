@@ -1,5 +1,7 @@
 #include "cli/gui_session.h"
 
+#include "render/text_metrics.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QGuiApplication>
@@ -27,3 +29,14 @@ GuiSession::GuiSession() {
 }
 
 GuiSession::~GuiSession() = default;
+
+TextMeasure canvasTextMeasureOnDemand(int unitsPerPixel, std::optional<GuiSession>& session) {
+    auto measure = std::make_shared<TextMeasure>();
+    return [&session, measure, unitsPerPixel](const std::string& text) {
+        if (!*measure) {
+            if (!session) session.emplace();
+            *measure = canvasTextMeasure(unitsPerPixel);
+        }
+        return (*measure)(text);
+    };
+}

@@ -79,9 +79,12 @@ void DocumentWriter::dashPath(int t, int w, DashRule rule) {
     // 1-based access, as the walk counts points from the start of the path.
     auto P = [this](int i) { return path_[static_cast<size_t>(i - 1)]; };
 
+    // segment(i): the length from P(i) to P(i + 1), each computed once.
+    segmentLengths_.resize(static_cast<size_t>(n));
     double L = 0;
     for (int i = 1; i < n; ++i)
-        L += segmentLength(P(i), P(i + 1));
+        L += segmentLengths_[static_cast<size_t>(i - 1)] = segmentLength(P(i), P(i + 1));
+    auto segment = [this](int i) { return segmentLengths_[static_cast<size_t>(i - 1)]; };
     std::vector<double> p = dashPattern(t, w);
 
     bool solid = !drawable(p, MinPeriod) || tooManyDashes(t, w, L);
@@ -117,7 +120,7 @@ void DocumentWriter::dashPath(int t, int w, DashRule rule) {
     // The point `back` inches before P(i) on the segment from P(i - 1).
     auto before = [&](int i, double back) {
         const Point a = P(i - 1), b = P(i);
-        const double l = segmentLength(a, b);
+        const double l = segment(i - 1);
         if (l <= 0) return b;
         const double r = back / l;
         return Point{roundEven(b.x + r * (double(a.x) - b.x)),
@@ -136,7 +139,7 @@ void DocumentWriter::dashPath(int t, int w, DashRule rule) {
     // Every pattern cycle moves the dash on by a period of at least MinPeriod / 2,
     // so the walk ends within this many passes; the bound only guards rounding.
     const double passLimit = (L / periodOf(p) + 2) * double(p.size()) + 16;
-    std::vector<Point> dashPoints;
+    std::vector<Point>& dashPoints = dashPoints_;
     for (double passes = 0; i <= n && passes < passLimit; ++passes) {
         if (!skipDash) {
             dashPoints.clear();
@@ -146,7 +149,7 @@ void DocumentWriter::dashPath(int t, int w, DashRule rule) {
                     pathEnded = true;
                     break;
                 }
-                f += segmentLength(P(i), P(i + 1));
+                f += segment(i);
                 ++i;
             }
             // A pattern fitted to end with a whole gap would start one more dash, of no
@@ -156,7 +159,7 @@ void DocumentWriter::dashPath(int t, int w, DashRule rule) {
             while (f <= s1 + Tolerance) {
                 dashPoints.push_back(P(i));
                 if (i == n) break;
-                f += segmentLength(P(i), P(i + 1));
+                f += segment(i);
                 ++i;
             }
             if (s1 < f - Tolerance) dashPoints.push_back(before(i, f - s1));

@@ -1,5 +1,6 @@
 #include "document/document_scanner.h"
 
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -72,8 +73,20 @@ bool DocumentScanner::lineEnd() {
 
 std::string_view DocumentScanner::restOfLine() {
     const size_t start = pos_;
-    while (pos_ < text_.size() && !isLineBreak(text_[pos_]))
-        ++pos_;
+    // memchr looks at many bytes at a time: the line feed first, then a carriage return
+    // before it (or anywhere, in a document without line feeds).
+    const char* from = text_.data() + pos_;
+    const char* end = text_.data() + text_.size();
+    // The line feed found is kept: in a document of carriage returns alone the search
+    // would otherwise run to the end for every line.
+    if (lineFeedAt_ < pos_ || lineFeedAt_ == Unknown) {
+        const void* lf = std::memchr(from, '\n', size_t(end - from));
+        lineFeedAt_ =
+            lf != nullptr ? size_t(static_cast<const char*>(lf) - text_.data()) : text_.size();
+    }
+    const char* stop = text_.data() + lineFeedAt_;
+    const char* cr = static_cast<const char*>(std::memchr(from, '\r', size_t(stop - from)));
+    pos_ = static_cast<size_t>((cr != nullptr ? cr : stop) - text_.data());
     const std::string_view rest = text_.substr(start, pos_ - start);
     lineEnd();
     return rest;

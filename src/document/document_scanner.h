@@ -46,6 +46,8 @@ class DocumentScanner {
     bool endsInsideLine() const { return !text_.empty() && !isLineBreak(text_.back()); }
 
   private:
+    static constexpr size_t Unknown = ~size_t(0);
     std::string_view text_;
     size_t pos_ = 0;
+    size_t lineFeedAt_ = Unknown; // the first line feed at or after pos_ (or the end), once found
 };

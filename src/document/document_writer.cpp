@@ -9,7 +9,9 @@
 #include "document/unencodable_characters.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <memory>
 #include <new>
 #include <numbers>
 #include <stdexcept>
@@ -18,10 +20,7 @@ namespace {
 
 constexpr const char* HeaderLine = "%KreslitVersion4.32a";
 constexpr const char* EndLine = "\\end{picture}}%";
-
-std::string integer(long long v) {
-    return std::to_string(v);
-}
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string lineEndOf(int crlf) {
     switch (crlf) {
@@ -37,31 +36,53 @@ std::string lineEndOf(int crlf) {
 } // namespace
 
 DocumentWriter::DocumentWriter(const Figure& figure, const WriterContext& context)
-    : figure_(figure), context_(context) {}
+    : figure_(figure), context_(context), lineEnd_(lineEndOf(context.settings.lineEnd)),
+      colorIndex_(context_.colors), nextEntry_(figure.entries().begin()) {}
+
+int ColorIndexCache::indexOf(const std::string& name) {
+    for (size_t k = 0; k < used_; ++k)
+        if (recent_[k].first == name) return recent_[k].second;
+    const int index = colors_.colorIndex(name);
+    recent_[next_] = {name, index};
+    next_ = (next_ + 1) % recent_.size();
+    used_ = std::max(used_, next_ == 0 ? recent_.size() : next_);
+    return index;
+}
 
 // --- Output ---------------------------------------------------------------------------
 
-void DocumentWriter::putText(std::string_view text) {
-    lineBuf_ += text;
+void TextBuffer::grow(size_t n) {
+    const size_t capacity = std::max({capacity_ * 2, size_ + n, size_t(4096)});
+    auto data = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
+    data_ = std::move(data);
+    capacity_ = capacity;
 }
 
-void DocumentWriter::putLine(std::string_view text) {
-    lineBuf_ += text;
-    outLines_.push_back(std::move(lineBuf_));
-    lineBuf_.clear();
+void DocumentWriter::putInteger(long long value) {
+    constexpr size_t MaxDigits = 20; // and a sign
+    char* at = out_.room(MaxDigits + 1);
+    out_.commit(std::to_chars(at, at + MaxDigits + 1, value).ptr);
 }
 
-std::string DocumentWriter::joinedText(std::string_view lineEnd) const {
-    std::string text;
-    size_t size = 0;
-    for (const auto& line : outLines_)
-        size += line.size() + lineEnd.size();
-    text.reserve(size);
-    for (const auto& line : outLines_) {
-        text += line;
-        text += lineEnd;
+void DocumentWriter::putFixed(double value, int p, int d) {
+    char* at = out_.room(MaxFixedChars);
+    if (char* end = formatFixed(at, value, p, d)) {
+        out_.commit(end);
+        return;
     }
-    return text;
+    std::string text;
+    appendFixed(text, value, p, d);
+    out_.append(text);
+}
+
+std::vector<std::string> DocumentWriter::lines() const {
+    std::vector<std::string> lines;
+    const std::string_view text = out_.view();
+    for (size_t start = 0, at; (at = text.find(lineEnd_, start)) != std::string_view::npos;
+         start = at + lineEnd_.size())
+        lines.emplace_back(text.substr(start, at - start));
+    return lines;
 }
 
 // --- Scale factors and coordinates ----------------------------------------------------
@@ -126,7 +147,18 @@ int DocumentWriter::penWidthOf(int w) const {
 }
 
 void DocumentWriter::putPathPoint(Point p) {
-    putLine("\\special{pa " + integer(p.x) + " " + integer(p.y) + "}%");
+    putText("\\special{pa ");
+    putInteger(p.x);
+    out_.append(' ');
+    putInteger(p.y);
+    putLine("}%");
+}
+
+void DocumentWriter::putSpecial(std::string_view name, double value) {
+    putText("\\special{");
+    putText(name);
+    putFixed(value, 5, 3);
+    putLine("}%");
 }
 
 void DocumentWriter::emitPathPoint(int32_t x, int32_t y) {
@@ -134,17 +166,20 @@ void DocumentWriter::emitPathPoint(int32_t x, int32_t y) {
 }
 
 void DocumentWriter::emitPenSize(int w) {
-    if (w >= PenWidth::VeryThick && w <= PenWidth::VeryThin)
-        putLine("\\special{pn " + integer(penWidthOf(w)) + "}%");
+    if (w >= PenWidth::VeryThick && w <= PenWidth::VeryThin) {
+        putText("\\special{pn ");
+        putInteger(penWidthOf(w));
+        putLine("}%");
+    }
 }
 
 void DocumentWriter::emitShade(int p) {
     switch (p) {
     case 0:
-        putLine("\\special{sh " + fixed(settings().darkGray, 5, 3) + "}%");
+        putSpecial("sh ", settings().darkGray);
         break;
     case 1:
-        putLine("\\special{sh " + fixed(settings().lightGray, 5, 3) + "}%");
+        putSpecial("sh ", settings().lightGray);
         break;
     case 2:
         putLine(settings().colorOutput ? "\\special{sh 1}%" : "\\special{sh 0}%");
@@ -162,10 +197,10 @@ void DocumentWriter::emitLineEnd(int t) {
         putLine("\\special{fp}%");
         break;
     case 1:
-        putLine("\\special{da " + fixed(settings().dashLength, 5, 3) + "}%");
+        putSpecial("da ", settings().dashLength);
         break;
     case 2:
-        putLine("\\special{dt " + fixed(settings().dotGap, 5, 3) + "}%");
+        putSpecial("dt ", settings().dotGap);
         break;
     case 5:
         putLine("\\special{ip}%");
@@ -183,13 +218,13 @@ void DocumentWriter::emitCurveEnd(int t, int w) {
         putLine("\\special{fp}%");
         break;
     case 1:
-        putLine("\\special{sp " + fixed(settings().dashLength, 5, 3) + "}%");
+        putSpecial("sp ", settings().dashLength);
         break;
     case 2: {
         // Dotted curves: the driver's dot spacing is scaled by the pen so that thick
         // dots do not run together.
         const double k = w == PenWidth::VeryThick ? 3.6 : (w == PenWidth::VeryThin ? 1.8 : 1.0);
-        putLine("\\special{sp " + fixed(-k * settings().dotGap, 5, 3) + "}%");
+        putSpecial("sp ", -k * settings().dotGap);
         break;
     }
     case 5:
@@ -210,16 +245,34 @@ std::string DocumentWriter::userColorHex(const std::string& name) const {
 void DocumentWriter::shapeComment(const Shape& shape, int member) {
     const char* keyword =
         shape.kind < KindCount ? KindNames[shape.kind] : KindNames[ShapeKind::None];
-    putLine(std::string("% ") + keyword + " " + integer(shape.penWidth) + " " +
-            integer(shape.penType) + " " + integer(shape.paint) + " " + integer(member) + " " +
-            shape.foreColorName + " " + shape.backColorName + " " +
-            userColorHex(shape.foreColorName) + " " + userColorHex(shape.backColorName));
+    putText("% ");
+    putText(keyword);
+    for (const int value : {int(shape.penWidth), int(shape.penType), int(shape.paint), member}) {
+        out_.append(' ');
+        putInteger(value);
+    }
+    for (const std::string* name : {&shape.foreColorName, &shape.backColorName}) {
+        out_.append(' ');
+        putText(*name);
+    }
+    for (const std::string* name : {&shape.foreColorName, &shape.backColorName}) {
+        out_.append(' ');
+        const int index = colorIndex_.indexOf(*name);
+        if (index >= FirstUserColor) putText(context_.colors.hexOf(index));
+    }
+    putLine();
     const int count = std::min<int>(shape.pointCount, PointsPerShape);
-    std::string points = "% " + integer(count);
-    for (int i = 0; i < count; ++i)
-        points += " " + integer(shape.points[i].x) + " " + integer(shape.points[i].y);
-    putLine(points);
-    putLine("% " + shape.text);
+    putText("% ");
+    putInteger(count);
+    for (int i = 0; i < count; ++i) {
+        out_.append(' ');
+        putInteger(shape.points[i].x);
+        out_.append(' ');
+        putInteger(shape.points[i].y);
+    }
+    putLine();
+    putText("% ");
+    putLine(shape.text);
 }
 
 // --- The walk over the list -----------------------------------------------------------
@@ -262,12 +315,12 @@ void DocumentWriter::writeShape(const Shape& shape) {
     }
 }
 
-void DocumentWriter::writeShapes() {
-    int i = 0;
-    for (const Shape* entry : figure_.entries()) {
-        if (++i > figure_.shapeCount) break;
+bool DocumentWriter::writeShapesUntil(size_t bytes) {
+    const auto end = figure_.entries().end();
+    for (; nextEntry_ != end && nextEntryNumber_ <= figure_.shapeCount && out_.size() < bytes;
+         ++nextEntry_, ++nextEntryNumber_) {
         int position = 0;
-        for (const Shape* member = entry; member != nullptr; member = member->next) {
+        for (const Shape* member = *nextEntry_; member != nullptr; member = member->next) {
             if (member->pointCount < 1) continue;
             // A control character would end a comment line early or reach TeX.
             std::optional<Shape> printable;
@@ -289,47 +342,148 @@ void DocumentWriter::writeShapes() {
     }
     clearPath();
     nextMember = nullptr;
+    return nextEntry_ == end || nextEntryNumber_ > figure_.shapeCount;
 }
 
 // --- Documents ------------------------------------------------------------------------
 
-std::string documentText(const Figure& figure, const WriterContext& context) {
-    DocumentWriter writer(figure, context);
+namespace {
 
-    // The picture box covers the extents of every entry's first shape. A string's
-    // extents beyond its anchor (areaMin) are left out: TeX places the text itself.
-    double minX = 1000000, minY = 1000000, maxX = 0, maxY = 0;
+// The UTF-8 text a piece of a document holds before it is handed on: large enough that
+// writing it costs little per byte, small enough that a document of any size is written
+// in bounded memory.
+constexpr size_t PieceBytes = size_t(256) << 10;
+
+bool isUserColor(ColorIndexCache& colors, const std::string& name) {
+    return colors.indexOf(name) >= FirstUserColor ||
+           (hasControlCharacters(name) &&
+            colors.indexOf(withoutControlCharacters(name)) >= FirstUserColor);
+}
+
+// Whether a colour group of the figure may name a user colour, which the document then
+// defines before its first shape.
+bool mayDefineUserColors(const Figure& figure, const WriterContext& context) {
+    if (!context.settings.useDefineColor && !context.typesettingCopy) return false;
+    if (context.colors.isUserColorName("White")) return true; // boxed strings use it
+    // Without colour output no other colour reaches a colour group.
+    if (!context.settings.colorOutput) return false;
+    ColorIndexCache colors(context.colors);
     int i = 0;
-    for (const Shape* s : figure.entries()) {
+    for (const Shape* entry : figure.entries()) {
         if (++i > figure.shapeCount) break;
-        if (s == nullptr) continue;
-        const Point upper = s->kind == ShapeKind::Text ? s->areaMin : s->areaMax;
-        maxX = std::max<double>(maxX, upper.x);
-        maxY = std::max<double>(maxY, upper.y);
-        minX = std::min<double>(minX, s->areaMin.x);
-        minY = std::min<double>(minY, s->areaMin.y);
+        for (const Shape* s = entry; s != nullptr; s = s->next)
+            if (isUserColor(colors, s->foreColorName) || isUserColor(colors, s->backColorName))
+                return true;
     }
-    // An empty figure gets a zero-size box at the origin: the start bounds would
-    // give sizes TeX rejects as "Dimension too large".
-    if (figure.shapeCount == 0) minX = minY = maxX = maxY = 0;
-    auto tenths = [](double v, int offset) { return (v / 10 - offset) * 0.1; };
-    minX = tenths(minX, context.offset.x);
-    maxX = tenths(maxX, context.offset.x);
-    minY = tenths(minY, context.offset.y);
-    maxY = tenths(maxY, context.offset.y);
+    return false;
+}
 
-    writer.putLine(HeaderLine);
-    writer.putLine(writer.setScales());
-    const double f = writer.unitFactor;
-    writer.putLine("\\begin{picture}(" + fixed((maxX - minX) * f, 8, 4) + "," +
-                   fixed((maxY - minY) * f, 8, 4) + ")(" + fixed(minX * f, 8, 4) + "," +
-                   fixed(-maxY * f, 8, 4) + ")%");
-    const size_t firstShapeLine = writer.lines().size();
-    writer.writeShapes();
-    // Inside the picture, which is a group of its own, before any shape.
-    writer.defineUserColorsAt(firstShapeLine);
-    writer.putLine(EndLine);
-    return writer.joinedText(lineEndOf(context.settings.lineEnd));
+// A document's text a piece at a time, as the writer produces it.
+class DocumentPieces {
+  public:
+    // Pieces of pieceBytes or a little more; std::string::npos: the whole text in one.
+    DocumentPieces(const Figure& figure, const WriterContext& context, size_t pieceBytes)
+        : figure_(figure), context_(context), writer_(figure, context_), pieceBytes_(pieceBytes) {}
+
+    // The next piece of UTF-8 text, whole lines only; empty at the end. Valid until the
+    // next call.
+    std::string_view next() {
+        writer_.clearText();
+        if (stage_ == Stage::Start) {
+            putHead();
+            stage_ = Stage::Shapes;
+        }
+        if (stage_ == Stage::Shapes && writer_.writeShapesUntil(pieceBytes_)) {
+            writer_.putLine(EndLine);
+            stage_ = Stage::Done;
+        }
+        return writer_.text();
+    }
+
+  private:
+    // The header, the unit, the picture and the user colours' definitions.
+    void putHead() {
+        // The picture box covers the extents of every entry's first shape. A string's
+        // extents beyond its anchor (areaMin) are left out: TeX places the text itself.
+        double minX = 1000000, minY = 1000000, maxX = 0, maxY = 0;
+        int i = 0;
+        for (const Shape* s : figure_.entries()) {
+            if (++i > figure_.shapeCount) break;
+            if (s == nullptr) continue;
+            const Point upper = s->kind == ShapeKind::Text ? s->areaMin : s->areaMax;
+            maxX = std::max<double>(maxX, upper.x);
+            maxY = std::max<double>(maxY, upper.y);
+            minX = std::min<double>(minX, s->areaMin.x);
+            minY = std::min<double>(minY, s->areaMin.y);
+        }
+        // An empty figure gets a zero-size box at the origin: the start bounds would
+        // give sizes TeX rejects as "Dimension too large".
+        if (figure_.shapeCount == 0) minX = minY = maxX = maxY = 0;
+        const Point offset = context_.offset;
+        auto tenths = [](double v, int origin) { return (v / 10 - origin) * 0.1; };
+        minX = tenths(minX, offset.x);
+        maxX = tenths(maxX, offset.x);
+        minY = tenths(minY, offset.y);
+        maxY = tenths(maxY, offset.y);
+
+        writer_.putLine(HeaderLine);
+        writer_.putLine(writer_.setScales());
+        const double f = writer_.unitFactor;
+        writer_.putText("\\begin{picture}(");
+        writer_.putFixed((maxX - minX) * f, 8, 4);
+        writer_.putText(",");
+        writer_.putFixed((maxY - minY) * f, 8, 4);
+        writer_.putText(")(");
+        writer_.putFixed(minX * f, 8, 4);
+        writer_.putText(",");
+        writer_.putFixed(-maxY * f, 8, 4);
+        writer_.putLine(")%");
+        // The user colours are defined before the first shape, but known only once every
+        // shape is written: a first pass that keeps nothing but them finds them.
+        if (mayDefineUserColors(figure_, context_)) {
+            DocumentWriter finder(figure_, context_);
+            finder.setScales();
+            while (!finder.writeShapesUntil(PieceBytes))
+                finder.clearText();
+            writer_.putUserColorDefinitions(finder.userColorsUsed());
+        }
+    }
+
+    enum class Stage { Start, Shapes, Done };
+    const Figure& figure_;
+    WriterContext context_;
+    DocumentWriter writer_;
+    size_t pieceBytes_;
+    Stage stage_ = Stage::Start;
+};
+
+} // namespace
+
+std::string documentText(const Figure& figure, const WriterContext& context) {
+    DocumentPieces pieces(figure, context, std::string::npos);
+    return std::string(pieces.next());
+}
+
+FilePieces documentFilePieces(const Figure& figure, const WriterContext& context, bool utf8) {
+    struct State {
+        State(const Figure& figure, const WriterContext& context)
+            : pieces(figure, context, PieceBytes) {}
+        DocumentPieces pieces;
+        bool markWritten = false;
+        std::string encoded;
+    };
+    auto state = std::make_shared<State>(figure, context);
+    return [state, utf8]() -> std::string_view {
+        if (utf8) {
+            if (!std::exchange(state->markWritten, true)) return Utf8ByteOrderMark;
+            return state->pieces.next();
+        }
+        const std::string_view text = state->pieces.next();
+        // ASCII is the same in code page 932, the backslash and the tilde included.
+        if (isAscii(text)) return text;
+        state->encoded = encodeDocumentText(text, false);
+        return state->encoded;
+    };
 }
 
 bool writesUtf8(const WriterContext& context) {
@@ -350,19 +504,13 @@ void writeDocument(const std::string& path, const Figure& figure, const WriterCo
         }
     }
     try {
-        std::string bytes;
-        try {
-            bytes = encodeDocumentText(documentText(figure, context), writesUtf8(context));
-        } catch (const DocumentError&) {
-            throw;
-        } catch (const std::bad_alloc&) {
-            throw;
-        } catch (const std::exception& e) {
-            throw DocumentError(path + ": " + e.what());
-        }
-        writeFileAtomically(path, bytes);
+        writePiecesAtomically(path, documentFilePieces(figure, context, writesUtf8(context)));
+    } catch (const DocumentError&) {
+        throw;
     } catch (const std::bad_alloc&) {
         throw DocumentError(notEnoughMemoryToWrite(path));
+    } catch (const std::exception& e) {
+        throw DocumentError(path + ": " + e.what());
     }
 }
 

@@ -112,6 +112,9 @@ class Reader {
     bool place(const Shape& s, int32_t member);
     void readColors(Shape& s, bool oldLayout);
     void stop(size_t at, const Reason& reason);
+    // The colour table's screen colour of a name; documents name the same few colours
+    // over and over, and the table is searched name by name.
+    ScreenColor screenColorOf(const std::string& name);
     // The text ends where more of the document must follow.
     bool stopAtEnd(const Reason& reason);
 
@@ -129,7 +132,18 @@ class Reader {
     // Where the last pack member went, so a long pack is not walked for every member.
     Shape* packEntry_ = nullptr;
     Shape* packTail_ = nullptr;
+    // The last few names screenColorOf looked up, with their colours.
+    std::vector<std::pair<std::string, ScreenColor>> screenColors_;
 };
+
+ScreenColor Reader::screenColorOf(const std::string& name) {
+    for (const auto& [known, color] : screenColors_)
+        if (known == name) return color;
+    const ScreenColor color = colors_.screenColorOf(name);
+    if (screenColors_.size() >= 4) screenColors_.erase(screenColors_.begin());
+    screenColors_.emplace_back(name, color);
+    return color;
+}
 
 void Reader::stop(size_t at, const Reason& reason) {
     outcome_.complete = false;
@@ -198,15 +212,16 @@ void Reader::readColors(Shape& s, bool oldLayout) {
     ColorFields c;
     // Older writers ended the first line after the paint value: no colours at all.
     if (!oldLayout) c = splitColorFields(scan_.restOfLine());
-    const std::string f = c.field[0].empty() ? "Black" : withoutControlCharacters(c.field[0]);
-    const std::string b = c.field[1].empty() ? "White" : withoutControlCharacters(c.field[1]);
+    std::string f = c.field[0].empty() ? "Black" : withoutControlCharacters(c.field[0]);
+    std::string b = c.field[1].empty() ? "White" : withoutControlCharacters(c.field[1]);
+    if (!c.field[2].empty() || !c.field[3].empty()) screenColors_.clear(); // the table changes
     if (!c.field[2].empty()) registerUserColor(colors_, problems_, f, std::string(c.field[2]));
     if (!c.field[3].empty()) registerUserColor(colors_, problems_, b, std::string(c.field[3]));
-    s.foreColorName = f;
-    s.backColorName = b;
     // Looked up after registering, so a colour the document brought applies at once.
-    s.foreColor = colors_.screenColorOf(f);
-    s.backColor = colors_.screenColorOf(b);
+    s.foreColor = screenColorOf(f);
+    s.backColor = screenColorOf(b);
+    s.foreColorName = std::move(f);
+    s.backColorName = std::move(b);
 }
 
 bool Reader::readShape(ShapeKind kind, size_t recordStart) {
@@ -396,10 +411,9 @@ bool Reader::place(const Shape& s, int32_t member) {
         packEntry_ = entry;
         packTail_ = copy;
     } else {
-        Shape entry = s;
-        entry.next = nullptr;
-        // The list refuses a record only when no memory is left for it.
-        if (!figure_.insertCopy(figure_.shapeCount + 1, entry)) throw std::bad_alloc();
+        // s is a record of its own, chained to nothing. The list refuses it only when no
+        // memory is left for it.
+        if (!figure_.insertCopy(figure_.shapeCount + 1, s)) throw std::bad_alloc();
     }
     ++outcome_.shapesRead;
     return true;
@@ -453,10 +467,11 @@ ReadOutcome readDocumentText(const std::string& text, Figure& figure, TexColorTa
 ReadOutcome readDocument(const std::string& path, Figure& figure, TexColorTable& colors,
                          ColorProblems& problems, const ReadOptions& options) {
     try {
-        const std::string bytes = readWholeFile(path);
+        std::string bytes = readWholeFile(path);
         std::string text;
         try {
-            text = decodeDocumentBytes(bytes, options.utf8);
+            // The file's bytes become the text where they already are: held once.
+            text = decodeDocumentBytes(std::move(bytes), options.utf8);
         } catch (const std::runtime_error& e) {
             throw DocumentError(path + ": " + e.what());
         }

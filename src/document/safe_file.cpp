@@ -1,5 +1,6 @@
 #include "document/safe_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -376,11 +377,20 @@ std::string backupName(const std::string& path) {
 }
 
 void saveWithBackup(const std::string& path, const std::string& bytes) {
+    bool given = false;
+    savePiecesWithBackup(path, [&]() -> std::string_view {
+        if (given) return {};
+        given = true;
+        return bytes;
+    });
+}
+
+void savePiecesWithBackup(const std::string& path, const FilePieces& next) {
     const std::string target = resolveLinks(path);
     const auto replaced = replaceableTarget(target);
     removeStaleTemporaries(folderOf(target));
     TemporaryFile temp;
-    writeTemporary(temp, target, bytes, replaced);
+    writeTemporary(temp, target, next, replaced);
     // A document named like its own backup has none.
     if (replaced && backupName(target) != target) makeBackup(target, *replaced);
     check(temp.renameOnto(target), target);
@@ -401,6 +411,10 @@ std::string readWholeFile(const std::string& path) {
         fail(path, error);
     }
     std::string content;
+    // Room for the whole file at once: growing by doubling would hold it up to three times
+    // over while a large document is read.
+    content.reserve(
+        std::min(static_cast<size_t>(std::max<off_t>(st.st_size, 0)), MaxDocumentBytes) + 1);
     char buffer[65536];
     // An error part-way (EIO, a folder at the name) must not pass as a shorter file.
     while (true) {

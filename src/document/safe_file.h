@@ -62,6 +62,10 @@ void writePiecesAtomically(const std::string& path, const FilePieces& next);
 // save leaves the document and its backup as they were. Throws BackupError when the
 // backup cannot be made, DocumentError otherwise.
 void saveWithBackup(const std::string& path, const std::string& bytes);
+// saveWithBackup for a document written in pieces as it is produced (documentFilePieces):
+// its size never has to fit in memory at once. Whatever next throws passes on, and the
+// document and its backup stay as they were.
+void savePiecesWithBackup(const std::string& path, const FilePieces& next);
 
 // The backup name of a document: its extension replaced by ".bak".
 std::string backupName(const std::string& path);

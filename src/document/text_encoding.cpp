@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <iconv.h>
 #include <optional>
 #include <set>
@@ -96,8 +98,22 @@ std::string decodeWith(const char* from, const std::string& bytes, size_t skip) 
 
 } // namespace
 
+bool isAscii(std::string_view bytes) {
+    // Eight bytes at a time: no byte has its top bit set.
+    size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        if (word & 0x8080808080808080u) return false;
+    }
+    for (; i < bytes.size(); ++i)
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80) return false;
+    return true;
+}
+
 std::vector<std::string> charactersOutsideCodePage932(std::string_view utf8) {
     std::vector<std::string> outside;
+    if (isAscii(utf8)) return outside;
     std::optional<Iconv> toCodePage, back; // opened at the first character beyond ASCII
     std::set<std::string_view> tried;
     for (size_t i = 0; i < utf8.size();) {
@@ -117,8 +133,8 @@ std::vector<std::string> charactersOutsideCodePage932(std::string_view utf8) {
     return outside;
 }
 
-std::string encodeDocumentText(const std::string& utf8, bool utf8WithBom) {
-    if (utf8WithBom) return Utf8Bom + utf8;
+std::string encodeDocumentText(std::string_view utf8, bool utf8WithBom) {
+    if (utf8WithBom) return Utf8Bom + std::string(utf8);
     const std::vector<std::string> outside = charactersOutsideCodePage932(utf8);
     if (!outside.empty()) {
         std::string list;
@@ -131,10 +147,60 @@ std::string encodeDocumentText(const std::string& utf8, bool utf8WithBom) {
     return std::move(*bytes);
 }
 
+namespace {
+
+// Well-formed UTF-8 (no overlong forms, no surrogates, nothing beyond U+10FFFF): what
+// the UTF-8 decoder passes on unchanged.
+bool isWellFormedUtf8(std::string_view bytes) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    for (size_t i = 0; i < n;) {
+        if (b[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        auto continuation = [&](size_t k) { return i + k < n && (b[i + k] & 0xC0) == 0x80; };
+        unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+        size_t length;
+        if (b[i] >= 0xC2 && b[i] <= 0xDF) {
+            length = 2;
+        } else if (b[i] >= 0xE0 && b[i] <= 0xEF) {
+            length = 3;
+            if (b[i] == 0xE0) low = 0xA0;
+            if (b[i] == 0xED) high = 0x9F;
+        } else if (b[i] >= 0xF0 && b[i] <= 0xF4) {
+            length = 4;
+            if (b[i] == 0xF0) low = 0x90;
+            if (b[i] == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + 1 >= n || b[i + 1] < low || b[i + 1] > high) return false;
+        for (size_t k = 2; k < length; ++k)
+            if (!continuation(k)) return false;
+        i += length;
+    }
+    return true;
+}
+
+} // namespace
+
 std::string decodeDocumentBytes(const std::string& bytes, bool utf8) {
-    if (startsWith(bytes, Utf8Bom)) return decodeWith("UTF-8", bytes.substr(3), 1);
+    return decodeDocumentBytes(std::string(bytes), utf8);
+}
+
+std::string decodeDocumentBytes(std::string&& bytes, bool utf8) {
+    if (startsWith(bytes, Utf8Bom)) {
+        if (isWellFormedUtf8(std::string_view(bytes).substr(3))) {
+            bytes.erase(0, 3);
+            return std::move(bytes);
+        }
+        return decodeWith("UTF-8", bytes.substr(3), 1);
+    }
     if (startsWith(bytes, "\xFF\xFE")) return decodeWith("UTF-16LE", bytes.substr(2), 2);
     if (startsWith(bytes, "\xFE\xFF")) return decodeWith("UTF-16BE", bytes.substr(2), 2);
+    // ASCII reads the same in both encodings.
+    if (isAscii(bytes) || (utf8 && isWellFormedUtf8(bytes))) return std::move(bytes);
     if (utf8) return decodeWith("UTF-8", bytes, 1);
     return decodeWith("CP932", bytes, 1);
 }

@@ -101,10 +101,17 @@ void DocumentWriter::writeCircle(const Shape& s) {
             start = 0;
             end = TwoPi;
         }
-        putLine(std::string("\\special{") + special + " " + std::to_string(c.x) + " " +
-                std::to_string(c.y) + " " + std::to_string(tpicLength(rx)) + " " +
-                std::to_string(tpicLength(ry)) + " " + fixed(start, 10, 7) + " " +
-                fixed(end, 10, 7) + "}%");
+        putText("\\special{");
+        putText(special);
+        for (const int32_t v : {c.x, c.y, tpicLength(rx), tpicLength(ry)}) {
+            putText(" ");
+            putInteger(v);
+        }
+        putText(" ");
+        putFixed(start, 10, 7);
+        putText(" ");
+        putFixed(end, 10, 7);
+        putLine("}%");
     };
 
     if (s.paint != Paint::None && full) { // arcs are never filled
@@ -183,15 +190,22 @@ void DocumentWriter::writeDots(const Shape& s) {
         r = settings().thin;
         break;
     }
-    const std::string radius = std::to_string(tpicLength(r));
+    const int32_t radius = tpicLength(r);
+    const std::string fullTurn = fixed(TwoPi, 10, 7);
     if (colour) colorOpen(s.foreColorName);
     emitPenSize(PenWidth::VeryThin);
     const int count = std::min<int>(s.pointCount, PointsPerShape);
     for (int i = 0; i < count; ++i) {
         const Point c = tpicPoint(s.points[i]);
         putLine("\\special{sh 1}%");
-        putLine("\\special{ar " + std::to_string(c.x) + " " + std::to_string(c.y) + " " + radius +
-                " " + radius + " 0 " + fixed(TwoPi, 10, 7) + "}%");
+        putText("\\special{ar ");
+        for (const int32_t v : {c.x, c.y, radius, radius}) {
+            putInteger(v);
+            putText(" ");
+        }
+        putText("0 ");
+        putText(fullTurn);
+        putLine("}%");
     }
     if (colour) colorClose(s.foreColorName);
 }
@@ -199,17 +213,19 @@ void DocumentWriter::writeDots(const Shape& s) {
 // --- Polygons, polylines, regular polygons --------------------------------------------
 
 void DocumentWriter::writePolygon(const Shape& shape) {
-    Shape s = shape;
-    if (s.kind == ShapeKind::RegularPolygon) {
+    if (shape.kind == ShapeKind::RegularPolygon) {
         // Written as the polygon it stands for; the figure keeps the regular polygon.
-        const int sides = s.points[3].x;
+        const int sides = shape.points[3].x;
         if (sides < 3 || sides > PointsPerShape - 1) return; // no polygon to draw
-        ShapePoints vertices;
-        regularPolygonVertices(sides, vertices, s.points[2], s.points[1], s.points[0]);
-        s.points = vertices; // vertices[sides] repeats the first vertex and closes it
-        s.pointCount = sides + 1;
-        s.kind = ShapeKind::Polygon;
+        Shape polygon = shape;
+        regularPolygonVertices(sides, polygon.points, shape.points[2], shape.points[1],
+                               shape.points[0]);
+        polygon.pointCount = sides + 1; // points[sides] repeats the first vertex and closes it
+        polygon.kind = ShapeKind::Polygon;
+        writePolygon(polygon);
+        return;
     }
+    const Shape& s = shape;
     const bool colour = settings().colorOutput;
     const int count = std::min<int>(s.pointCount, PointsPerShape);
     if (closedPath(s) && s.paint != Paint::None) {

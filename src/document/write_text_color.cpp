@@ -35,47 +35,65 @@ const char* alignment(int code) {
 
 // --- Colour groups --------------------------------------------------------------------
 
-bool DocumentWriter::isNoneColor(const std::string& name) const {
-    return context_.colors.colorIndex(name) == NoneColorIndex;
+bool DocumentWriter::isNoneColor(const std::string& name) {
+    return colorIndex_.indexOf(name) == NoneColorIndex;
 }
 
 std::string DocumentWriter::colorCommand(const std::string& name, bool box) {
-    if (isNoneColor(name)) return {};
-    const TexColorTable& colors = context_.colors;
-    const std::string command = box ? "\\colorbox" : "\\color";
-    if (!colors.isUserColorName(name)) {
+    const size_t start = out_.size();
+    putColorCommand(name, box);
+    std::string command(out_.view().substr(start));
+    out_.truncate(start);
+    return command;
+}
+
+void DocumentWriter::putColorCommand(const std::string& name, bool box) {
+    const int index = colorIndex_.indexOf(name);
+    if (index == NoneColorIndex) return;
+    putText(box ? "\\colorbox" : "\\color");
+    if (index < FirstUserColor) {
         // Predefined names, and names the table does not know, are TeX's business.
-        return command + (settings().useXcolor ? "{" : "[named]{") + name + "}";
+        putText(settings().useXcolor ? "{" : "[named]{");
+        putText(name);
+        putText("}");
+        return;
     }
     // A user colour is no named colour of the driver: "[named]" would not find it.
     if ((settings().useDefineColor || context_.typesettingCopy) &&
         std::find(userColorsUsed_.begin(), userColorsUsed_.end(), name) == userColorsUsed_.end())
         userColorsUsed_.push_back(name);
-    return command + "{" + name + "}";
+    putText("{");
+    putText(name);
+    putText("}");
 }
 
 void DocumentWriter::colorOpen(const std::string& name) {
-    if (!isNoneColor(name)) putLine(colorGroupStart(name, false) + "%");
+    if (isNoneColor(name)) return;
+    putText("{");
+    putColorCommand(name, false);
+    putLine("{%");
 }
 
 void DocumentWriter::colorClose(const std::string& name) {
     if (!isNoneColor(name)) putLine("}}%");
 }
 
-void DocumentWriter::defineUserColorsAt(size_t at) {
+void DocumentWriter::putUserColorDefinitions(const std::vector<std::string>& names) {
     const TexColorTable& colors = context_.colors;
-    std::vector<std::string> lines;
-    for (const std::string& name : userColorsUsed_) {
+    for (const std::string& name : names) {
         const TexColor& entry = colors.entries[static_cast<size_t>(colors.colorIndex(name))];
         const ScreenColor tc = screenColorFromCmyk(entry.c, entry.m, entry.y, entry.k);
         // Components over 256, not 255: what documents have always carried.
-        lines.push_back("\\definecolor{" + name + "}{rgb}{" + fixed(redOf(tc) / 256.0, 6, 4) + "," +
-                        fixed(greenOf(tc) / 256.0, 6, 4) + "," + fixed(blueOf(tc) / 256.0, 6, 4) +
-                        "}%");
+        putText("\\definecolor{");
+        putText(name);
+        putText("}{rgb}{");
+        putFixed(redOf(tc) / 256.0, 6, 4);
+        putText(",");
+        putFixed(greenOf(tc) / 256.0, 6, 4);
+        putText(",");
+        putFixed(blueOf(tc) / 256.0, 6, 4);
+        putLine("}%");
     }
-    outLines_.insert(outLines_.begin() +
-                         static_cast<std::ptrdiff_t>(std::min(at, outLines_.size())),
-                     lines.begin(), lines.end());
 }
 
 // --- Strings --------------------------------------------------------------------------

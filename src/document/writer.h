@@ -3,6 +3,7 @@
 #pragma once
 
 #include "colors/color_table.h"
+#include "document/safe_file.h"
 #include "model/figure.h"
 #include "settings/settings.h"
 
@@ -30,9 +31,23 @@ struct WriterContext {
 
 // p significant digits, exactly d decimals, "." as the decimal point.
 std::string fixed(double value, int p, int d);
+// fixed(value, p, d) appended to out.
+void appendFixed(std::string& out, double value, int p, int d);
+// The room formatFixed needs.
+inline constexpr size_t MaxFixedChars = 64;
+// fixed(value, p, d) written to out, which has room for MaxFixedChars, for the values
+// that need no more (|value| below 2^63, d at most 17): the end of the text, else nullptr.
+char* formatFixed(char* out, double value, int p, int d);
 
 // The whole document as UTF-8 text, every line followed by the line end.
 std::string documentText(const Figure& figure, const WriterContext& context);
+
+// The document's bytes in pieces as writePiecesAtomically and savePiecesWithBackup take
+// them: UTF-8 with a byte-order mark, or Shift_JIS. Whatever cannot be written in
+// Shift_JIS throws std::runtime_error from the piece that holds it. Each call of the
+// result writes the next part of the document, so that memory stays bounded whatever
+// its size; the figure and the context's settings and colours must outlive it.
+FilePieces documentFilePieces(const Figure& figure, const WriterContext& context, bool utf8);
 
 // UTF-8 (with a byte-order mark) or Shift_JIS: what writeDocument writes.
 bool writesUtf8(const WriterContext& context);

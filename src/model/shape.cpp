@@ -71,12 +71,16 @@ void disposeChain(Shape* shape) {
 }
 
 int32_t roundEven(double value) {
-    // nearbyint follows the current rounding mode, which is to-nearest-even by default.
     // Values beyond the 32-bit range saturate; NaN gives 0.
     if (!(value == value)) return 0;
     if (value <= double(INT32_MIN)) return INT32_MIN;
     if (value >= double(INT32_MAX)) return INT32_MAX;
-    return static_cast<int32_t>(std::nearbyint(value));
+    // Added to 1.5 * 2^52 the value lands where doubles are whole numbers, and the sum is
+    // rounded to the nearest one, halves to the even one, as std::nearbyint rounds in the
+    // default rounding mode, which the program never changes. A call of nearbyint costs
+    // more than the writer's whole conversion of a point.
+    constexpr double WholeNumbers = 6755399441055744.0;
+    return static_cast<int32_t>((value + WholeNumbers) - WholeNumbers);
 }
 
 namespace {

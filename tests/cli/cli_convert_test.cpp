@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -64,6 +65,28 @@ TEST_F(CliConvert, OldDocumentsScaleByTheSettingsMagnification) {
     ASSERT_EQ(runCli({"convert", path("old.tex"), path("b.tex"), "--ini", path("x10.ini")}).status,
               0);
     EXPECT_NE(get("b.tex").find("% 2 20 40 60 40\r\n"), std::string::npos);
+}
+
+TEST_F(CliConvert, StringsAreMeasuredWithTheCanvasFontWhenTheFigureHasThem) {
+    // A string of an older writer has one point; its anchor sits a text height (10 units a
+    // pixel at x1) below it. The GUI that measures it starts only for such figures.
+    put("old.tex",
+        "% STR 2 0 3 0\r\n% 1 20 40\r\n% Label\r\n% LINE 2 0 3 0\r\n% 2 20 40 60 40\r\n% \r\n");
+    put("lines.tex", OneLine);
+    ASSERT_EQ(runCli({"convert", path("old.tex"), path("a.tex"), "--defaults"}).status, 0);
+    int x0, y0, x1, y1;
+    const std::string a = get("a.tex");
+    const size_t at = a.find("% 4 ");
+    ASSERT_NE(at, std::string::npos) << a;
+    ASSERT_EQ(std::sscanf(a.c_str() + at, "%% 4 %d %d %d %d", &x0, &y0, &x1, &y1), 4);
+    EXPECT_EQ(x0, 200);
+    EXPECT_EQ(y0, 400);
+    EXPECT_EQ(x1, 200);
+    EXPECT_GT(y1, 400 + 50) << "the canvas font is more than five pixels high";
+    EXPECT_EQ((y1 - 400) % 10, 0);
+    // Without strings, the same document as ever.
+    ASSERT_EQ(runCli({"convert", path("lines.tex"), path("b.tex"), "--defaults"}).status, 0);
+    EXPECT_EQ(get("b.tex"), OneLine);
 }
 
 TEST_F(CliConvert, ABrokenDocumentNamesFileAndLineAndWritesNothing) {

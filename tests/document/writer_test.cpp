@@ -5,14 +5,18 @@
 #include "document/document_error.h"
 #include "document/reader.h"
 #include "document/safe_file.h"
+#include "document/text_encoding.h"
 #include "document/unencodable_characters.h"
 
+#include <charconv>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <locale>
 #include <numbers>
+#include <random>
 #include <sys/resource.h>
 
 namespace {
@@ -47,6 +51,71 @@ TEST(Fixed, RoundsToSignificantDigitsAndPrintsFixedDecimals) {
     };
     for (const FixedCase& c : cases)
         EXPECT_EQ(fixed(c.value, c.p, c.d), c.text) << c.value << " p=" << c.p << " d=" << c.d;
+}
+
+// fixed() by the definition, from the exact decimal expansion std::to_chars gives with
+// enough decimals: digit strings rounded by hand, half away from zero.
+std::string fixedByDefinition(double value, int p, int d) {
+    char buffer[1500];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                   std::chars_format::fixed, 1100)
+                         .ptr;
+    const std::string expansion(buffer, end);
+    const size_t point = expansion.find('.');
+    std::string digits = expansion.substr(0, point) + expansion.substr(point + 1);
+    const int integerDigits = static_cast<int>(point);
+    // The place of the first significant digit, counted from the front of digits.
+    const size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+    const int keep = std::min<int>(static_cast<int>(first) + p, integerDigits + d);
+    std::string kept = digits.substr(0, static_cast<size_t>(keep));
+    if (digits[static_cast<size_t>(keep)] >= '5') {
+        int j = keep - 1;
+        while (j >= 0 && kept[static_cast<size_t>(j)] == '9')
+            kept[static_cast<size_t>(j--)] = '0';
+        if (j >= 0)
+            ++kept[static_cast<size_t>(j)];
+        else
+            kept.insert(kept.begin(), '1');
+    }
+    const int shift = static_cast<int>(kept.size()) - keep; // 1 after a carry
+    kept.resize(static_cast<size_t>(integerDigits + shift + d), '0');
+    const size_t decimals = kept.size() - static_cast<size_t>(d);
+    std::string text = kept.substr(0, decimals);
+    text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
+    if (d > 0) text += "." + kept.substr(decimals);
+    if (value < 0 && text.find_first_of("123456789") != std::string::npos) text = "-" + text;
+    return text;
+}
+
+TEST(Fixed, AgreesWithTheDefinitionOverRandomValues) {
+    std::mt19937_64 rng(7);
+    const int formats[][2] = {{5, 3}, {6, 4},   {7, 4}, {8, 4}, {10, 7},
+                              {3, 6}, {17, 17}, {4, 0}, {6, 20}};
+    for (int i = 0; i < 200000; ++i) {
+        const auto [p, d] = formats[i % std::size(formats)];
+        double v;
+        switch (i % 4) {
+        case 0: // any magnitude a figure or a setting can produce, and far beyond
+            v = std::ldexp(double(rng() >> 11), static_cast<int>(rng() % 140) - 120);
+            break;
+        case 1: // halves at the rounding place and next to it
+            v = (double(rng() % 2000000) + 0.5) / std::pow(10.0, d) +
+                (rng() % 3 == 0 ? 0 : std::ldexp(1.0, -40) * (double(rng() % 5) - 2));
+            break;
+        case 2: // runs of nines that carry into a new digit
+            v = std::pow(10.0, double(rng() % 12)) - std::pow(10.0, -double(rng() % 9));
+            break;
+        default: // binary fractions: exact ties
+            v = double(rng() % 100000) / double(1 << (rng() % 16));
+            break;
+        }
+        if (rng() % 2) v = -v;
+        ASSERT_EQ(fixed(v, p, d), fixedByDefinition(v, p, d))
+            << std::hexfloat << v << " p=" << p << " d=" << d;
+    }
+    // Beyond 2^63 and at the largest doubles.
+    for (double v : {9.3e18, 1.8446744073709552e19, 1e22, 1.7976931348623157e308})
+        EXPECT_EQ(fixed(v, 8, 4), fixedByDefinition(v, 8, 4)) << v;
 }
 
 struct CommaDecimal : std::numpunct<char> {
@@ -240,6 +309,62 @@ class WriterFileTest : public WriterTest {
 
     std::string bytesOf(const std::filesystem::path& p) { return readWholeFile(p.string()); }
 };
+
+// A large document goes to the file in bounded pieces, whole lines each, and the file
+// holds what documentText gives in the chosen encoding, the characters beyond ASCII of
+// every piece included.
+TEST_F(WriterFileTest, LargeDocumentsAreWrittenInPiecesOfBoundedSize) {
+    for (int i = 0; i < 1500; ++i) {
+        add(makeShape(ShapeKind::Polyline, {{0, 0}, {20000, 0}, {20000, 100}}, PenWidth::Thin,
+                      i % 2 ? PenType::Dashed : PenType::Dotted));
+        add(makeShape(ShapeKind::Text, {{0, -100}, {0, 0}, {2, 0}, {0, 0}}, PenWidth::Thin,
+                      PenType::Solid, Paint::None, "図形 " + std::to_string(i)));
+    }
+    const std::string path = (folder / "large.tex").string();
+    for (const bool utf8 : {true, false}) {
+        settings.utf8 = utf8;
+        const std::string text = documentText(fig, context());
+        const FilePieces next = documentFilePieces(fig, context(), utf8);
+        std::string joined;
+        size_t pieces = 0, largest = 0;
+        for (std::string_view piece; !(piece = next()).empty(); ++pieces) {
+            largest = std::max(largest, piece.size());
+            // Whole lines: a piece never ends inside a line or a character. UTF-8 starts
+            // with its byte-order mark alone.
+            EXPECT_TRUE(piece.back() == '\n' || (utf8 && pieces == 0 && piece.size() == 3));
+            joined += piece;
+        }
+        EXPECT_GT(text.size(), size_t(5) << 20) << "the figure is too small to show pieces";
+        EXPECT_GT(pieces, 10u);
+        EXPECT_LT(largest, size_t(1) << 20);
+        EXPECT_TRUE(joined == encodeDocumentText(text, utf8)) << "utf8 " << utf8;
+
+        writeDocument(path, fig, context());
+        EXPECT_TRUE(bytesOf(path) == joined) << "utf8 " << utf8;
+    }
+}
+
+// A piece that cannot be written in Shift_JIS, late in the document, leaves the old file
+// as it was, and no temporary file.
+TEST_F(WriterFileTest, APieceThatFailsLeavesTheOldFile) {
+    for (int i = 0; i < 3000; ++i)
+        add(makeShape(ShapeKind::Polyline, {{0, 0}, {20000, 0}}, PenWidth::Thin, PenType::Dotted));
+    add(makeShape(ShapeKind::Text, {{0, -100}, {0, 0}, {2, 0}, {0, 0}}, PenWidth::Thin,
+                  PenType::Solid, Paint::None, "Café"));
+    const std::filesystem::path old = folder / "old.tex";
+    std::ofstream(old) << "old";
+    for (const bool backup : {false, true}) {
+        const FilePieces next = documentFilePieces(fig, context(), false);
+        if (backup)
+            EXPECT_THROW(savePiecesWithBackup(old.string(), next), std::runtime_error);
+        else
+            EXPECT_THROW(writePiecesAtomically(old.string(), next), std::runtime_error);
+        EXPECT_EQ(bytesOf(old), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                                std::filesystem::directory_iterator()),
+                  1);
+    }
+}
 
 TEST_F(WriterFileTest, Utf8WithMarkOrShiftJis) {
     add(makeShape(ShapeKind::Text, {{0, -100}, {0, 0}, {2, 0}, {0, 0}}, PenWidth::Thin,

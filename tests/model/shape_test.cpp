@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 TEST(ShapeRecord, CopyTakesEveryFieldAndTheChainPointerOnly) {
     Shape head, member;
@@ -112,4 +113,30 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(roundEven(1.5), 2);
     EXPECT_EQ(roundEven(-2.5), -2);
     EXPECT_EQ(roundEven(2.6), 3);
+}
+
+TEST(Rounding, AgreesWithNearbyintOverTheWholeRange) {
+    std::mt19937_64 rng(11);
+    for (int i = 0; i < 1000000; ++i) {
+        // Halves, values a few ulps from halves, and anything within the 32-bit range.
+        const double whole = double(int64_t(rng() % (uint64_t(1) << 32)) - (int64_t(1) << 31));
+        double v;
+        switch (i % 3) {
+        case 0:
+            v = whole + 0.5;
+            break;
+        case 1:
+            v = std::nextafter(whole + 0.5, rng() % 2 ? 1e10 : -1e10);
+            break;
+        default:
+            v = whole + double(rng() % 1000000) / 1e6;
+            break;
+        }
+        if (v <= double(INT32_MIN) || v >= double(INT32_MAX)) continue;
+        ASSERT_EQ(roundEven(v), static_cast<int32_t>(std::nearbyint(v))) << std::hexfloat << v;
+    }
+    EXPECT_EQ(roundEven(-0.0), 0);
+    EXPECT_EQ(roundEven(-0.5), 0);
+    EXPECT_EQ(roundEven(2147483646.5), 2147483646);
+    EXPECT_EQ(roundEven(-2147483647.5), -2147483648);
 }
