@@ -98,12 +98,13 @@ std::optional<bool> DrawingWindow::saveInUtf8() {
 bool DrawingWindow::writeDocumentTo(const std::string& path) {
     const std::optional<bool> utf8 = saveInUtf8();
     if (!utf8) return false;
-    try {
-        std::string bytes;
+    WriterContext context = documentWriterContext(shared_.settings, shared_.colors);
+    context.offset = editor_.offset;
+    // The document goes to the file in pieces as it is written, so that a save needs the
+    // same memory whatever the document's size.
+    auto write = [&](void (*save)(const std::string&, const FilePieces&)) {
         try {
-            WriterContext context = documentWriterContext(shared_.settings, shared_.colors);
-            context.offset = editor_.offset;
-            bytes = encodeDocumentText(documentText(editor_.figure, context), *utf8);
+            save(path, documentFilePieces(editor_.figure, context, *utf8));
         } catch (const DocumentError&) {
             throw;
         } catch (const std::bad_alloc&) {
@@ -111,13 +112,15 @@ bool DrawingWindow::writeDocumentTo(const std::string& path) {
         } catch (const std::exception& e) {
             throw DocumentError(path + ": " + e.what());
         }
+    };
+    try {
         try {
-            saveWithBackup(path, bytes);
+            write(savePiecesWithBackup);
         } catch (const BackupError& e) {
             // The document is as it was; the figure may still be saved, without the backup.
             if (prompter_.askYesNo(saveWithoutBackupText(path, e, language())) != Answer::Yes)
                 return false;
-            writeFileAtomically(path, bytes);
+            write(writePiecesAtomically);
         }
     } catch (const DocumentError& e) {
         prompter_.inform(errorText(path, e, language()), MessageKind::Error);
