@@ -27,6 +27,8 @@ struct FrameOptions {
     QSize screen;              // for the window size rules; empty: the primary screen
 };
 
+class InputEnds;
+
 class MainWindow : public QMainWindow, public FrameLink {
     Q_OBJECT
   public:
@@ -130,4 +132,5 @@ class MainWindow : public QMainWindow, public FrameLink {
     std::vector<DrawingWindow*> drawingWindows_;
     std::string untitledBase_ = "Kreslit無題";
     ModalRunner modalRunner_;
+    InputEnds* inputEnds_ = nullptr;
 };

@@ -21,8 +21,13 @@ struct FigureSnapshot {
 
 // The figure as it is now. Chains equal to one of previous (when given) are shared with it.
 FigureSnapshot takeSnapshot(const Figure& figure, const FigureSnapshot* previous = nullptr);
-// Whether the figure's lists hold exactly what the snapshot holds.
+// Whether the figure's lists hold exactly what the snapshot holds: every field a document
+// keeps, the points up to each record's point count; the slots after them (scratch of the
+// window) and the extents (they follow the window's scale) are not compared.
 bool sameAsSnapshot(const Figure& figure, const FigureSnapshot& snapshot);
 // Replaces both lists of the figure by copies of the snapshot's, with their chains; the
-// selection and the draft are left to the caller.
+// selection, the draft and the extents (recomputeExtents) are left to the caller.
 void restoreSnapshot(Figure& figure, const FigureSnapshot& snapshot);
+// Whether two snapshots hold the same lists: a shared chain at once, others as sameAsSnapshot
+// compares them.
+bool sameSnapshots(const FigureSnapshot& a, const FigureSnapshot& b);
