@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -91,6 +92,12 @@ void Canvas::resize(int width, int height) {
     changed();
 }
 
+void Canvas::clear() {
+    finishPainting();
+    image_.fill(Qt::white);
+    changed();
+}
+
 int Canvas::width() const {
     return image_.width();
 }
@@ -114,6 +121,129 @@ void Canvas::setOrigin(Point origin) {
 
 Point Canvas::origin() const {
     return {viewOrigin_.x(), viewOrigin_.y()};
+}
+
+QRect Canvas::pictureRect() const {
+    return {viewOrigin_, image_.size()};
+}
+
+bool Canvas::Mark::operator==(const Mark& o) const {
+    return call == o.call && points == o.points && types == o.types && text == o.text &&
+           width == o.width && flat == o.flat && penColor == o.penColor && penWidth == o.penWidth &&
+           penStyle == o.penStyle && brushStyle == o.brushStyle && brushColor == o.brushColor &&
+           patternRows == o.patternRows && patternBackground == o.patternBackground &&
+           font == o.font && fontColor == o.fontColor;
+}
+
+size_t Canvas::MarkHash::operator()(const Mark& m) const {
+    size_t h = static_cast<size_t>(m.call);
+    const auto mix = [&h](size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
+    for (Point p : m.points)
+        mix(static_cast<uint32_t>(p.x) | (size_t(static_cast<uint32_t>(p.y)) << 32));
+    for (uint8_t t : m.types)
+        mix(t);
+    mix(std::hash<std::string>{}(m.text));
+    mix(static_cast<size_t>(m.width) << 1 | m.flat);
+    mix(m.penColor), mix(static_cast<size_t>(m.penWidth)), mix(m.penStyle);
+    mix(static_cast<size_t>(m.brushStyle)), mix(m.brushColor), mix(m.patternBackground);
+    for (uint8_t r : m.patternRows)
+        mix(r);
+    mix(m.fontColor);
+    return h;
+}
+
+void Canvas::clearMarks() {
+    marks_.clear();
+}
+
+void Canvas::toggleMark(Mark mark, bool usesBrush, bool usesFont) {
+    const bool usesPen = mark.call != MarkCall::FocusRect && mark.call != MarkCall::Text &&
+                         mark.call != MarkCall::FillPath;
+    if (usesPen) {
+        mark.penColor = penColor_;
+        mark.penWidth = penWidth_;
+        mark.penStyle = penStyle_;
+    }
+    if (usesBrush) {
+        mark.brushStyle = brushStyle_;
+        if (brushStyle_ != BrushStyle::Clear) mark.brushColor = brushColor_;
+        if (brushStyle_ == BrushStyle::Pattern) {
+            mark.patternRows = patternRows_;
+            mark.patternBackground = patternBackground_;
+        }
+    }
+    if (usesFont) {
+        mark.font = font_;
+        mark.fontColor = fontColor_;
+    }
+    // Drawn twice, a mark leaves no trace on the pixels: it leaves none here either.
+    if (marks_.erase(mark) == 0) marks_.insert(std::move(mark));
+}
+
+void Canvas::redrawMarks() {
+    if (marks_.empty()) return;
+    // The drawing state as the caller left it, put back afterwards.
+    const ScreenColor penColor = penColor_, brushColor = brushColor_, fontColor = fontColor_;
+    const int penWidth = penWidth_;
+    const PenType penStyle = penStyle_;
+    const PenMode penMode = penMode_;
+    const BrushStyle brushStyle = brushStyle_;
+    const QImage brushPattern = brushPattern_;
+    const std::array<uint8_t, 8> patternRows = patternRows_;
+    const ScreenColor patternBackground = patternBackground_;
+    const QFont font = font_;
+    const Point penPos = penPos_;
+    CanvasPathData path = std::move(path_);
+    const bool pathOpen = pathOpen_;
+    redrawingMarks_ = true;
+    for (const Mark& mark : marks_)
+        drawMark(mark);
+    redrawingMarks_ = false;
+    penColor_ = penColor, brushColor_ = brushColor, fontColor_ = fontColor;
+    penWidth_ = penWidth, penStyle_ = penStyle, penMode_ = penMode;
+    brushStyle_ = brushStyle, brushPattern_ = brushPattern;
+    patternRows_ = patternRows, patternBackground_ = patternBackground;
+    font_ = font, penPos_ = penPos;
+    path_ = std::move(path), pathOpen_ = pathOpen;
+}
+
+void Canvas::drawMark(const Mark& m) {
+    penColor_ = m.penColor;
+    penWidth_ = m.penWidth;
+    penStyle_ = m.penStyle;
+    penMode_ = PenMode::NotXor;
+    if (m.brushStyle == BrushStyle::Pattern)
+        setBrushPattern(m.patternRows, m.brushColor, m.patternBackground);
+    else if (m.brushStyle == BrushStyle::Solid)
+        setBrushColor(m.brushColor);
+    else
+        setBrushClear();
+    font_ = m.font;
+    fontColor_ = m.fontColor;
+    const auto& p = m.points;
+    const int n = static_cast<int>(p.size());
+    switch (m.call) {
+    case MarkCall::Polyline:
+        return polyline(p.data(), n);
+    case MarkCall::Polygon:
+        return polygon(p.data(), n);
+    case MarkCall::Rectangle:
+        return rectangle(p[0].x, p[0].y, p[1].x, p[1].y);
+    case MarkCall::Ellipse:
+        return ellipse(p[0].x, p[0].y, p[1].x, p[1].y);
+    case MarkCall::Arc:
+        return arc(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y);
+    case MarkCall::Text:
+        return textRect(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, m.text);
+    case MarkCall::FocusRect:
+        return focusRect(p[0].x, p[0].y, p[1].x, p[1].y);
+    case MarkCall::GeometricPolyline:
+        return geometricPolyline(p.data(), n, m.width, m.flat);
+    case MarkCall::StrokePath:
+    case MarkCall::FillPath:
+        path_ = {m.points, m.types};
+        return m.call == MarkCall::StrokePath ? strokePath() : fillPath();
+    }
 }
 
 QTransform Canvas::wholePixels() const {
@@ -216,6 +346,8 @@ void Canvas::setBrushPattern(const std::array<uint8_t, 8>& rows, ScreenColor for
             brushPattern_.setPixel(x, y, (rows[y] >> (7 - x)) & 1 ? fg : bg);
     brushStyle_ = BrushStyle::Pattern;
     brushColor_ = foreground;
+    patternRows_ = rows;
+    patternBackground_ = background;
 }
 
 void Canvas::setFont(const QFont& font) {
@@ -237,6 +369,7 @@ void Canvas::lineTo(int x, int y) {
 
 void Canvas::polyline(const Point* points, int count) {
     if (count < 2 || penStyle_ == PenType::Invisible) return;
+    if (xorPen()) toggleMark({MarkCall::Polyline, {points, points + count}}, false);
     QPainter& p = painter();
     applyPen(p);
     p.setBrush(Qt::NoBrush);
@@ -299,6 +432,7 @@ void Canvas::paintClosed(QRect bounds, const std::function<void(QPainter&, bool)
 
 void Canvas::polygon(const Point* points, int count) {
     if (count < 1) return;
+    if (xorPen()) toggleMark({MarkCall::Polygon, {points, points + count}}, true);
     const QPolygon poly = toPolygon(points, count);
     paintClosed(poly.boundingRect(), [&](QPainter& p, bool asCopy) {
         if (brushStyle_ != BrushStyle::Clear) {
@@ -320,6 +454,7 @@ void Canvas::polygon(const Point* points, int count) {
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
+    if (xorPen()) toggleMark({MarkCall::Rectangle, {{x1, y1}, {x2, y2}}}, true);
     const bool outlined = penStyle_ != PenType::Invisible;
     paintClosed(QRect(x1, y1, x2 - x1, y2 - y1), [&](QPainter& p, bool asCopy) {
         if (brushStyle_ != BrushStyle::Clear) {
@@ -359,6 +494,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
+    if (xorPen()) toggleMark({MarkCall::Ellipse, {{x1, y1}, {x2, y2}}}, true);
     const QRectF box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
     paintClosed(QRect(x1, y1, x2 - x1, y2 - y1), [&](QPainter& p, bool asCopy) {
         if (brushStyle_ != BrushStyle::Clear) {
@@ -389,6 +525,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     if (penStyle_ == PenType::Invisible) return;
+    if (xorPen()) toggleMark({MarkCall::Arc, {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}}}, false);
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     const double rx = std::max((x2 - x1 - 1) / 2.0, 0.0);
@@ -425,6 +562,11 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2) {
 void Canvas::textRect(int x1, int y1, int x2, int y2, int x, int y, const std::string& text) {
     const QRect clip(x1, y1, x2 - x1, y2 - y1);
     if (clip.isEmpty()) return;
+    if (xorPen()) {
+        Mark mark{MarkCall::Text, {{x1, y1}, {x2, y2}, {x, y}}};
+        mark.text = text;
+        toggleMark(std::move(mark), true, true);
+    }
     fillRect(x1, y1, x2, y2);
     QPainter& p = painter();
     p.setTransform(wholePixels());
@@ -450,6 +592,7 @@ void Canvas::focusRect(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     if (x2 - x1 < 1 || y2 - y1 < 1) return;
+    if (!redrawingMarks_) toggleMark({MarkCall::FocusRect, {{x1, y1}, {x2, y2}}}, false);
     finishPainting();
     changed();
     // Every other pixel of the border inverted: a dotted frame that a second call removes.
@@ -474,6 +617,12 @@ void Canvas::focusRect(int x1, int y1, int x2, int y2) {
 
 void Canvas::geometricPolyline(const Point* points, int count, int width, bool flatEndCaps) {
     if (count < 2) return;
+    if (xorPen()) {
+        Mark mark{MarkCall::GeometricPolyline, {points, points + count}};
+        mark.width = width;
+        mark.flat = flatEndCaps;
+        toggleMark(std::move(mark), false);
+    }
     QPainter& p = painter();
     applyPen(p);
     if (count == 2 && flatEndCaps) {
@@ -640,6 +789,7 @@ void Canvas::consumePath() {
 }
 
 void Canvas::strokePath() {
+    if (xorPen()) toggleMark({MarkCall::StrokePath, path_.points, path_.types}, false);
     QPainter& p = painter();
     applyPen(p);
     p.setBrush(Qt::NoBrush);
@@ -648,6 +798,7 @@ void Canvas::strokePath() {
 }
 
 void Canvas::fillPath() {
+    if (xorPen()) toggleMark({MarkCall::FillPath, path_.points, path_.types}, true);
     QPainter& p = painter();
     applyPen(p);
     p.setPen(Qt::NoPen);

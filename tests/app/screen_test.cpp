@@ -42,7 +42,8 @@ class ScreenTest : public FrameTest {
     QImage inImage() const {
         const QPoint scroll(form->scrollArea()->horizontalScrollBar()->value(),
                             form->scrollArea()->verticalScrollBar()->value());
-        return form->image().image().copy(QRect(scroll, form->scrollArea()->viewport()->size()));
+        const QRect shown(scroll, form->scrollArea()->viewport()->size());
+        return form->image().image().copy(shown.translated(-form->image().pictureRect().topLeft()));
     }
     void key(uint16_t k, Modifiers shift = 0) { form->formKeyDown(k, shift); }
     void circle(Point centre, int radius) {
