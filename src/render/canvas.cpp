@@ -61,6 +61,47 @@ QPolygon toPolygon(const Point* points, int count) {
     return polygon;
 }
 
+// Where a thin line's dash pattern starts, in pixels along it, so that the part of the line on
+// an image that shows part of the picture has its dashes where they are on the whole picture.
+// Qt's raster engine first cuts a line to its image (one pixel left and above, two right and
+// below) and counts the pattern from the first pixel of the cut line, along the axis the
+// line runs most along: the pattern must start as many pixels earlier as the cut took off.
+qreal dashStartOnImage(QPointF a, QPointF b, QSize image) {
+    const qreal xmin = -1, ymin = -1, xmax = image.width() + 1, ymax = image.height() + 1;
+    qreal x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
+    // The engine's own cut, step for step (the same arithmetic gives the same pixels).
+    if (x1 < xmin) {
+        if (x2 <= xmin) return 0;
+        y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
+        x1 = xmin;
+    } else if (x1 > xmax) {
+        if (x2 >= xmax) return 0;
+        y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
+        x1 = xmax;
+    }
+    if (x2 < xmin) {
+        y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
+        x2 = xmin;
+    } else if (x2 > xmax) {
+        y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
+        x2 = xmax;
+    }
+    if (y1 < ymin) {
+        if (y2 <= ymin) return 0;
+        x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
+        y1 = ymin;
+    } else if (y1 > ymax) {
+        if (y2 >= ymax) return 0;
+        x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
+        y1 = ymax;
+    }
+    const auto pixelOf = [](qreal v) { return (static_cast<int>(v * 64.) + 32) >> 6; };
+    const bool vertical = std::abs(static_cast<int>(x2 * 64.) - static_cast<int>(x1 * 64.)) <
+                          std::abs(static_cast<int>(y2 * 64.) - static_cast<int>(y1 * 64.));
+    return vertical ? std::abs(pixelOf(y1) - pixelOf(a.y()))
+                    : std::abs(pixelOf(x1) - pixelOf(a.x()));
+}
+
 QPainterPath polylinePath(const QPolygon& polygon) {
     QPainterPath path;
     path.moveTo(polygon.first());
@@ -377,6 +418,14 @@ void Canvas::polyline(const Point* points, int count) {
     if (penWidth_ <= 1) {
         // The thin pen leaves out the last pixel of each line; one path keeps the
         // pattern running on through the joints.
+        if (polygon.size() == 2 && !p.pen().dashPattern().isEmpty()) {
+            // A dashed line across the image's edge (the cross-hair, a frame's side).
+            const QPointF a = p.transform().map(QPointF(polygon[0]));
+            const QPointF b = p.transform().map(QPointF(polygon[1]));
+            QPen pen = p.pen();
+            pen.setDashOffset(dashStartOnImage(a, b, image_.size()));
+            p.setPen(pen);
+        }
         p.drawPath(polylinePath(polygon));
     } else {
         p.drawPolyline(polygon);
@@ -597,10 +646,10 @@ void Canvas::focusRect(int x1, int y1, int x2, int y2) {
     changed();
     // Every other pixel of the border inverted: a dotted frame that a second call removes.
     const auto invert = [this](int x, int y) {
+        if ((x + y) % 2 != 0) return; // the dots sit on the picture's pixels
         x -= viewOrigin_.x();
         y -= viewOrigin_.y();
-        if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height() || (x + y) % 2 != 0)
-            return;
+        if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
         line[x] ^= InvertMask;
     };

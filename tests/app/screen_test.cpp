@@ -118,5 +118,40 @@ TEST_F(ScreenTest, SelectingWhileAShapeIsDrawnLeavesNoPreviewBehind) {
     EXPECT_EQ(onScreen(), inImage());
 }
 
+TEST_F(ScreenTest, AScrollBringsTheFigureAndTheMarksThatAreOnIntoView) {
+    // At x10 the picture is 10000 pixels across; the image holds the part in view.
+    form->setMagnification(10);
+    addLine(*form, {0, 600}, {9000, 600});
+    form->repaintFigure();
+    key('B'); // a box from the cursor: its preview and the cross-hair are marks
+    key(Key::Right);
+    key(Key::Down);
+    QScrollBar* h = form->scrollArea()->horizontalScrollBar();
+    QScrollBar* v = form->scrollArea()->verticalScrollBar();
+    ASSERT_EQ(h->value(), 0);
+    ASSERT_EQ(v->value(), 0);
+    const QSize shown = form->scrollArea()->viewport()->size();
+    ASSERT_EQ(form->image().pictureRect(), QRect(QPoint(0, 0), shown));
+    const QImage before = inImage();
+
+    const QPoint step(150, 100);
+    h->setValue(step.x());
+    v->setValue(step.y());
+    EXPECT_EQ(form->image().pictureRect(), QRect(step, shown));
+    const QImage after = inImage();
+    const QSize common = shown - QSize(step.x(), step.y());
+    EXPECT_EQ(after.copy(QRect(QPoint(0, 0), common)), before.copy(QRect(step, common)));
+    EXPECT_EQ(onScreen(), inImage());
+
+    // Taken off where the view is now, the marks stay off when it goes back.
+    key(Key::Esc);
+    const QImage withoutMarks = inImage();
+    h->setValue(0);
+    v->setValue(0);
+    EXPECT_EQ(inImage().copy(QRect(step, common)), withoutMarks.copy(QRect(QPoint(0, 0), common)));
+    EXPECT_NE(inImage(), before);
+    EXPECT_EQ(onScreen(), inImage());
+}
+
 } // namespace
 } // namespace frame_test
