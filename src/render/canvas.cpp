@@ -217,8 +217,24 @@ void Canvas::toggleMark(Mark mark, bool usesBrush, bool usesFont) {
         mark.font = font_;
         mark.fontColor = fontColor_;
     }
+    // Text keeps to its rectangle, an arc to its ellipse's box; the rest to their points,
+    // Bezier control points included, widened by the pen.
+    const auto& p = mark.points;
+    QRect box;
+    const size_t boxed = mark.call == MarkCall::Text || mark.call == MarkCall::Arc
+                             ? std::min<size_t>(2, p.size())
+                             : p.size();
+    for (size_t i = 0; i < boxed; ++i)
+        box |= QRect(p[i].x, p[i].y, 1, 1);
+    const int reach = std::max(mark.penWidth, mark.width) + 2;
+    mark.bounds = box.adjusted(-reach, -reach, reach, reach);
     // Drawn twice, a mark leaves no trace on the pixels: it leaves none here either.
     if (marks_.erase(mark) == 0) marks_.insert(std::move(mark));
+}
+
+void Canvas::forgetMarksWithin(int x1, int y1, int x2, int y2) {
+    const QRect area = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
+    std::erase_if(marks_, [&area](const Mark& m) { return area.contains(m.bounds); });
 }
 
 void Canvas::redrawMarks() {

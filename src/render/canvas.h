@@ -79,6 +79,8 @@ class Canvas {
     void clearMarks();
     // Draws every mark on again over a freshly drawn image; the set stays as it is.
     void redrawMarks();
+    // The rectangle (picture coordinates) was painted over: the marks wholly inside it are gone.
+    void forgetMarksWithin(int x1, int y1, int x2, int y2);
     size_t markCount() const { return marks_.size(); }
     // Called when the image changes after it was last read through image(): the control
     // that shows the image repaints then, whichever drawing call made the change.
@@ -191,6 +193,8 @@ class Canvas {
         ScreenColor patternBackground = 0;
         QFont font{};
         ScreenColor fontColor = 0;
+        // What the mark may cover; not part of what makes two marks the same.
+        QRect bounds{};
         bool operator==(const Mark& o) const;
     };
     struct MarkHash {

@@ -203,6 +203,7 @@ void FigurePainter::clearArea(Point a1, Point a2) {
                 p2 = unitToPixel(area.max, view_.unitsPerPixel);
     image_.setBrushColor(0xFFFFFF);
     image_.fillRect(p1.x - 2, p1.y - 2, p2.x + 3, p2.y + 3);
+    image_.forgetMarksWithin(p1.x - 2, p1.y - 2, p2.x + 3, p2.y + 3);
     image_.setBrushClear();
     // The grid goes back only where the white went.
     drawGrid(p1.x - 2, p1.y - 2, p2.y + 1, p2.x + 1);

@@ -182,4 +182,39 @@ TEST_F(CanvasView, AViewAnywhereShowsThePixelsOfTheWholePictureWithItsMarks) {
     expectLikeWhole(part, whole);
 }
 
+TEST_F(CanvasView, AnAreaClearedTakesTheMarksWhollyInsideItAlong) {
+    // A string moving under exclusive-or is taken off by clearing its area and drawing what
+    // lay under it: it must not come back when the view moves.
+    const auto marks = [](Canvas& c) {
+        c.setPenMode(PenMode::NotXor);
+        c.setFont(QFont("DejaVu Sans", 12));
+        c.setFontColor(0xFF0000);
+        c.setBrushClear();
+        c.textRect(140, 60, 220, 80, 141, 61, "moving");
+        c.setPenStyle(PenType::Dotted);
+        c.moveTo(0, 250); // outside the cleared area: stays
+        c.lineTo(PictureWidth, 250);
+        c.setPenMode(PenMode::Copy);
+    };
+    Canvas whole(PictureWidth, PictureHeight);
+    FigurePainter wholePainter(figure, whole, settings, view, PictureBackground::Grid);
+    wholePainter.redrawAll();
+    marks(whole);
+    Canvas part(200, 150);
+    part.setOrigin({100, 20});
+    FigurePainter painter(figure, part, settings, view, PictureBackground::Grid);
+    painter.redrawAll();
+    marks(part);
+    ASSERT_EQ(part.markCount(), 2u);
+
+    for (FigurePainter* p : {&wholePainter, &painter}) {
+        p->clearArea({138, 58}, {222, 82});
+        p->redrawArea({138, 58}, {222, 82});
+    }
+    EXPECT_EQ(part.markCount(), 1u);
+    part.setOrigin({120, 40});
+    painter.redrawView();
+    expectLikeWhole(part, whole);
+}
+
 } // namespace
