@@ -217,8 +217,8 @@ void Canvas::toggleMark(Mark mark, bool usesBrush, bool usesFont) {
         mark.font = font_;
         mark.fontColor = fontColor_;
     }
-    // Text keeps to its rectangle, an arc to its ellipse's box; the rest to their points,
-    // Bezier control points included, widened by the pen.
+    // Text keeps to its clipping rectangle, an arc to its ellipse's box widened by the pen,
+    // the rest to their points (Bezier control points included) widened by the pen.
     const auto& p = mark.points;
     QRect box;
     const size_t boxed = mark.call == MarkCall::Text || mark.call == MarkCall::Arc
@@ -226,7 +226,7 @@ void Canvas::toggleMark(Mark mark, bool usesBrush, bool usesFont) {
                              : p.size();
     for (size_t i = 0; i < boxed; ++i)
         box |= QRect(p[i].x, p[i].y, 1, 1);
-    const int reach = std::max(mark.penWidth, mark.width) + 2;
+    const int reach = mark.call == MarkCall::Text ? 0 : std::max(mark.penWidth, mark.width) / 2 + 1;
     mark.bounds = box.adjusted(-reach, -reach, reach, reach);
     // Drawn twice, a mark leaves no trace on the pixels: it leaves none here either.
     if (marks_.erase(mark) == 0) marks_.insert(std::move(mark));

@@ -153,5 +153,33 @@ TEST_F(ScreenTest, AScrollBringsTheFigureAndTheMarksThatAreOnIntoView) {
     EXPECT_EQ(onScreen(), inImage());
 }
 
+TEST_F(ScreenTest, AStringMovedWithTheKeysLeavesNoGhostForAScrollToBringBack) {
+    // A moving string is taken off by clearing its area, not by drawing it again; a turned
+    // one shows its turned frame too.
+    Shape label = form->editor().figure.draft;
+    label.kind = ShapeKind::Text;
+    label.pointCount = 4;
+    label.points[0] = {2950, 2900};
+    label.points[1] = {3000, 3000};
+    label.points[2] = {2, 0};
+    label.points[3] = {0, 0};
+    label.text = "moving";
+    ASSERT_TRUE(form->editor().figure.insertCopy(1, label));
+    form->editor().figure.recomputeExtents(0);
+    form->repaintFigure();
+    form->startSelectMode();
+    key('M');
+    ASSERT_EQ(form->mode(), EditorMode::Move);
+    key(Key::Right);
+    key(Key::Right);
+    const QImage moving = inImage();
+    QScrollBar* v = form->scrollArea()->verticalScrollBar();
+    ASSERT_GT(v->maximum(), 0) << "the picture must be taller than the view";
+    v->setValue(v->maximum());
+    v->setValue(0);
+    EXPECT_EQ(inImage(), moving);
+    EXPECT_EQ(onScreen(), inImage());
+}
+
 } // namespace
 } // namespace frame_test
