@@ -77,7 +77,18 @@ bool FigurePainter::modeFor(int number, DrawMode& mode) const {
     return true;
 }
 
-bool FigurePainter::meetsImage(const Shape* shape) const {
+ExtentsBox FigurePainter::imageArea() const {
+    // The widest pen on both sides, and room for dots, arrow tips and italic strings.
+    int pen = 1;
+    for (PenWidth w : {PenWidth::VeryThick, PenWidth::Thick, PenWidth::Thin, PenWidth::VeryThin})
+        pen = std::max(pen, screenPenWidth(w, view_.unitsPerPixel, settings_));
+    const int margin = 2 * pen + 16;
+    const QRect r = image_.pictureRect().adjusted(-margin, -margin, margin, margin);
+    const int upp = view_.unitsPerPixel;
+    return {{r.left() * upp, r.top() * upp}, {(r.right() + 1) * upp, (r.bottom() + 1) * upp}};
+}
+
+bool FigurePainter::meetsImage(const Shape* shape, const ExtentsBox& area) {
     // Only these kinds have extents that enclose what they draw but for the pen.
     const auto bounded = [](ShapeKind kind) {
         switch (kind) {
@@ -102,16 +113,7 @@ bool FigurePainter::meetsImage(const Shape* shape) const {
     };
     for (const Shape* s = shape; s != nullptr; s = s->next)
         if (!bounded(s->kind)) return true;
-    // The widest pen on both sides, and room for dots, arrow tips and italic strings.
-    int pen = 1;
-    for (PenWidth w : {PenWidth::VeryThick, PenWidth::Thick, PenWidth::Thin, PenWidth::VeryThin})
-        pen = std::max(pen, screenPenWidth(w, view_.unitsPerPixel, settings_));
-    const int margin = 2 * pen + 16;
-    const QRect r = image_.pictureRect().adjusted(-margin, -margin, margin, margin);
-    const int upp = view_.unitsPerPixel;
-    const Box view{{r.left() * upp, r.top() * upp},
-                   {(r.right() + 1) * upp, (r.bottom() + 1) * upp}};
-    return chainBox(shape).meets(view);
+    return chainBox(shape).meets(Box{area.min, area.max});
 }
 
 void FigurePainter::drawFigure(bool solid) {
@@ -130,11 +132,12 @@ void FigurePainter::drawFigure(bool solid) {
                 image_.setPixel(x, y, GridColor);
     }
     ShapeRenderer renderer(image_, settings_, view_);
+    const ExtentsBox area = imageArea();
     if (solid) {
         // Stripe fills read these outlines: strings would only get in the way.
         for (int i = 1; i <= figure_.shapeCount; ++i) {
             Shape* shape = figure_.shapeAt(i);
-            if (!meetsImage(shape)) continue;
+            if (!meetsImage(shape, area)) continue;
             for (Shape* s = shape; s != nullptr; s = s->next)
                 if (s->kind != ShapeKind::Text)
                     renderer.drawHeadOrChain(*s, DrawMode::Solid, false, 1.0);
@@ -143,7 +146,7 @@ void FigurePainter::drawFigure(bool solid) {
         for (int i = 1; i <= figure_.shapeCount; ++i) {
             DrawMode mode;
             Shape* shape = figure_.shapeAt(i);
-            if (modeFor(i, mode) && meetsImage(shape)) renderer.drawShape(*shape, mode);
+            if (modeFor(i, mode) && meetsImage(shape, area)) renderer.drawShape(*shape, mode);
         }
     }
 }
@@ -188,10 +191,11 @@ ShapeSet FigurePainter::overlapClosure(const ShapeSet& set) {
 void FigurePainter::redrawOverlapping(const ShapeSet& set) {
     const ShapeSet closed = overlapClosure(set);
     ShapeRenderer renderer(image_, settings_, view_);
+    const ExtentsBox area = imageArea();
     const int last = std::min(figure_.shapeCount, ShapeSet::Limit);
     for (int i = 1; i <= last; ++i) {
         DrawMode mode;
-        if (closed.contains(i) && modeFor(i, mode) && meetsImage(figure_.shapeAt(i)))
+        if (closed.contains(i) && modeFor(i, mode) && meetsImage(figure_.shapeAt(i), area))
             renderer.drawShape(*figure_.shapeAt(i), mode);
     }
     afterRedraw();

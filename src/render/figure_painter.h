@@ -20,6 +20,11 @@ void drawGrid(Canvas& image, int x1, int y1, int y2, int x2);
 // A white image of the size with the grid from (0, 0).
 void makeGridImage(Canvas& gridImage, int width, int height);
 
+// A rectangle in figure units, corners included.
+struct ExtentsBox {
+    Point min, max;
+};
+
 // What a full redraw draws the figure on: white, or white with the grid dots.
 enum class PictureBackground { White, Grid };
 
@@ -62,9 +67,11 @@ class FigurePainter {
     bool modeFor(int number, DrawMode& mode) const;
     void afterRedraw();
     void drawFigure(bool solid);
-    // The shape's chain may draw on the image: its extents, widened by what pens and marks
-    // add, meet the image's part of the picture.
-    bool meetsImage(const Shape* shape) const;
+    // The image's part of the picture in figure units, widened by what pens and marks add
+    // to a shape's extents.
+    ExtentsBox imageArea() const;
+    // The shape's chain may draw on the image: its extents meet the image's area.
+    static bool meetsImage(const Shape* shape, const ExtentsBox& area);
 
     Figure& figure_;
     Canvas& image_;
