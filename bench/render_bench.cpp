@@ -1,5 +1,9 @@
 // Cost of a full redraw of a window, and of the stripes tool's raster of it: mixed figures of
 // 1,000 and 10,000 shapes at magnifications x1 (1000 × 1000 pixels) and x10 (10000 × 10000).
+// A window's redraw covers its view of 1400 × 900 pixels (at x1 the part of it the picture
+// fills); its floor is a bare QPainter loop drawing the shapes' segments on an image of the
+// same size.
+#include "mixed_figure.h"
 #include "model/extents.h"
 #include "model/figure.h"
 #include "render/canvas.h"
@@ -11,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <cstdint>
 #include <cstdlib>
@@ -106,27 +112,73 @@ void fillFigure(Figure& figure, int count) {
     figure.recomputeExtents(0);
 }
 
+// The window's view: 1400 × 900 pixels from the middle of the picture, cut to the picture.
+QRect windowView(int pictureSize) {
+    constexpr int Width = 1400, Height = 900;
+    const QRect view((pictureSize - Width) / 2, (pictureSize - Height) / 2, Width, Height);
+    return view & QRect(0, 0, pictureSize, pictureSize);
+}
+
+// The benchmark figure at a magnification, its extents measured as a window there does.
+void mixedFigure(Figure& figure, int count, int unitsPerPixel) {
+    fillMixed(figure, count, {9600, 9600});
+    figure.extents = {unitsPerPixel, canvasTextMeasure(unitsPerPixel)};
+    figure.recomputeExtents(0);
+}
+
+// A window's full redraw of its view: the grid and the shapes as the window draws them.
 void fullRedraw(benchmark::State& state) {
     guiApplication();
     const int count = static_cast<int>(state.range(0));
     const int magnification = static_cast<int>(state.range(1));
     const int unitsPerPixel = unitsPerPixelAt(magnification);
-    const int size = 10000 / unitsPerPixel;
     Figure figure;
-    figure.extents = {unitsPerPixel, canvasTextMeasure(unitsPerPixel)};
-    fillFigure(figure, count);
+    mixedFigure(figure, count, unitsPerPixel);
+    const QRect view = windowView(10000 / unitsPerPixel);
     DrawingSettings settings;
-    ViewState view;
-    view.unitsPerPixel = unitsPerPixel;
-    Canvas gridImage, image(size, size);
-    makeGridImage(gridImage, size, size);
-    FigurePainter painter(figure, image, gridImage, settings, view);
+    ViewState viewState;
+    viewState.unitsPerPixel = unitsPerPixel;
+    Canvas image(view.width(), view.height());
+    image.setOrigin({view.left(), view.top()});
+    FigurePainter painter(figure, image, settings, viewState, PictureBackground::Grid);
     for (auto _ : state) {
         painter.redrawAll();
         benchmark::DoNotOptimize(image.image().constBits());
     }
     state.counters["shapes/s"] =
         benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["imageMB"] = double(image.memoryBytes()) / (1024.0 * 1024.0);
+}
+
+// The floor: the same image cleared and every segment between consecutive points of every
+// shape drawn with a one-pixel pen by a bare QPainter loop.
+void bareSegments(benchmark::State& state) {
+    guiApplication();
+    const int count = static_cast<int>(state.range(0));
+    const int magnification = static_cast<int>(state.range(1));
+    const int unitsPerPixel = unitsPerPixelAt(magnification);
+    Figure figure;
+    mixedFigure(figure, count, unitsPerPixel);
+    const QRect view = windowView(10000 / unitsPerPixel);
+    std::vector<QLine> segments;
+    for (int i = 1; i <= figure.shapeCount; ++i)
+        for (const Shape* s = figure.shapeAt(i); s != nullptr; s = s->next)
+            for (int k = 1; k < s->pointCount; ++k)
+                segments.emplace_back(s->points[k - 1].x / unitsPerPixel - view.left(),
+                                      s->points[k - 1].y / unitsPerPixel - view.top(),
+                                      s->points[k].x / unitsPerPixel - view.left(),
+                                      s->points[k].y / unitsPerPixel - view.top());
+    QImage image(view.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setPen(QPen(Qt::black, 0));
+        for (const QLine& line : segments)
+            p.drawLine(line);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["segments"] = double(segments.size());
 }
 
 // The stripes tool's black-and-white raster of the whole picture: the bits it keeps and the
@@ -161,6 +213,14 @@ BENCHMARK(stripesRaster)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(fullRedraw)
+    ->ArgNames({"shapes", "x"})
+    ->Args({1000, 1})
+    ->Args({10000, 1})
+    ->Args({1000, 10})
+    ->Args({10000, 10})
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(bareSegments)
     ->ArgNames({"shapes", "x"})
     ->Args({1000, 1})
     ->Args({10000, 1})

@@ -32,7 +32,6 @@
 namespace {
 constexpr const char* FrameCaption = "Kreslit ";
 constexpr const char* Version = "Version4.32a";
-constexpr int StartGridImageSize = 1000;
 constexpr const char* HelpFile = "KRESL.CHM";
 } // namespace
 
@@ -79,7 +78,6 @@ void MainWindow::formCreate(const FrameOptions& options) {
         }
     });
     setWindowTitle(QString::fromUtf8(FrameCaption) + Version);
-    makeGridImage(shared_.gridImage, StartGridImageSize, StartGridImageSize);
     placeFrame(options.screen);
 
     shared_.executableDir = options.executableDir;

@@ -65,14 +65,11 @@ int runRenderCommand(const std::vector<std::string>& words) {
     if (!readFigureForCommand("render", in, unitsPerPixel, loaded, figure, problems)) return Failed;
 
     try {
-        // The grid image serves as the picture itself: the redraw's copy of the grid then
-        // costs nothing, and the largest picture needs one image of memory, not two.
         const int size = PictureUnits / unitsPerPixel;
         Canvas picture(size, size);
-        makeGridImage(picture, size, size);
         ViewState view;
         view.unitsPerPixel = unitsPerPixel;
-        FigurePainter painter(figure, picture, picture, loaded.settings, view);
+        FigurePainter painter(figure, picture, loaded.settings, view, PictureBackground::Grid);
         painter.redrawAll();
 
         // Encoded in memory, then saved as documents are: beside the target and renamed

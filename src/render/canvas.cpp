@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -60,6 +61,47 @@ QPolygon toPolygon(const Point* points, int count) {
     return polygon;
 }
 
+// Where a thin line's dash pattern starts, in pixels along it, so that the part of the line on
+// an image that shows part of the picture has its dashes where they are on the whole picture.
+// Qt's raster engine first cuts a line to its image (one pixel left and above, two right and
+// below) and counts the pattern from the first pixel of the cut line, along the axis the
+// line runs most along: the pattern must start as many pixels earlier as the cut took off.
+qreal dashStartOnImage(QPointF a, QPointF b, QSize image) {
+    const qreal xmin = -1, ymin = -1, xmax = image.width() + 1, ymax = image.height() + 1;
+    qreal x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
+    // The engine's own cut, step for step (the same arithmetic gives the same pixels).
+    if (x1 < xmin) {
+        if (x2 <= xmin) return 0;
+        y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
+        x1 = xmin;
+    } else if (x1 > xmax) {
+        if (x2 >= xmax) return 0;
+        y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
+        x1 = xmax;
+    }
+    if (x2 < xmin) {
+        y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
+        x2 = xmin;
+    } else if (x2 > xmax) {
+        y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
+        x2 = xmax;
+    }
+    if (y1 < ymin) {
+        if (y2 <= ymin) return 0;
+        x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
+        y1 = ymin;
+    } else if (y1 > ymax) {
+        if (y2 >= ymax) return 0;
+        x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
+        y1 = ymax;
+    }
+    const auto pixelOf = [](qreal v) { return (static_cast<int>(v * 64.) + 32) >> 6; };
+    const bool vertical = std::abs(static_cast<int>(x2 * 64.) - static_cast<int>(x1 * 64.)) <
+                          std::abs(static_cast<int>(y2 * 64.) - static_cast<int>(y1 * 64.));
+    return vertical ? std::abs(pixelOf(y1) - pixelOf(a.y()))
+                    : std::abs(pixelOf(x1) - pixelOf(a.x()));
+}
+
 QPainterPath polylinePath(const QPolygon& polygon) {
     QPainterPath path;
     path.moveTo(polygon.first());
@@ -91,6 +133,12 @@ void Canvas::resize(int width, int height) {
     changed();
 }
 
+void Canvas::clear() {
+    finishPainting();
+    image_.fill(Qt::white);
+    changed();
+}
+
 int Canvas::width() const {
     return image_.width();
 }
@@ -114,6 +162,145 @@ void Canvas::setOrigin(Point origin) {
 
 Point Canvas::origin() const {
     return {viewOrigin_.x(), viewOrigin_.y()};
+}
+
+QRect Canvas::pictureRect() const {
+    return {viewOrigin_, image_.size()};
+}
+
+bool Canvas::Mark::operator==(const Mark& o) const {
+    return call == o.call && points == o.points && types == o.types && text == o.text &&
+           width == o.width && flat == o.flat && penColor == o.penColor && penWidth == o.penWidth &&
+           penStyle == o.penStyle && brushStyle == o.brushStyle && brushColor == o.brushColor &&
+           patternRows == o.patternRows && patternBackground == o.patternBackground &&
+           font == o.font && fontColor == o.fontColor;
+}
+
+size_t Canvas::MarkHash::operator()(const Mark& m) const {
+    size_t h = static_cast<size_t>(m.call);
+    const auto mix = [&h](size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
+    for (Point p : m.points)
+        mix(static_cast<uint32_t>(p.x) | (size_t(static_cast<uint32_t>(p.y)) << 32));
+    for (uint8_t t : m.types)
+        mix(t);
+    mix(std::hash<std::string>{}(m.text));
+    mix(static_cast<size_t>(m.width) << 1 | m.flat);
+    mix(m.penColor), mix(static_cast<size_t>(m.penWidth)), mix(m.penStyle);
+    mix(static_cast<size_t>(m.brushStyle)), mix(m.brushColor), mix(m.patternBackground);
+    for (uint8_t r : m.patternRows)
+        mix(r);
+    mix(m.fontColor);
+    return h;
+}
+
+void Canvas::clearMarks() {
+    marks_.clear();
+}
+
+void Canvas::toggleMark(Mark mark, bool usesBrush, bool usesFont) {
+    const bool usesPen = mark.call != MarkCall::FocusRect && mark.call != MarkCall::Text &&
+                         mark.call != MarkCall::FillPath;
+    if (usesPen) {
+        mark.penColor = penColor_;
+        mark.penWidth = penWidth_;
+        mark.penStyle = penStyle_;
+    }
+    if (usesBrush) {
+        mark.brushStyle = brushStyle_;
+        if (brushStyle_ != BrushStyle::Clear) mark.brushColor = brushColor_;
+        if (brushStyle_ == BrushStyle::Pattern) {
+            mark.patternRows = patternRows_;
+            mark.patternBackground = patternBackground_;
+        }
+    }
+    if (usesFont) {
+        mark.font = font_;
+        mark.fontColor = fontColor_;
+    }
+    // Text keeps to its clipping rectangle, an arc to its ellipse's box widened by the pen,
+    // the rest to their points (Bezier control points included) widened by the pen.
+    const auto& p = mark.points;
+    QRect box;
+    const size_t boxed = mark.call == MarkCall::Text || mark.call == MarkCall::Arc
+                             ? std::min<size_t>(2, p.size())
+                             : p.size();
+    for (size_t i = 0; i < boxed; ++i)
+        box |= QRect(p[i].x, p[i].y, 1, 1);
+    const int reach = mark.call == MarkCall::Text ? 0 : std::max(mark.penWidth, mark.width) / 2 + 1;
+    mark.bounds = box.adjusted(-reach, -reach, reach, reach);
+    // Drawn twice, a mark leaves no trace on the pixels: it leaves none here either.
+    if (marks_.erase(mark) == 0) marks_.insert(std::move(mark));
+}
+
+void Canvas::forgetMarksWithin(int x1, int y1, int x2, int y2) {
+    const QRect area = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
+    std::erase_if(marks_, [&area](const Mark& m) { return area.contains(m.bounds); });
+}
+
+void Canvas::redrawMarks() {
+    if (marks_.empty()) return;
+    // The drawing state as the caller left it, put back afterwards.
+    const ScreenColor penColor = penColor_, brushColor = brushColor_, fontColor = fontColor_;
+    const int penWidth = penWidth_;
+    const PenType penStyle = penStyle_;
+    const PenMode penMode = penMode_;
+    const BrushStyle brushStyle = brushStyle_;
+    const QImage brushPattern = brushPattern_;
+    const std::array<uint8_t, 8> patternRows = patternRows_;
+    const ScreenColor patternBackground = patternBackground_;
+    const QFont font = font_;
+    const Point penPos = penPos_;
+    CanvasPathData path = std::move(path_);
+    const bool pathOpen = pathOpen_;
+    redrawingMarks_ = true;
+    for (const Mark& mark : marks_)
+        drawMark(mark);
+    redrawingMarks_ = false;
+    penColor_ = penColor, brushColor_ = brushColor, fontColor_ = fontColor;
+    penWidth_ = penWidth, penStyle_ = penStyle, penMode_ = penMode;
+    brushStyle_ = brushStyle, brushPattern_ = brushPattern;
+    patternRows_ = patternRows, patternBackground_ = patternBackground;
+    font_ = font, penPos_ = penPos;
+    path_ = std::move(path), pathOpen_ = pathOpen;
+}
+
+void Canvas::drawMark(const Mark& m) {
+    penColor_ = m.penColor;
+    penWidth_ = m.penWidth;
+    penStyle_ = m.penStyle;
+    penMode_ = PenMode::NotXor;
+    if (m.brushStyle == BrushStyle::Pattern)
+        setBrushPattern(m.patternRows, m.brushColor, m.patternBackground);
+    else if (m.brushStyle == BrushStyle::Solid)
+        setBrushColor(m.brushColor);
+    else
+        setBrushClear();
+    font_ = m.font;
+    fontColor_ = m.fontColor;
+    const auto& p = m.points;
+    const int n = static_cast<int>(p.size());
+    switch (m.call) {
+    case MarkCall::Polyline:
+        return polyline(p.data(), n);
+    case MarkCall::Polygon:
+        return polygon(p.data(), n);
+    case MarkCall::Rectangle:
+        return rectangle(p[0].x, p[0].y, p[1].x, p[1].y);
+    case MarkCall::Ellipse:
+        return ellipse(p[0].x, p[0].y, p[1].x, p[1].y);
+    case MarkCall::Arc:
+        return arc(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y);
+    case MarkCall::Text:
+        return textRect(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, m.text);
+    case MarkCall::FocusRect:
+        return focusRect(p[0].x, p[0].y, p[1].x, p[1].y);
+    case MarkCall::GeometricPolyline:
+        return geometricPolyline(p.data(), n, m.width, m.flat);
+    case MarkCall::StrokePath:
+    case MarkCall::FillPath:
+        path_ = {m.points, m.types};
+        return m.call == MarkCall::StrokePath ? strokePath() : fillPath();
+    }
 }
 
 QTransform Canvas::wholePixels() const {
@@ -216,6 +403,8 @@ void Canvas::setBrushPattern(const std::array<uint8_t, 8>& rows, ScreenColor for
             brushPattern_.setPixel(x, y, (rows[y] >> (7 - x)) & 1 ? fg : bg);
     brushStyle_ = BrushStyle::Pattern;
     brushColor_ = foreground;
+    patternRows_ = rows;
+    patternBackground_ = background;
 }
 
 void Canvas::setFont(const QFont& font) {
@@ -237,6 +426,7 @@ void Canvas::lineTo(int x, int y) {
 
 void Canvas::polyline(const Point* points, int count) {
     if (count < 2 || penStyle_ == PenType::Invisible) return;
+    if (xorPen()) toggleMark({MarkCall::Polyline, {points, points + count}}, false);
     QPainter& p = painter();
     applyPen(p);
     p.setBrush(Qt::NoBrush);
@@ -244,6 +434,14 @@ void Canvas::polyline(const Point* points, int count) {
     if (penWidth_ <= 1) {
         // The thin pen leaves out the last pixel of each line; one path keeps the
         // pattern running on through the joints.
+        if (polygon.size() == 2 && !p.pen().dashPattern().isEmpty()) {
+            // A dashed line across the image's edge (the cross-hair, a frame's side).
+            const QPointF a = p.transform().map(QPointF(polygon[0]));
+            const QPointF b = p.transform().map(QPointF(polygon[1]));
+            QPen pen = p.pen();
+            pen.setDashOffset(dashStartOnImage(a, b, image_.size()));
+            p.setPen(pen);
+        }
         p.drawPath(polylinePath(polygon));
     } else {
         p.drawPolyline(polygon);
@@ -299,6 +497,7 @@ void Canvas::paintClosed(QRect bounds, const std::function<void(QPainter&, bool)
 
 void Canvas::polygon(const Point* points, int count) {
     if (count < 1) return;
+    if (xorPen()) toggleMark({MarkCall::Polygon, {points, points + count}}, true);
     const QPolygon poly = toPolygon(points, count);
     paintClosed(poly.boundingRect(), [&](QPainter& p, bool asCopy) {
         if (brushStyle_ != BrushStyle::Clear) {
@@ -320,6 +519,7 @@ void Canvas::polygon(const Point* points, int count) {
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
+    if (xorPen()) toggleMark({MarkCall::Rectangle, {{x1, y1}, {x2, y2}}}, true);
     const bool outlined = penStyle_ != PenType::Invisible;
     paintClosed(QRect(x1, y1, x2 - x1, y2 - y1), [&](QPainter& p, bool asCopy) {
         if (brushStyle_ != BrushStyle::Clear) {
@@ -359,6 +559,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
+    if (xorPen()) toggleMark({MarkCall::Ellipse, {{x1, y1}, {x2, y2}}}, true);
     const QRectF box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
     paintClosed(QRect(x1, y1, x2 - x1, y2 - y1), [&](QPainter& p, bool asCopy) {
         if (brushStyle_ != BrushStyle::Clear) {
@@ -389,6 +590,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     if (penStyle_ == PenType::Invisible) return;
+    if (xorPen()) toggleMark({MarkCall::Arc, {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}}}, false);
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     const double rx = std::max((x2 - x1 - 1) / 2.0, 0.0);
@@ -425,6 +627,11 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2) {
 void Canvas::textRect(int x1, int y1, int x2, int y2, int x, int y, const std::string& text) {
     const QRect clip(x1, y1, x2 - x1, y2 - y1);
     if (clip.isEmpty()) return;
+    if (xorPen()) {
+        Mark mark{MarkCall::Text, {{x1, y1}, {x2, y2}, {x, y}}};
+        mark.text = text;
+        toggleMark(std::move(mark), true, true);
+    }
     fillRect(x1, y1, x2, y2);
     QPainter& p = painter();
     p.setTransform(wholePixels());
@@ -450,14 +657,15 @@ void Canvas::focusRect(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     if (x2 - x1 < 1 || y2 - y1 < 1) return;
+    if (!redrawingMarks_) toggleMark({MarkCall::FocusRect, {{x1, y1}, {x2, y2}}}, false);
     finishPainting();
     changed();
     // Every other pixel of the border inverted: a dotted frame that a second call removes.
     const auto invert = [this](int x, int y) {
+        if ((x + y) % 2 != 0) return; // the dots sit on the picture's pixels
         x -= viewOrigin_.x();
         y -= viewOrigin_.y();
-        if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height() || (x + y) % 2 != 0)
-            return;
+        if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
         line[x] ^= InvertMask;
     };
@@ -474,6 +682,12 @@ void Canvas::focusRect(int x1, int y1, int x2, int y2) {
 
 void Canvas::geometricPolyline(const Point* points, int count, int width, bool flatEndCaps) {
     if (count < 2) return;
+    if (xorPen()) {
+        Mark mark{MarkCall::GeometricPolyline, {points, points + count}};
+        mark.width = width;
+        mark.flat = flatEndCaps;
+        toggleMark(std::move(mark), false);
+    }
     QPainter& p = painter();
     applyPen(p);
     if (count == 2 && flatEndCaps) {
@@ -640,6 +854,7 @@ void Canvas::consumePath() {
 }
 
 void Canvas::strokePath() {
+    if (xorPen()) toggleMark({MarkCall::StrokePath, path_.points, path_.types}, false);
     QPainter& p = painter();
     applyPen(p);
     p.setBrush(Qt::NoBrush);
@@ -648,6 +863,7 @@ void Canvas::strokePath() {
 }
 
 void Canvas::fillPath() {
+    if (xorPen()) toggleMark({MarkCall::FillPath, path_.points, path_.types}, true);
     QPainter& p = painter();
     applyPen(p);
     p.setPen(Qt::NoPen);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class QPainter;
@@ -52,8 +53,10 @@ class Canvas {
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    // A new white image of the size; the drawing state is kept.
+    // A new white image of the size; the drawing state and the marks are kept.
     void resize(int width, int height);
+    // Every pixel white; the drawing state is kept.
+    void clear();
     int width() const;
     int height() const;
     // The image as drawn so far (pending painting is finished first).
@@ -66,6 +69,19 @@ class Canvas {
     Point origin() const;
     // Bytes the pixels take.
     size_t memoryBytes() const;
+    // The image's rectangle in picture coordinates.
+    QRect pictureRect() const;
+
+    // Exclusive-or marks. Every call that draws with exclusive-or (a NotXor pen, focusRect)
+    // is kept with its parameters and the state it drew with, so that a part of the picture
+    // drawn anew can show the marks that are on it; drawing the same mark again takes it
+    // off, as on the pixels. The marks go when the picture is drawn anew (clearMarks).
+    void clearMarks();
+    // Draws every mark on again over a freshly drawn image; the set stays as it is.
+    void redrawMarks();
+    // The rectangle (picture coordinates) was painted over: the marks wholly inside it are gone.
+    void forgetMarksWithin(int x1, int y1, int x2, int y2);
+    size_t markCount() const { return marks_.size(); }
     // Called when the image changes after it was last read through image(): the control
     // that shows the image repaints then, whichever drawing call made the change.
     void setChangeListener(std::function<void()> listener);
@@ -148,6 +164,48 @@ class Canvas {
     void strokeAndFillPath();
 
   private:
+    // One exclusive-or drawing call: what it was, its coordinates and the state it used.
+    enum class MarkCall : uint8_t {
+        Polyline,
+        Polygon,
+        Rectangle,
+        Ellipse,
+        Arc,
+        Text,
+        FocusRect,
+        GeometricPolyline,
+        StrokePath,
+        FillPath
+    };
+    struct Mark {
+        MarkCall call;
+        std::vector<Point> points;
+        std::vector<uint8_t> types{};
+        std::string text{};
+        int width = 0; // geometricPolyline's width
+        bool flat = false;
+        ScreenColor penColor = 0;
+        int penWidth = 1;
+        PenType penStyle = PenType::Solid;
+        BrushStyle brushStyle = BrushStyle::Clear;
+        ScreenColor brushColor = 0;
+        std::array<uint8_t, 8> patternRows{};
+        ScreenColor patternBackground = 0;
+        QFont font{};
+        ScreenColor fontColor = 0;
+        // What the mark may cover; not part of what makes two marks the same.
+        QRect bounds{};
+        bool operator==(const Mark& o) const;
+    };
+    struct MarkHash {
+        size_t operator()(const Mark& m) const;
+    };
+    // Records the call when it draws with exclusive-or, toggling it in the set, with the
+    // pen and, when the call draws with them, the brush and the font.
+    void toggleMark(Mark mark, bool usesBrush, bool usesFont = false);
+    bool xorPen() const { return penMode_ == PenMode::NotXor && !redrawingMarks_; }
+    void drawMark(const Mark& mark);
+
     // Every drawing call starts here.
     QPainter& painter();
     // Pixels written directly, without the painter.
@@ -182,4 +240,10 @@ class Canvas {
     QPoint viewOrigin_; // the picture point at the image's pixel (0, 0)
     CanvasPathData path_;
     bool pathOpen_ = false;
+    // The pattern as given, for marks drawn with it.
+    std::array<uint8_t, 8> patternRows_{};
+    ScreenColor patternBackground_ = 0;
+    std::unordered_set<Mark, MarkHash> marks_;
+    // Drawing the marks again: calls are not toggled.
+    bool redrawingMarks_ = false;
 };

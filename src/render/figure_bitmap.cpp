@@ -70,8 +70,7 @@ FigureBitmap drawFigureBitmap(Figure& figure, const DrawingSettings& settings,
     image.setOrigin(result.frame.origin());
     ViewState exportView = view;
     exportView.unitsPerPixel = ExportUnitsPerPixel;
-    // The image is its own background: white, and no grid.
-    FigurePainter painter(figure, image, image, settings, exportView);
+    FigurePainter painter(figure, image, settings, exportView, PictureBackground::White);
     painter.redrawAll();
     result.image = image.image();
     return result;

@@ -29,8 +29,17 @@ Box normalized(Point a, Point b) {
 
 // Grid dots every pitch pixels from (startX, startY) to (x2 + 1, y2 + 1), inside the image.
 void gridDots(Canvas& image, int startX, int startY, int y2, int x2) {
-    const int lastX = std::min(x2 + 1, image.width() - 1);
-    const int lastY = std::min(y2 + 1, image.height() - 1);
+    const QRect r = image.pictureRect();
+    const int lastX = std::min(x2 + 1, r.right());
+    const int lastY = std::min(y2 + 1, r.bottom());
+    // Rows and columns before the image hold no pixel of it.
+    const auto firstOnImage = [](int start, int first) {
+        return start >= first ? start
+                              : start + (first - start + GridPitchPixels - 1) / GridPitchPixels *
+                                            GridPitchPixels;
+    };
+    startX = firstOnImage(startX, r.left());
+    startY = firstOnImage(startY, r.top());
     for (int y = startY; y <= lastY; y += GridPitchPixels)
         for (int x = startX; x <= lastX; x += GridPitchPixels)
             image.setPixel(x, y, GridColor);
@@ -52,9 +61,9 @@ void makeGridImage(Canvas& gridImage, int width, int height) {
     drawGrid(gridImage, 0, 0, height - 1, width - 1);
 }
 
-FigurePainter::FigurePainter(Figure& figure, Canvas& image, const Canvas& gridImage,
-                             const DrawingSettings& settings, const ViewState& view)
-    : figure_(figure), image_(image), gridImage_(gridImage), settings_(settings), view_(view) {}
+FigurePainter::FigurePainter(Figure& figure, Canvas& image, const DrawingSettings& settings,
+                             const ViewState& view, PictureBackground background)
+    : figure_(figure), image_(image), background_(background), settings_(settings), view_(view) {}
 
 void FigurePainter::afterRedraw() {
     if (afterRedraw_) afterRedraw_();
@@ -68,33 +77,89 @@ bool FigurePainter::modeFor(int number, DrawMode& mode) const {
     return true;
 }
 
-void FigurePainter::redrawFigure(bool solid) {
-    const int width = image_.width(), height = image_.height();
-    const bool gridCovers = gridImage_.width() >= width && gridImage_.height() >= height;
-    // The grid image replaces every pixel; clearing first would only cost time.
-    if (solid || !gridCovers) {
-        image_.setPenColor(0xFFFFFF);
-        image_.setBrushColor(0xFFFFFF);
-        image_.fillRect(0, 0, width, height);
+ExtentsBox FigurePainter::imageArea() const {
+    // The widest pen on both sides, and room for dots, arrow tips and italic strings.
+    int pen = 1;
+    for (PenWidth w : {PenWidth::VeryThick, PenWidth::Thick, PenWidth::Thin, PenWidth::VeryThin})
+        pen = std::max(pen, screenPenWidth(w, view_.unitsPerPixel, settings_));
+    const int margin = 2 * pen + 16;
+    const QRect r = image_.pictureRect().adjusted(-margin, -margin, margin, margin);
+    const int upp = view_.unitsPerPixel;
+    return {{r.left() * upp, r.top() * upp}, {(r.right() + 1) * upp, (r.bottom() + 1) * upp}};
+}
+
+bool FigurePainter::meetsImage(const Shape* shape, const ExtentsBox& area) {
+    // Only these kinds have extents that enclose what they draw but for the pen.
+    const auto bounded = [](ShapeKind kind) {
+        switch (kind) {
+        case ShapeKind::Rectangle:
+        case ShapeKind::Circle:
+        case ShapeKind::Ellipse:
+        case ShapeKind::Arrow:
+        case ShapeKind::ArrowHead:
+        case ShapeKind::Text:
+        case ShapeKind::Spline:
+        case ShapeKind::OldSpline:
+        case ShapeKind::RegularPolygon:
+        case ShapeKind::Line:
+        case ShapeKind::Dot:
+        case ShapeKind::Polygon:
+        case ShapeKind::OldLine:
+        case ShapeKind::Polyline:
+            return true;
+        default:
+            return false;
+        }
+    };
+    for (const Shape* s = shape; s != nullptr; s = s->next)
+        if (!bounded(s->kind)) return true;
+    return chainBox(shape).meets(Box{area.min, area.max});
+}
+
+void FigurePainter::drawFigure(bool solid) {
+    image_.clear();
+    if (solid) {
         image_.setPenColor(0);
         image_.setPenMode(PenMode::Copy);
         image_.setBrushClear();
+    } else if (background_ == PictureBackground::Grid) {
+        const QRect r = image_.pictureRect();
+        const auto first = [](int from) {
+            return std::max(from + GridPitchPixels - 1, 0) / GridPitchPixels * GridPitchPixels;
+        };
+        for (int y = first(r.top()); y <= r.bottom(); y += GridPitchPixels)
+            for (int x = first(r.left()); x <= r.right(); x += GridPitchPixels)
+                image_.setPixel(x, y, GridColor);
     }
     ShapeRenderer renderer(image_, settings_, view_);
+    const ExtentsBox area = imageArea();
     if (solid) {
         // Stripe fills read these outlines: strings would only get in the way.
-        for (int i = 1; i <= figure_.shapeCount; ++i)
-            for (Shape* s = figure_.shapeAt(i); s != nullptr; s = s->next)
+        for (int i = 1; i <= figure_.shapeCount; ++i) {
+            Shape* shape = figure_.shapeAt(i);
+            if (!meetsImage(shape, area)) continue;
+            for (Shape* s = shape; s != nullptr; s = s->next)
                 if (s->kind != ShapeKind::Text)
                     renderer.drawHeadOrChain(*s, DrawMode::Solid, false, 1.0);
+        }
     } else {
-        image_.copyRect(0, 0, gridImage_, 0, 0, width, height);
         for (int i = 1; i <= figure_.shapeCount; ++i) {
             DrawMode mode;
-            if (modeFor(i, mode)) renderer.drawShape(*figure_.shapeAt(i), mode);
+            Shape* shape = figure_.shapeAt(i);
+            if (modeFor(i, mode) && meetsImage(shape, area)) renderer.drawShape(*shape, mode);
         }
     }
+}
+
+void FigurePainter::redrawFigure(bool solid) {
+    image_.clearMarks();
+    drawFigure(solid);
     afterRedraw();
+}
+
+void FigurePainter::redrawView() {
+    drawFigure(false);
+    image_.redrawMarks();
 }
 
 ShapeSet FigurePainter::overlapClosure(const ShapeSet& set) {
@@ -126,10 +191,12 @@ ShapeSet FigurePainter::overlapClosure(const ShapeSet& set) {
 void FigurePainter::redrawOverlapping(const ShapeSet& set) {
     const ShapeSet closed = overlapClosure(set);
     ShapeRenderer renderer(image_, settings_, view_);
+    const ExtentsBox area = imageArea();
     const int last = std::min(figure_.shapeCount, ShapeSet::Limit);
     for (int i = 1; i <= last; ++i) {
         DrawMode mode;
-        if (closed.contains(i) && modeFor(i, mode)) renderer.drawShape(*figure_.shapeAt(i), mode);
+        if (closed.contains(i) && modeFor(i, mode) && meetsImage(figure_.shapeAt(i), area))
+            renderer.drawShape(*figure_.shapeAt(i), mode);
     }
     afterRedraw();
 }
@@ -140,6 +207,7 @@ void FigurePainter::clearArea(Point a1, Point a2) {
                 p2 = unitToPixel(area.max, view_.unitsPerPixel);
     image_.setBrushColor(0xFFFFFF);
     image_.fillRect(p1.x - 2, p1.y - 2, p2.x + 3, p2.y + 3);
+    image_.forgetMarksWithin(p1.x - 2, p1.y - 2, p2.x + 3, p2.y + 3);
     image_.setBrushClear();
     // The grid goes back only where the white went.
     drawGrid(p1.x - 2, p1.y - 2, p2.y + 1, p2.x + 1);

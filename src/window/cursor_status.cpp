@@ -41,9 +41,8 @@ void DrawingWindow::toggleCursor(int mode) {
     toggleCrossHair();
 
     if (mode != 2) {
-        // Scrolling only moves the view over the image: the marks drawn on it stay as they
-        // are, so nothing is toggled again (which left a move or copy with no cross-hair
-        // and then with two).
+        // Scrolling brings the marks that are on into view as they are, so nothing is
+        // toggled again (which left a move or copy with no cross-hair and then with two).
         QScrollBar* h = scrollArea_->horizontalScrollBar();
         QScrollBar* v = scrollArea_->verticalScrollBar();
         const QSize box = scrollArea_->viewport()->size();

@@ -71,7 +71,8 @@ class DrawingWindow : public QWidget {
     bool keysEnabled() const { return keysEnabled_; }
     // The keyboard to the drawing, as after a menu or dialog closed.
     void focusDrawing();
-    // The scroll box around the picture, the control that shows it, and the picture.
+    // The scroll box around the picture, the control that shows it, and the image of the
+    // part of the picture in view (drawing calls and pixels take picture coordinates).
     QScrollArea* scrollArea() const { return scrollArea_; }
     ImageView* imageView() const { return imageView_; }
     const Canvas& image() const { return image_; }
@@ -83,8 +84,11 @@ class DrawingWindow : public QWidget {
     ViewState& view();
     FigurePainter painter();
     ShapeRenderer renderer();
-    // Recreates the frame's grid image when another window left it at another size.
-    void ensureGridImage();
+    // The image over the part of the picture the scroll box shows; true when it moved or
+    // changed its size (and then holds nothing yet).
+    bool placeImage();
+    // After a scroll: the image follows the view, with the figure and the marks that are on.
+    void followView();
 
     // ---- Magnification (magnification.cpp)
     // Checks the Display item of n (1, 2, 5, 10), then changes the scale.
@@ -362,6 +366,8 @@ class DrawingWindow : public QWidget {
     ModalRunner modalRunner_;
     std::map<std::pair<Menu, CommandTarget>, QAction*> popupItems_;
     bool destroyed_ = false;
+    // Set while the picture's size changes: the full repaint that follows draws the view.
+    bool viewFrozen_ = false;
     // The export under way; the preview's runner lives as long as the window, for the viewer.
     TexExportRunner* exportRunner_ = nullptr;
     TexPreviewRunner* previewRunner_ = nullptr;

@@ -86,7 +86,7 @@ constexpr int AnotherGraphQuestion = 26;
 } // namespace
 
 Point WindowEditorView::imagePixels() const {
-    return {form_.image_.width(), form_.image_.height()};
+    return {form_.editor_.imageWidth, form_.editor_.imageHeight};
 }
 
 void WindowEditorView::redrawFigure() {

@@ -36,7 +36,7 @@ StripesDialog& DrawingWindow::stripesDialog() {
 }
 
 BitRaster DrawingWindow::solidRaster() {
-    return ::solidRaster(editor_.figure, image_.width(), image_.height(), shared_.settings,
+    return ::solidRaster(editor_.figure, editor_.imageWidth, editor_.imageHeight, shared_.settings,
                          editor_.unitsPerPixel);
 }
 

@@ -9,15 +9,18 @@
 ImageView::ImageView(const Canvas& image, QWidget* parent) : QWidget(parent), image_(image) {
     setObjectName("ImageView");
     setAttribute(Qt::WA_OpaquePaintEvent);
-    followImageSize();
 }
 
-void ImageView::followImageSize() {
-    setFixedSize(image_.width(), image_.height());
+void ImageView::setPictureSize(int width, int height) {
+    setFixedSize(width, height);
 }
 
 void ImageView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QRect r = event->rect();
-    p.drawImage(r, image_.image(), r);
+    const QRect onImage = r & image_.pictureRect();
+    // The image follows the scroll box; what it does not hold yet shows white until it does.
+    if (onImage != r) p.fillRect(r, Qt::white);
+    if (!onImage.isEmpty())
+        p.drawImage(onImage, image_.image(), onImage.translated(-image_.pictureRect().topLeft()));
 }

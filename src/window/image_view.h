@@ -1,5 +1,6 @@
-// The control that shows a window's off-screen image inside its scroll box, at one
-// image pixel per screen pixel, without stretching.
+// The control that shows a window's picture inside its scroll box, at one image pixel per
+// screen pixel, without stretching: as large as the picture, it shows the off-screen image
+// where that image lies on the picture.
 #pragma once
 
 #include <QWidget>
@@ -10,8 +11,8 @@ class ImageView : public QWidget {
     Q_OBJECT
   public:
     ImageView(const Canvas& image, QWidget* parent = nullptr);
-    // Takes the image's size.
-    void followImageSize();
+    // The picture's size in pixels.
+    void setPictureSize(int width, int height);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

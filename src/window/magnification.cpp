@@ -1,5 +1,6 @@
 // Display magnification x1, x2, x5, x10 and bringing a figure point into view. The
-// picture always spans 10000 figure units, so its image grows with the magnification.
+// picture always spans 10000 figure units, so it grows with the magnification; the image
+// holds only the part in view.
 #include "window/drawing_window.h"
 
 #include "render/text_metrics.h"
@@ -44,11 +45,13 @@ void DrawingWindow::setMagnification(int magnification) {
     editor_.figure.extents = {editor_.unitsPerPixel, canvasTextMeasure(editor_.unitsPerPixel)};
     editor_.figure.recomputeExtents(0);
 
-    makeGridImage(shared_.gridImage, editor_.imageWidth, editor_.imageHeight);
-    image_.resize(editor_.imageWidth, editor_.imageHeight);
-    imageView_->followImageSize();
-
+    // The scroll box adjusts to the new size and then shows the cursor; the repaint below
+    // draws what it shows then, once.
+    viewFrozen_ = true;
+    imageView_->setPictureSize(editor_.imageWidth, editor_.imageHeight);
     scrollToShow(editor_.cursorPoint);
+    viewFrozen_ = false;
+    placeImage();
     repaintFigureInPlace();
 }
 

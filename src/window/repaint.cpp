@@ -1,5 +1,5 @@
-// Whole-picture repaints of a window: the figure from the grid image, then the selection
-// frame in select mode, or the rubber band of the shape being drawn and the cross-hair.
+// Whole repaints of a window's view: the figure on the grid, then the selection frame in
+// select mode, or the rubber band of the shape being drawn and the cross-hair.
 #include "window/drawing_window.h"
 
 #include <QEvent>
@@ -38,6 +38,9 @@ void DrawingWindow::repaintWithoutCursor() {
 }
 
 bool DrawingWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == scrollArea_ && event->type() == QEvent::Resize) repaintFigureInPlace();
+    if (watched == scrollArea_->viewport() && event->type() == QEvent::Resize) {
+        placeImage();
+        repaintFigureInPlace();
+    }
     return QWidget::eventFilter(watched, event);
 }

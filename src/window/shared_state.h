@@ -22,7 +22,6 @@ struct CloseFlags {
 struct SharedState {
     Settings settings;
     TexColorTable colors;
-    Canvas gridImage; // white with the grid, the size of the window drawn last
     ShapeClipboard clipboard;
     // Written by the attribute boxes and by the active window; the boxes show it.
     ShapeAttributes attributes;

@@ -28,9 +28,14 @@ DrawingWindow::DrawingWindow(FrameLink& frame, QWidget* parent)
     scrollArea_->setWidgetResizable(false);
     scrollArea_->horizontalScrollBar()->setSingleStep(StartScrollStep);
     scrollArea_->verticalScrollBar()->setSingleStep(StartScrollStep);
-    scrollArea_->installEventFilter(this);
+    scrollArea_->viewport()->installEventFilter(this);
     imageView_ = new ImageView(image_);
     scrollArea_->setWidget(imageView_);
+    // The image covers what is in view: a scroll brings it along.
+    connect(scrollArea_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { followView(); });
+    connect(scrollArea_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { followView(); });
     // Whatever draws on the image, the screen follows: the view repaints when the event
     // loop next runs.
     image_.setChangeListener([view = imageView_] { view->update(); });
@@ -53,11 +58,13 @@ void DrawingWindow::formCreate() {
     editor_.startHistory();
     move(0, 0);
     resize(frame_.childArea());
-    image_.resize(StartImageSize, StartImageSize);
     editor_.imageWidth = editor_.imageHeight = StartImageSize;
-    imageView_->followImageSize();
+    viewFrozen_ = true;
+    imageView_->setPictureSize(StartImageSize, StartImageSize);
     scrollArea_->horizontalScrollBar()->setValue(0);
     scrollArea_->verticalScrollBar()->setValue(0);
+    viewFrozen_ = false;
+    placeImage();
     resetState();
     if (language() == 0) englishPopupCaptions();
     repaintFigure();
@@ -178,8 +185,7 @@ ViewState& DrawingWindow::view() {
 }
 
 FigurePainter DrawingWindow::painter() {
-    ensureGridImage();
-    FigurePainter p(editor_.figure, image_, shared_.gridImage, shared_.settings, view());
+    FigurePainter p(editor_.figure, image_, shared_.settings, view(), PictureBackground::Grid);
     p.setAfterRedraw([this] { updateCommands(); });
     p.setScratch(&scratchImage_);
     return p;
@@ -189,8 +195,18 @@ ShapeRenderer DrawingWindow::renderer() {
     return ShapeRenderer(image_, shared_.settings, view());
 }
 
-void DrawingWindow::ensureGridImage() {
-    if (shared_.gridImage.width() != editor_.imageWidth ||
-        shared_.gridImage.height() != editor_.imageHeight)
-        makeGridImage(shared_.gridImage, editor_.imageWidth, editor_.imageHeight);
+bool DrawingWindow::placeImage() {
+    const QRect shown(scrollArea_->horizontalScrollBar()->value(),
+                      scrollArea_->verticalScrollBar()->value(), scrollArea_->viewport()->width(),
+                      scrollArea_->viewport()->height());
+    const QRect r = shown & QRect(0, 0, editor_.imageWidth, editor_.imageHeight);
+    if (r == image_.pictureRect()) return false;
+    if (r.size() != QSize(image_.width(), image_.height())) image_.resize(r.width(), r.height());
+    image_.setOrigin({r.left(), r.top()});
+    return true;
+}
+
+void DrawingWindow::followView() {
+    if (viewFrozen_ || destroyed_) return;
+    if (placeImage()) painter().redrawView();
 }

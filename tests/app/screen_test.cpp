@@ -42,7 +42,8 @@ class ScreenTest : public FrameTest {
     QImage inImage() const {
         const QPoint scroll(form->scrollArea()->horizontalScrollBar()->value(),
                             form->scrollArea()->verticalScrollBar()->value());
-        return form->image().image().copy(QRect(scroll, form->scrollArea()->viewport()->size()));
+        const QRect shown(scroll, form->scrollArea()->viewport()->size());
+        return form->image().image().copy(shown.translated(-form->image().pictureRect().topLeft()));
     }
     void key(uint16_t k, Modifiers shift = 0) { form->formKeyDown(k, shift); }
     void circle(Point centre, int radius) {
@@ -114,6 +115,69 @@ TEST_F(ScreenTest, SelectingWhileAShapeIsDrawnLeavesNoPreviewBehind) {
     form->startSelectMode(); // Ctrl+E: the half-drawn box is dropped
     EXPECT_EQ(form->editor().figure.draft.pointCount, 0);
     EXPECT_EQ(onScreen().pixel(42, 40), White);
+    EXPECT_EQ(onScreen(), inImage());
+}
+
+TEST_F(ScreenTest, AScrollBringsTheFigureAndTheMarksThatAreOnIntoView) {
+    // At x10 the picture is 10000 pixels across; the image holds the part in view.
+    form->setMagnification(10);
+    addLine(*form, {0, 600}, {9000, 600});
+    form->repaintFigure();
+    key('B'); // a box from the cursor: its preview and the cross-hair are marks
+    key(Key::Right);
+    key(Key::Down);
+    QScrollBar* h = form->scrollArea()->horizontalScrollBar();
+    QScrollBar* v = form->scrollArea()->verticalScrollBar();
+    ASSERT_EQ(h->value(), 0);
+    ASSERT_EQ(v->value(), 0);
+    const QSize shown = form->scrollArea()->viewport()->size();
+    ASSERT_EQ(form->image().pictureRect(), QRect(QPoint(0, 0), shown));
+    const QImage before = inImage();
+
+    const QPoint step(150, 100);
+    h->setValue(step.x());
+    v->setValue(step.y());
+    EXPECT_EQ(form->image().pictureRect(), QRect(step, shown));
+    const QImage after = inImage();
+    const QSize common = shown - QSize(step.x(), step.y());
+    EXPECT_EQ(after.copy(QRect(QPoint(0, 0), common)), before.copy(QRect(step, common)));
+    EXPECT_EQ(onScreen(), inImage());
+
+    // Taken off where the view is now, the marks stay off when it goes back.
+    key(Key::Esc);
+    const QImage withoutMarks = inImage();
+    h->setValue(0);
+    v->setValue(0);
+    EXPECT_EQ(inImage().copy(QRect(step, common)), withoutMarks.copy(QRect(QPoint(0, 0), common)));
+    EXPECT_NE(inImage(), before);
+    EXPECT_EQ(onScreen(), inImage());
+}
+
+TEST_F(ScreenTest, AStringMovedWithTheKeysLeavesNoGhostForAScrollToBringBack) {
+    // A moving string is taken off by clearing its area, not by drawing it again; a turned
+    // one shows its turned frame too.
+    Shape label = form->editor().figure.draft;
+    label.kind = ShapeKind::Text;
+    label.pointCount = 4;
+    label.points[0] = {2950, 2900};
+    label.points[1] = {3000, 3000};
+    label.points[2] = {2, 0};
+    label.points[3] = {0, 0};
+    label.text = "moving";
+    ASSERT_TRUE(form->editor().figure.insertCopy(1, label));
+    form->editor().figure.recomputeExtents(0);
+    form->repaintFigure();
+    form->startSelectMode();
+    key('M');
+    ASSERT_EQ(form->mode(), EditorMode::Move);
+    key(Key::Right);
+    key(Key::Right);
+    const QImage moving = inImage();
+    QScrollBar* v = form->scrollArea()->verticalScrollBar();
+    ASSERT_GT(v->maximum(), 0) << "the picture must be taller than the view";
+    v->setValue(v->maximum());
+    v->setValue(0);
+    EXPECT_EQ(inImage(), moving);
     EXPECT_EQ(onScreen(), inImage());
 }
 

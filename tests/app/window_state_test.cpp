@@ -30,7 +30,7 @@ TEST_F(WindowState, NewWindowFollowsTheMagnificationSetting) {
     EXPECT_EQ(w.editor().unitsPerPixel, 2);
     EXPECT_EQ(w.editor().imageWidth, 5000);
     EXPECT_EQ(w.editor().imageHeight, 5000);
-    EXPECT_EQ(w.image().width(), 5000);
+    EXPECT_EQ(w.imageView()->width(), 5000);
     EXPECT_EQ(w.scrollArea()->horizontalScrollBar()->singleStep(), 50);
     EXPECT_TRUE(frame->controls().item(Command::Magnify5)->isChecked());
     EXPECT_FALSE(frame->controls().item(Command::Magnify1)->isChecked());
@@ -45,7 +45,11 @@ TEST_F(WindowState, MagnificationCycleKeepsThePictureSize) {
     frame->controls().item(Command::Magnify10)->trigger(); // through the routing table
     EXPECT_EQ(w.editor().unitsPerPixel, 1);
     EXPECT_EQ(w.editor().imageWidth, 10000);
-    EXPECT_EQ(frame->shared().gridImage.width(), 10000);
+    EXPECT_EQ(w.imageView()->width(), 10000);
+    // The image holds the part in view, not the picture of 400 MB.
+    const QSize shown = w.scrollArea()->viewport()->size();
+    EXPECT_EQ(w.image().pictureRect().size(), shown);
+    EXPECT_EQ(w.image().memoryBytes(), size_t(shown.width()) * size_t(shown.height()) * 4);
     EXPECT_EQ(w.scrollArea()->verticalScrollBar()->singleStep(), 100);
     frame->controls().item(Command::Magnify1)->trigger();
     EXPECT_EQ(w.editor().unitsPerPixel, 10);

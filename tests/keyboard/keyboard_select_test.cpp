@@ -90,16 +90,17 @@ TEST_F(KeyTest, CopyConfirmedKeepsTheMovedCopiesSelected) {
     EXPECT_TRUE(form->editor().modified);
 }
 
-// Pixel rows of the image that the cross-hair's horizontal line runs through.
+// Picture rows that the cross-hair's horizontal line runs through.
 std::vector<int> crossHairRows(DrawingWindow& form, ScreenColor cursorColor) {
     const QImage& image = form.image().image();
+    const int top = form.image().origin().y; // the picture row of the image's first
     const QRgb colour = qRgb(cursorColor & 0xFF, (cursorColor >> 8) & 0xFF, cursorColor >> 16);
     std::vector<int> rows;
     for (int y = 0; y < image.height(); ++y) {
         int n = 0;
         for (int x = 0; x < image.width(); ++x)
             n += image.pixel(x, y) == colour;
-        if (n > image.width() / 4) rows.push_back(y); // a dotted line: every other pixel
+        if (n > image.width() / 4) rows.push_back(top + y); // a dotted line: every other pixel
     }
     return rows;
 }

@@ -42,6 +42,7 @@ TEST_F(KeyTest, ZoomAndRotationFromMenusPopupAndKeysShowTheirStatusAndOneCrossHa
     ASSERT_EQ(fig().current, 1);
     ASSERT_EQ(fig().selection, set({1}));
     const QImage before = form->image().image().copy();
+    const size_t marksBefore = form->image().markCount(); // the selection frame
     const int lang = form->language();
     const auto menu = [&](Command c) {
         return [this, c] { frame->controls().item(c)->trigger(); };
@@ -93,6 +94,7 @@ TEST_F(KeyTest, ZoomAndRotationFromMenusPopupAndKeysShowTheirStatusAndOneCrossHa
         ASSERT_EQ(form->mode(), EditorMode::Select);
         EXPECT_EQ(fig().shapeAt(1)->kind, ShapeKind::Rectangle);
         EXPECT_TRUE(form->image().image() == before) << "marks left on the picture";
+        EXPECT_EQ(form->image().markCount(), marksBefore) << "marks a scroll would bring back";
     }
 }
 

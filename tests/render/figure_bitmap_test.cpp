@@ -105,7 +105,7 @@ TEST_F(FigureBitmapTest, TheFramedPartHoldsThePixelsOfTheWholePicture) {
     Canvas whole(900, 800);
     ViewState x10 = view;
     x10.unitsPerPixel = 1;
-    FigurePainter(f, whole, whole, settings, x10).redrawAll();
+    FigurePainter(f, whole, settings, x10, PictureBackground::White).redrawAll();
     const Point o = b.frame.origin();
     EXPECT_EQ(b.frame.min.x, 123);
     EXPECT_EQ(b.frame.min.y, 140);

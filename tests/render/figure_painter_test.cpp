@@ -15,7 +15,6 @@ namespace {
 class FigureRedraw : public ::testing::Test {
   protected:
     void SetUp() override {
-        makeGridImage(gridImage, 200, 200);
         painter.setAfterRedraw([this] { ++enableSets; });
     }
 
@@ -40,8 +39,8 @@ class FigureRedraw : public ::testing::Test {
     Figure figure;
     DrawingSettings settings;
     ViewState view;
-    Canvas image{200, 200}, gridImage;
-    FigurePainter painter{figure, image, gridImage, settings, view};
+    Canvas image{200, 200};
+    FigurePainter painter{figure, image, settings, view, PictureBackground::Grid};
     int enableSets = 0;
 };
 
@@ -87,7 +86,7 @@ TEST_F(FigureRedraw, FullRedrawModesFollowTheSelectionState) {
         painter.redrawAll();
         EXPECT_EQ(image.pixel(110, 50), c.selectedShape);
         EXPECT_EQ(image.pixel(30, 50), 0);           // the other shape, normal
-        EXPECT_EQ(image.pixel(100, 100), GridColor); // from the grid image
+        EXPECT_EQ(image.pixel(100, 100), GridColor); // the grid
         EXPECT_EQ(enableSets, 1);
     }
 }

@@ -22,10 +22,10 @@ class SolidRasterTest : public ::testing::Test {
     // The raster against a solid redraw of the whole picture at once: where a band cut a line
     // the raster may hold it a pixel aside, never farther, and never loses it.
     void expectLikeSolidRedraw(const BitRaster& raster, int width, int height, int unitsPerPixel) {
-        Canvas image(width, height), gridImage;
+        Canvas image(width, height);
         ViewState view;
         view.unitsPerPixel = unitsPerPixel;
-        FigurePainter(figure, image, gridImage, settings, view).redrawAllSolid();
+        FigurePainter(figure, image, settings, view, PictureBackground::White).redrawAllSolid();
         ASSERT_EQ(raster.width(), width);
         ASSERT_EQ(raster.height(), height);
         const auto blackInRedraw = [&](int x, int y) { return image.pixel(x, y) == 0; };
