@@ -38,6 +38,7 @@ enum class ToolOutcome;
 class QAction;
 class QComboBox;
 class QDialog;
+struct FigureSnapshot;
 class RatioDialog;
 class FunctionDialog;
 class TextDialog;
@@ -116,6 +117,17 @@ class DrawingWindow : public QWidget {
     // True when the window may go; false keeps it (and stops a running exit).
     bool formClose();
     void formDestroy();
+
+    // ---- Recovery files (window_recovery.cpp)
+    // The figure after a change, handed to the recovery writer with the document's name.
+    void keepForRecovery(const FigureSnapshot& snapshot);
+    // The figure is saved or the window goes: its recovery files are no longer needed.
+    void dropRecoveryFiles();
+    // The figure of a recovery file, as an unsaved change of the document it came from
+    // (documentPath, empty for an untitled one) under the caption it had. False (and a
+    // message) when the file cannot be read.
+    bool restoreRecovered(const std::string& figurePath, const std::string& documentPath,
+                          const std::string& title);
 
     // ---- Popup menus (popup_menus.cpp)
     // The popup menu of an id: Menu::SelectionPopup in select mode, Menu::TransformPopup while a
@@ -352,6 +364,9 @@ class DrawingWindow : public QWidget {
     ModalRunner modalRunner_;
     std::map<std::pair<Menu, CommandTarget>, QAction*> popupItems_;
     bool destroyed_ = false;
+    // Names this window's recovery files among the program's windows.
+    const int recoveryId_;
+    bool hasRecoveryFiles_ = false;
     // The export under way; the preview's runner lives as long as the window, for the viewer.
     TexExportRunner* exportRunner_ = nullptr;
     TexPreviewRunner* previewRunner_ = nullptr;

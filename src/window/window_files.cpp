@@ -170,6 +170,7 @@ bool DrawingWindow::loadDocument(std::optional<std::string> name) {
                 setCaption(*name);
                 editor_.modified = false;
                 editor_.figure.deletedCount = 0;
+                dropRecoveryFiles();
                 frame_.historyPush(*name);
                 opened = true;
             }
@@ -213,6 +214,7 @@ bool DrawingWindow::save() {
     if (saved) {
         frame_.historyPush(file_.fileName);
         editor_.modified = false;
+        dropRecoveryFiles();
     }
     resumeKeys();
     return saved;
@@ -230,6 +232,7 @@ bool DrawingWindow::saveAs() {
             frame_.historyPush(file_.fileName);
             editor_.modified = false;
             file_.partialRead.reset();
+            dropRecoveryFiles();
             saved = true;
         }
     }
