@@ -17,6 +17,7 @@
 class ColorDialog;
 enum class ColorSide;
 class QComboBox;
+class RecoveryWriter;
 class QMdiArea;
 class QMdiSubWindow;
 struct SettingsChoice;
@@ -25,6 +26,8 @@ struct FrameOptions {
     std::string executableDir; // the program's folder: the help file lives there
     std::string settingsPath;  // read at start (or first written) and written at exit
     QSize screen;              // for the window size rules; empty: the primary screen
+    // Where each window's figure is kept for a restart after a crash; empty: nowhere.
+    std::string recoveryFolder;
 };
 
 class MainWindow : public QMainWindow, public FrameLink {
@@ -48,8 +51,18 @@ class MainWindow : public QMainWindow, public FrameLink {
 
     // Start-up and shutdown (main_frame.cpp, close_protocol.cpp)
     void formCreate(const FrameOptions& options);
-    // Opens the document of the command line, or an empty window.
+    // Offers the figures a crashed program left, then opens the document of the command
+    // line, or an empty window when there is neither.
     void formShow(const std::string& file);
+
+    // Recovery (recovery_offer.cpp)
+    // Starts the writer of recovery files in folder (nothing when it is empty).
+    void startRecovery(const std::string& folder);
+    // Ends it once what the windows handed over is written or removed.
+    void stopRecovery();
+    // Asks whether to restore the figures that programs no longer running left in the
+    // folder, and restores or discards them. The number of windows restored.
+    int offerRecovery();
 
     // The drawing window commands go to; nullptr when none is open.
     DrawingWindow* activeDrawingWindow() const override;
@@ -130,4 +143,5 @@ class MainWindow : public QMainWindow, public FrameLink {
     std::vector<DrawingWindow*> drawingWindows_;
     std::string untitledBase_ = "Kreslit無題";
     ModalRunner modalRunner_;
+    std::unique_ptr<RecoveryWriter> recovery_;
 };

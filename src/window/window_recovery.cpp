@@ -31,8 +31,8 @@ void DrawingWindow::dropRecoveryFiles() {
     hasRecoveryFiles_ = false;
 }
 
-bool DrawingWindow::restoreRecovered(const std::string& figurePath,
-                                     const std::string& documentPath, const std::string& title) {
+bool DrawingWindow::restoreRecovered(const std::string& figurePath, const std::string& documentPath,
+                                     const std::string& title) {
     if (!readDocumentInto(figurePath, true)) return false;
     // The recovery file is only where the figure came from; saving goes to its document.
     file_.partialRead.reset();

@@ -21,8 +21,7 @@ constexpr int StartScrollStep = 20;
 
 DrawingWindow::DrawingWindow(FrameLink& frame, QWidget* parent)
     : QWidget(parent), frame_(frame), controls_(frame.controls()), shared_(frame.shared()),
-      prompter_(*this, frame.prompter()),
-      recoveryId_(frame.shared().nextRecoveryId++) {
+      prompter_(*this, frame.prompter()), recoveryId_(frame.shared().nextRecoveryId++) {
     setObjectName("Form1");
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setObjectName("ScrollBox1");
