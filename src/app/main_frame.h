@@ -68,6 +68,8 @@ class MainWindow : public QMainWindow, public FrameLink {
     DrawingWindow* activeDrawingWindow() const override;
     const std::vector<DrawingWindow*>& drawingWindows() const { return drawingWindows_; }
     std::string untitledName() const { return untitledBase_; }
+    // The first untitled caption no window has; empty when all are taken.
+    std::string freeUntitledCaption() const;
 
     // File commands (frame_files.cpp)
     DrawingWindow* createDrawingWindow(const std::string& caption);

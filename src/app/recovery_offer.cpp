@@ -133,9 +133,17 @@ int MainWindow::offerRecovery() {
                               MessageKind::Error);
             continue;
         }
-        DrawingWindow* form = createDrawingWindow(l.info->title);
+        // An untitled figure gets a free untitled caption: another program's untitled window
+        // may have had the same one.
+        const std::string caption =
+            l.info->documentPath.empty() ? freeUntitledCaption() : l.info->title;
+        if (caption.empty()) {
+            prompter_->inform("Too many Children");
+            break;
+        }
+        DrawingWindow* form = createDrawingWindow(caption);
         // The window tells why the figure cannot be read; the file is kept for the user.
-        if (!form->restoreRecovered(l.figurePath, l.info->documentPath, l.info->title)) {
+        if (!form->restoreRecovered(l.figurePath, l.info->documentPath, caption)) {
             closeDrawingWindow(*form);
             const std::string kept = keepAsideRecovery(folder, l);
             prompter_->inform(recoveryUnreadableText(l.figurePath, "", kept, language),

@@ -187,6 +187,29 @@ TEST_F(Recovery, DiscardDeletesTheFiguresAndClosingTheOfferKeepsThemForTheNextSt
     EXPECT_TRUE(offers.empty());
 }
 
+TEST_F(Recovery, UntitledFiguresOfTwoProgramsGetCaptionsOfTheirOwn) {
+    start();
+    const std::string figure = writeDocument("two.tex", 2);
+    frame.reset();
+    fs::create_directories(recoveryFolder);
+    // Two programs died, each with a window of the same untitled caption.
+    for (int k = 1; k <= 2; ++k) {
+        const int64_t dead = endedProcessPid();
+        const std::string left = recoveryFigurePath(recoveryFolder, dead, 1);
+        writeFileAtomically(recoveryInfoPath(left),
+                            infoText({{dead, 1, "boot"}, 1000 + k, "", "Kreslit無題1"}));
+        fs::copy_file(figure, left);
+    }
+    restart("復元");
+    ASSERT_EQ(frame->drawingWindows().size(), 2u);
+    EXPECT_EQ(frame->drawingWindows()[0]->caption(), "Kreslit無題1");
+    EXPECT_EQ(frame->drawingWindows()[1]->caption(), "Kreslit無題2");
+    for (DrawingWindow* w : frame->drawingWindows()) {
+        EXPECT_EQ(w->editor().figure.shapeCount, 2);
+        EXPECT_TRUE(w->editor().modified);
+    }
+}
+
 TEST_F(Recovery, AFigureThatCannotBeReadIsReportedAndKeptAside) {
     fs::create_directories(recoveryFolder);
     const int64_t dead = endedProcessPid();
