@@ -3,10 +3,13 @@
 #include "app/main_frame.h"
 
 #include "app/history.h"
+#include "app/input_ends.h"
 
 #include <QAction>
 
 void MainWindow::runCommand(Command command) {
+    // A command a test or the program runs without an event ends like a chosen one.
+    if (inputEnds_) inputEnds_->note();
     for (int k = 0; k < HistorySize; ++k)
         if (command == historyCommand(k)) return openRecentFile(k);
     switch (command) {

@@ -40,8 +40,10 @@ const MenuEntry Entries[] = {
     item(Command::History9, "N01", Menu::File, "&9:", nullptr, nullptr),
 
     submenu(Menu::Edit, "Edit1", std::nullopt, "編集(&E)", "&Edit", nullptr),
-    item(Command::DeleteLast, "DelLast1", Menu::Edit, "最終図形消去", "Del Last Shape  Ctrl-Z",
-         "Ctrl+Z"),
+    item(Command::Undo, "undo", Menu::Edit, "元に戻す", "Undo", "Ctrl+Z"),
+    item(Command::Redo, "redo", Menu::Edit, "やり直し", "Redo", "Ctrl+Shift+Z; Ctrl+Y"),
+    separator(Menu::Edit),
+    item(Command::DeleteLast, "DelLast1", Menu::Edit, "最終図形消去", "Del Last Shape", nullptr),
     item(Command::SelectEdit, "seledit", Menu::Edit, "図形選択", "Select & Edit  Ctrl-E", "Ctrl+E"),
     item(Command::ClipboardCopy, "ClipCopy", Menu::Edit, "Copy to Clipboard", nullptr, "Ctrl+C"),
     item(Command::ClipboardPaste, "ClipPaste", Menu::Edit, "Paste from Clipboard", nullptr,
@@ -159,7 +161,8 @@ void buildMenuBar(QMenuBar& bar, FrameControls& controls) {
             controls.actions[indexOf(*e.command)] = action;
         }
         action->setObjectName(e.name);
-        if (e.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(e.shortcut)));
+        if (e.shortcut)
+            action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(e.shortcut)));
         action->setCheckable(e.checkable);
     }
 }

@@ -5,6 +5,7 @@
 #include "app/focus_return.h"
 #include "app/frame_menus.h"
 #include "app/history.h"
+#include "app/input_ends.h"
 #include "app/window_size.h"
 #include "recovery/recovery_writer.h"
 #include "render/figure_painter.h"
@@ -57,6 +58,7 @@ MainWindow::MainWindow(const FrameOptions& options, Prompter* prompter, QWidget*
     setCentralWidget(central);
     routeCommands();
     new FocusReturn(*this);
+    inputEnds_ = new InputEnds(*this);
     formCreate(options);
 }
 

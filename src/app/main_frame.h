@@ -30,6 +30,8 @@ struct FrameOptions {
     std::string recoveryFolder;
 };
 
+class InputEnds;
+
 class MainWindow : public QMainWindow, public FrameLink {
     Q_OBJECT
   public:
@@ -145,5 +147,6 @@ class MainWindow : public QMainWindow, public FrameLink {
     std::vector<DrawingWindow*> drawingWindows_;
     std::string untitledBase_ = "Kreslit無題";
     ModalRunner modalRunner_;
+    InputEnds* inputEnds_ = nullptr;
     std::unique_ptr<RecoveryWriter> recovery_;
 };

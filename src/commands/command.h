@@ -28,6 +28,8 @@ enum class Command {
     ExportEps,
     ExportBitmap,
     // Edit
+    Undo,
+    Redo,
     DeleteLast,
     SelectEdit,
     ClipboardCopy,

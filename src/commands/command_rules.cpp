@@ -32,6 +32,8 @@ constexpr CommandRule Rules[] = {
     {Command::ExportBitmap, AnyShape},
     {Command::TexPreview, AnyShapeAfterStart},
     // Edit
+    {Command::Undo, UndoStep},
+    {Command::Redo, RedoStep},
     {Command::DeleteLast, DrawingWithShapes},
     {Command::SelectEdit, DrawingWithAnyShape},
     {Command::ClipboardCopy, Selection},
@@ -71,6 +73,8 @@ constexpr CommandRule Rules[] = {
 };
 
 constexpr PopupRule PopupRules[] = {
+    {Menu::SelectionPopup, Command::Undo, UndoStep},
+    {Menu::SelectionPopup, Command::Redo, RedoStep},
     {Menu::SelectionPopup, Command::ReEdit, SingleSelection},
     {Menu::SelectionPopup, Command::CrossingPoints, SingleSelection},
     {Menu::SelectionPopup, Command::ClipboardPaste, ClipboardFilled},
@@ -114,6 +118,10 @@ bool requirementMet(Requirement requirement, const EditorStatus& s) {
         return selecting && s.deletedCount > 0;
     case SelectModeWithShapes:
         return selecting && shapes;
+    case UndoStep:
+        return !s.fresh && s.canUndo;
+    case RedoStep:
+        return !s.fresh && s.canRedo;
     }
     return false;
 }

@@ -17,6 +17,8 @@ struct EditorStatus {
     int deletedCount = 0;
     bool clipboardFilled = false;
     bool movingShapes = false; // a move or copy runs: nothing leaves the window meanwhile
+    bool canUndo = false;      // a step (or a point of the shape being drawn) to take back
+    bool canRedo = false;
 };
 
 enum class Requirement {
@@ -30,6 +32,8 @@ enum class Requirement {
     DrawingWithAnyShape,   // entering select mode: shapes or deleted ones to select
     SelectModeWithDeleted, // reviving deleted shapes
     SelectModeWithShapes,  // deleting selected shapes
+    UndoStep,              // undoing: a step to go back to, no transform running
+    RedoStep,              // redoing: a step undone to go on to
 };
 
 // A command, or the entry of a submenu in its parent menu.

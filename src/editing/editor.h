@@ -10,11 +10,13 @@
 #include "editing/key_codes.h"
 #include "editing/pointer.h"
 #include "editing/shape_backup.h"
+#include "editing/undo_history.h"
 #include "model/derived_shapes.h"
 #include "model/figure.h"
 #include "model/polyline_conversion.h"
 #include "model/shape_clipboard.h"
 
+#include <functional>
 #include <optional>
 
 // The corner of the selection area a ratio dialog's centre starts from.
@@ -211,6 +213,32 @@ class Editor {
     DisplayedPoint displayedPoint(Point p) const;
     Point pointFromDisplayed(DisplayedPoint d) const;
 
+    // Undo and redo (editor_history.cpp). Changes are found by comparing the figure with the
+    // history's current step, so every command is covered without telling the history.
+    // Called where every input (a key, a pointer release, a command, a dialog's result) ends:
+    // when the editor is settled (no move, copy, zoom or rotation runs and no re-edit is
+    // open) and the figure differs from the current step, it becomes a new step. Keeps
+    // modified in line with the saved step either way. True when a step was added.
+    bool settle();
+    // Undo takes back the last point of a shape being drawn with points, as Backspace does;
+    // otherwise a re-edit is put back and the figure goes one step back. Redo goes one step
+    // on. Neither does anything while a transform runs. The selection is kept when the step
+    // has as many entries as the figure had (a move, an attribute, a transform undone),
+    // otherwise the select state ends as Esc ends it.
+    void undo();
+    void redo();
+    bool canUndo() const;
+    bool canRedo() const;
+    // A new or opened document: the history holds the figure as its one, saved step.
+    void startHistory();
+    // The figure was saved: the current step is the saved one and the figure unmodified.
+    void markSaved();
+    const UndoHistory& history() const { return history_; }
+    // Told the figure as it now is after every step recorded, undone or redone (not after
+    // startHistory): the window hands it to the recovery writer. The snapshot is unchangeable
+    // and may be kept or passed to another thread.
+    std::function<void(const FigureSnapshot&)> onFigureChanged;
+
     // The figure and the state the window's code still shares (the window's names).
     Figure figure;
     ShapeBackup backup;
@@ -290,8 +318,12 @@ class Editor {
     // After a change of order: the list is modified and the selection shown anew.
     void reordered();
 
+    // The figure becomes the history's current step, shown and announced.
+    void showHistoryStep(const FigureSnapshot& step);
+
     EditorView& view_;
     EditorFrame& frame_;
+    UndoHistory history_;
     // The graph being built counts x or y in units of pi (Shift at the unit points).
     bool xUnitIsPi_ = false;
     bool yUnitIsPi_ = false;

@@ -122,6 +122,19 @@ bool sameList(const ShapeList& list, const std::vector<SharedChain>& chains) {
     return true;
 }
 
+bool sameChainLists(const std::vector<SharedChain>& a, const std::vector<SharedChain>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        const auto& ra = a[i]->records;
+        const auto& rb = b[i]->records;
+        if (ra.size() != rb.size()) return false;
+        for (size_t k = 0; k < ra.size(); ++k)
+            if (!sameRecord(ra[k], rb[k])) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 FigureSnapshot takeSnapshot(const Figure& figure, const FigureSnapshot* previous) {
@@ -135,9 +148,7 @@ FigureSnapshot takeSnapshot(const Figure& figure, const FigureSnapshot* previous
 }
 
 bool sameAsSnapshot(const Figure& figure, const FigureSnapshot& snapshot) {
-    return figure.shapeCount == static_cast<int>(snapshot.entries.size()) &&
-           figure.deletedCount == static_cast<int>(snapshot.deleted.size()) &&
-           sameList(*figure.shapes, snapshot.entries) &&
+    return sameList(*figure.shapes, snapshot.entries) &&
            sameList(*figure.deleted, snapshot.deleted);
 }
 
@@ -147,4 +158,8 @@ void restoreSnapshot(Figure& figure, const FigureSnapshot& snapshot) {
     restoreList(*figure.deleted, snapshot.deleted);
     figure.shapeCount = figure.shapes->count();
     figure.deletedCount = figure.deleted->count();
+}
+
+bool sameSnapshots(const FigureSnapshot& a, const FigureSnapshot& b) {
+    return sameChainLists(a.entries, b.entries) && sameChainLists(a.deleted, b.deleted);
 }

@@ -27,3 +27,6 @@ bool sameAsSnapshot(const Figure& figure, const FigureSnapshot& snapshot);
 // Replaces both lists of the figure by copies of the snapshot's, with their chains; the
 // selection, the draft and the extents (recomputeExtents) are left to the caller.
 void restoreSnapshot(Figure& figure, const FigureSnapshot& snapshot);
+// Whether two snapshots hold the same lists: a shared chain at once, others as sameAsSnapshot
+// compares them.
+bool sameSnapshots(const FigureSnapshot& a, const FigureSnapshot& b);

@@ -23,6 +23,8 @@ EditorStatus DrawingWindow::editorStatus(bool fresh) const {
     status.deletedCount = editor_.figure.deletedCount;
     status.clipboardFilled = !shared_.clipboard.empty();
     status.movingShapes = movesShapes(mode());
+    status.canUndo = editor_.canUndo();
+    status.canRedo = editor_.canRedo();
     return status;
 }
 

@@ -106,6 +106,8 @@ class DrawingWindow : public QWidget {
     void applyCommandRules(bool fresh);
     // The popups' entries whose rule differs from the menu's.
     void applyPopupRules(const EditorStatus& status);
+    // The Undo and Redo items (menu and popup) as the editor's history allows them.
+    void applyUndoRules();
     void updateCommands();
     void resetCommands();
     // The selection is exactly the current shape.
@@ -217,6 +219,14 @@ class DrawingWindow : public QWidget {
     BitRaster solidRaster();
     // The user told why the stripes tool drew nothing.
     void tellStripesRefused(StripesRefusal why);
+
+    // ---- Undo and redo (undo_commands.cpp)
+    // Called where every input ends (the frame's event loop about to wait, no dialog open):
+    // the editor records a change of the figure as an undo step, and the Undo and Redo items
+    // and the modified mark follow.
+    void settle();
+    void undo();
+    void redo();
 
     // ---- Selection and edit commands (selection*.cpp)
     void select(const ShapeSet& set, bool add = false);

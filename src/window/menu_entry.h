@@ -13,7 +13,7 @@ struct MenuEntry {
     std::optional<Menu> parent;     // none: a menu of the bar
     const char* japanese;
     const char* english;  // nullptr: the same caption in both languages
-    const char* shortcut; // nullptr: none
+    const char* shortcut; // nullptr: none; "; " between two keys of one item
     bool checkable = false;
 
     bool isSeparator() const { return !command && !submenu; }

@@ -20,6 +20,10 @@ struct PopupEntry {
 
 // Width, line type and paint entries of selectionPopup (prefix p1) and drawingPopup (p3).
 constexpr PopupEntry PopupEntries[] = {
+    {Menu::SelectionPopup,
+     item(Command::Undo, "p1undo", Menu::SelectionPopup, "元に戻す", "Undo", nullptr)},
+    {Menu::SelectionPopup,
+     item(Command::Redo, "p1redo", Menu::SelectionPopup, "やり直し", "Redo", nullptr)},
     {Menu::SelectionPopup, item(Command::ClipboardCopy, "p1clipcopy", Menu::SelectionPopup,
                                 "Copy to Clipboard", nullptr, nullptr)},
     {Menu::SelectionPopup, item(Command::ClipboardPaste, "p1clippaste", Menu::SelectionPopup,

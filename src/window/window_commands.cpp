@@ -45,6 +45,10 @@ void DrawingWindow::runCommand(Command command) {
         return copyToClipboard();
     case Command::ClipboardPaste:
         return pasteFromClipboard();
+    case Command::Undo:
+        return undo();
+    case Command::Redo:
+        return redo();
     case Command::DeleteLast:
         return deleteLastShape();
     case Command::SelectEdit:

@@ -168,8 +168,8 @@ bool DrawingWindow::loadDocument(std::optional<std::string> name) {
                 file_.fileName = *name;
                 file_.bitmapFileName = withExtension(*name, ".bmp");
                 setCaption(*name);
-                editor_.modified = false;
                 editor_.figure.deletedCount = 0;
+                editor_.startHistory(); // the document as read is the saved step
                 dropRecoveryFiles();
                 frame_.historyPush(*name);
                 opened = true;
@@ -213,7 +213,7 @@ bool DrawingWindow::save() {
     const bool saved = writeDocumentTo(file_.fileName);
     if (saved) {
         frame_.historyPush(file_.fileName);
-        editor_.modified = false;
+        editor_.markSaved();
         dropRecoveryFiles();
     }
     resumeKeys();
@@ -230,7 +230,7 @@ bool DrawingWindow::saveAs() {
             file_.fileName = *chosen;
             setCaption(fileNameOnly(*chosen));
             frame_.historyPush(file_.fileName);
-            editor_.modified = false;
+            editor_.markSaved();
             file_.partialRead.reset();
             dropRecoveryFiles();
             saved = true;

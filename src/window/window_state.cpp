@@ -50,6 +50,7 @@ void DrawingWindow::formCreate() {
     editor_.figure.freeAllShapes();
     editor_.figure.shapeCount = 0;
     editor_.figure.deletedCount = 0;
+    editor_.startHistory();
     move(0, 0);
     resize(frame_.childArea());
     image_.resize(StartImageSize, StartImageSize);

@@ -175,3 +175,28 @@ struct FakeFrame : EditorFrame {
     int stripesDialogs = 0;
     std::vector<StripesRefusal> refusals;
 };
+
+// An editor in its fake view and frame, fed inputs as a window feeds them: each input
+// (a key, a command, a dialog's result) is followed by settle(), as the window settles the
+// editor when its event loop has handled the input.
+struct FakeWindow {
+    FakeView view;
+    FakeFrame frame;
+    Editor editor{view, frame};
+
+    template <class Input> void input(Input&& run) {
+        run(editor);
+        editor.settle();
+    }
+    void key(uint16_t k, Modifiers shift = 0) {
+        input([&](Editor& e) {
+            uint16_t copy = k;
+            e.key(copy, shift);
+        });
+    }
+    // Keys one after another, each an input of its own.
+    void keys(std::initializer_list<uint16_t> codes) {
+        for (uint16_t k : codes)
+            key(k);
+    }
+};
