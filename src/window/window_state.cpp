@@ -34,6 +34,8 @@ DrawingWindow::DrawingWindow(FrameLink& frame, QWidget* parent)
     // Whatever draws on the image, the screen follows: the view repaints when the event
     // loop next runs.
     image_.setChangeListener([view = imageView_] { view->update(); });
+    // Every recorded change, undo and redo reaches the recovery file.
+    editor_.onFigureChanged = [this](const FigureSnapshot& figure) { keepForRecovery(figure); };
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea_);
