@@ -6,7 +6,6 @@
 #include "app/recovery_offer.h"
 #include "document/reader.h"
 #include "document/safe_file.h"
-#include "model/figure_snapshot.h"
 #include "recovery/recovery_writer.h"
 
 #include <QMessageBox>
@@ -39,10 +38,8 @@ class Recovery : public FrameTest {
         recoveryFolder = path("state/kreslit");
     }
 
-    // A window's change as the undo history reports it.
-    static void changed(DrawingWindow& form) {
-        form.keepForRecovery(takeSnapshot(form.editor().figure));
-    }
+    // The input that changed the window's figure ends: the history records the change.
+    static void changed(DrawingWindow& form) { form.settle(); }
     void flush() { frame->shared().recovery->flush(); }
 
     // The files in the recovery folder now, as a program that was killed leaves them: their
@@ -85,9 +82,23 @@ class Recovery : public FrameTest {
 
     size_t filesInFolder(const std::string& extension) const {
         size_t n = 0;
-        for (const auto& e : fs::directory_iterator(recoveryFolder))
+        std::error_code missing; // no folder before the first write
+        for (const auto& e : fs::directory_iterator(recoveryFolder, missing))
             n += e.path().extension() == extension;
         return n;
+    }
+
+    // The shapes of the one recovery figure in the folder.
+    int readBackShapes() const {
+        for (const auto& e : fs::directory_iterator(recoveryFolder)) {
+            if (e.path().extension() != ".tex") continue;
+            Figure figure;
+            TexColorTable colors;
+            ColorProblems problems;
+            readDocument(e.path().string(), figure, colors, problems, {});
+            return figure.shapeCount;
+        }
+        return -1;
     }
 
     std::vector<std::string> offers;
@@ -155,6 +166,28 @@ TEST_F(Recovery, KilledProgramsFiguresAreRestoredAsUnsavedWindowsOfTheirDocument
     flush();
     EXPECT_EQ(filesInFolder(".tex"), 0u);
     EXPECT_EQ(prompter.shown.size(), 2u) << prompter.shown.back().text;
+}
+
+TEST_F(Recovery, OnlyAFigureThatDiffersFromItsDocumentIsKept) {
+    start();
+    const std::string doc = writeDocument("fig.tex", 1);
+    ASSERT_TRUE(frame->openDrawingWindow(doc));
+    DrawingWindow& w = *frame->activeDrawingWindow();
+    flush();
+    EXPECT_EQ(filesInFolder(".tex"), 0u); // just opened
+    addLine(w, {0, 100}, {300, 100});
+    changed(w);
+    flush();
+    EXPECT_EQ(filesInFolder(".tex"), 1u);
+    // Undone back to the document: nothing to lose; redone: kept again.
+    w.undo();
+    flush();
+    EXPECT_FALSE(w.editor().modified);
+    EXPECT_EQ(filesInFolder(".tex"), 0u);
+    w.redo();
+    flush();
+    EXPECT_EQ(filesInFolder(".tex"), 1u);
+    EXPECT_EQ(readBackShapes(), 2);
 }
 
 TEST_F(Recovery, DiscardDeletesTheFiguresAndClosingTheOfferKeepsThemForTheNextStart) {
