@@ -12,7 +12,7 @@ source "$(dirname "$0")/x_server.sh"
 begin_x_test crash_recovery
 
 start_x_server 991 1090
-export HOME=$work/home XDG_STATE_HOME=$work/state
+export HOME=$work/home
 mkdir -p "$HOME"
 state=$XDG_STATE_HOME/kreslit
 
