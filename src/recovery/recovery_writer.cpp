@@ -14,11 +14,15 @@
 #include <filesystem>
 #include <new>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr int WriterNiceness = 10;
 
 // mkdir -p with mode 0700 for every folder it makes: the figures are the user's own.
 void makePrivateFolder(const std::string& folder) {
@@ -72,6 +76,9 @@ void RecoveryWriter::flush() {
 }
 
 void RecoveryWriter::run() {
+    // On a busy machine the editing thread goes first; a write may wait. (On Linux the nice
+    // value belongs to the thread.) Failing to lower it changes nothing else.
+    ::setpriority(PRIO_PROCESS, ::gettid(), WriterNiceness);
     std::unique_lock lock(mutex_);
     while (true) {
         wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
