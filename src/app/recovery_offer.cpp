@@ -142,17 +142,20 @@ int MainWindow::offerRecovery() {
             break;
         }
         DrawingWindow* form = createDrawingWindow(caption);
-        // The window tells why the figure cannot be read; the file is kept for the user.
-        if (!form->restoreRecovered(l.figurePath, l.info->documentPath, caption)) {
-            closeDrawingWindow(*form);
+        // The window tells why the figure cannot be read (or not all of it); the file is
+        // kept for the user, who may find more in it.
+        const DrawingWindow::Restored outcome =
+            form->restoreRecovered(l.figurePath, l.info->documentPath, caption);
+        if (outcome == DrawingWindow::Restored::No) closeDrawingWindow(*form);
+        if (outcome != DrawingWindow::Restored::Whole) {
             const std::string kept = keepAsideRecovery(folder, l);
             prompter_->inform(recoveryUnreadableText(l.figurePath, "", kept, language),
                               MessageKind::Error);
-            continue;
+        } else {
+            // The restored window keeps the figure in recovery files of its own.
+            discardRecovery(l);
         }
-        // The restored window keeps the figure in recovery files of its own.
-        discardRecovery(l);
-        ++restored;
+        if (outcome != DrawingWindow::Restored::No) ++restored;
     }
     return restored;
 }

@@ -126,10 +126,11 @@ class DrawingWindow : public QWidget {
     // The figure is saved or the window goes: its recovery files are no longer needed.
     void dropRecoveryFiles();
     // The figure of a recovery file, as an unsaved change of the document it came from
-    // (documentPath, empty for an untitled one) under the caption it had. False (and a
-    // message) when the file cannot be read.
-    bool restoreRecovered(const std::string& figurePath, const std::string& documentPath,
-                          const std::string& title);
+    // (documentPath, empty for an untitled one) under the caption it had. The user is told
+    // when it cannot be read (Restored::No) or only part of it (Restored::Partly).
+    enum class Restored { No, Partly, Whole };
+    Restored restoreRecovered(const std::string& figurePath, const std::string& documentPath,
+                              const std::string& title);
 
     // ---- Popup menus (popup_menus.cpp)
     // The popup menu of an id: Menu::SelectionPopup in select mode, Menu::TransformPopup while a

@@ -31,9 +31,11 @@ void DrawingWindow::dropRecoveryFiles() {
     hasRecoveryFiles_ = false;
 }
 
-bool DrawingWindow::restoreRecovered(const std::string& figurePath, const std::string& documentPath,
-                                     const std::string& title) {
-    if (!readDocumentInto(figurePath, true)) return false;
+DrawingWindow::Restored DrawingWindow::restoreRecovered(const std::string& figurePath,
+                                                        const std::string& documentPath,
+                                                        const std::string& title) {
+    if (!readDocumentInto(figurePath, true)) return Restored::No;
+    const Restored restored = file_.partialRead ? Restored::Partly : Restored::Whole;
     // The recovery file is only where the figure came from; saving goes to its document.
     file_.partialRead.reset();
     file_.fileName = documentPath;
@@ -43,5 +45,5 @@ bool DrawingWindow::restoreRecovered(const std::string& figurePath, const std::s
     keepForRecovery(takeSnapshot(editor_.figure));
     updateCommands();
     repaintFigure();
-    return true;
+    return restored;
 }

@@ -243,6 +243,32 @@ TEST_F(Recovery, UntitledFiguresOfTwoProgramsGetCaptionsOfTheirOwn) {
     }
 }
 
+TEST_F(Recovery, APartlyReadFigureIsRestoredAsFarAsItGoesAndItsFileKeptAside) {
+    start();
+    std::string text = readFile(writeDocument("two.tex", 2));
+    frame.reset();
+    // The second line's end beyond any figure: the reader stops there.
+    const size_t at = text.find("% 2 0 0 400 0");
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, 13, "% 2 0 0 400 9999999");
+    fs::create_directories(recoveryFolder);
+    const int64_t dead = endedProcessPid();
+    const std::string figure = recoveryFigurePath(recoveryFolder, dead, 1);
+    writeFileAtomically(recoveryInfoPath(figure),
+                        infoText({{dead, 1, "boot"}, 1000, path("two.tex"), "two.tex"}));
+    writeFileAtomically(figure, text);
+
+    restart("復元");
+    ASSERT_EQ(frame->drawingWindows().size(), 1u);
+    EXPECT_EQ(frame->activeDrawingWindow()->editor().figure.shapeCount, 1);
+    EXPECT_TRUE(frame->activeDrawingWindow()->editor().modified);
+    const std::string kept = recoveryFolder + "/unreadable/" + fs::path(figure).filename().string();
+    EXPECT_EQ(readFile(kept), text);
+    // The partial read named by the window, then where the file was kept.
+    ASSERT_EQ(prompter.count(Shown::Message), 2);
+    EXPECT_NE(prompter.shown.back().text.find(kept), std::string::npos);
+}
+
 TEST_F(Recovery, AFigureThatCannotBeReadIsReportedAndKeptAside) {
     fs::create_directories(recoveryFolder);
     const int64_t dead = endedProcessPid();
