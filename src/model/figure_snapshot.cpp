@@ -6,13 +6,18 @@
 
 namespace {
 
-// The fields a document keeps. The extents are left out: they follow from the other fields
-// and the window's scale, so a change of magnification must not count as a change.
+// The fields a document keeps: the points up to the point count (at most 100); the slots
+// after them are the window's scratch (the cursor lands there while drawing). The extents
+// are left out: they follow from the other fields and the window's scale, so a change of
+// magnification must not count as a change.
 bool sameRecord(const Shape& a, const Shape& b) {
+    const auto used = std::clamp<std::ptrdiff_t>(a.pointCount, 0, PointsPerShape);
     return a.kind == b.kind && a.pointCount == b.pointCount && a.penWidth == b.penWidth &&
            a.penType == b.penType && a.paint == b.paint && a.foreColor == b.foreColor &&
-           a.backColor == b.backColor && a.points == b.points && a.text == b.text &&
-           a.foreColorName == b.foreColorName && a.backColorName == b.backColorName;
+           a.backColor == b.backColor &&
+           std::equal(a.points.begin(), a.points.begin() + used, b.points.begin()) &&
+           a.text == b.text && a.foreColorName == b.foreColorName &&
+           a.backColorName == b.backColorName;
 }
 
 bool sameChain(const Shape* head, const ShapeChain& chain) {

@@ -22,7 +22,8 @@ struct FigureSnapshot {
 // The figure as it is now. Chains equal to one of previous (when given) are shared with it.
 FigureSnapshot takeSnapshot(const Figure& figure, const FigureSnapshot* previous = nullptr);
 // Whether the figure's lists hold exactly what the snapshot holds: every field a document
-// keeps, all 100 point slots; the extents are not compared (they follow the window's scale).
+// keeps, the points up to each record's point count; the slots after them (scratch of the
+// window) and the extents (they follow the window's scale) are not compared.
 bool sameAsSnapshot(const Figure& figure, const FigureSnapshot& snapshot);
 // Replaces both lists of the figure by copies of the snapshot's, with their chains; the
 // selection, the draft and the extents (recomputeExtents) are left to the caller.

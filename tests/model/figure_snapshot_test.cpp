@@ -71,16 +71,12 @@ TEST_F(FigureSnapshotTest, RestoreBringsBackBothListsWithTheirChains) {
     EXPECT_EQ(fig.shapeAt(2)->next->points[0], (Point{400, 0}));
 }
 
-TEST_F(FigureSnapshotTest, EveryKeptFieldCountsAsAChangeButExtentsDoNot) {
+TEST_F(FigureSnapshotTest, EveryKeptFieldCountsAsAChangeButExtentsAndScratchDoNot) {
     const FigureSnapshot before = takeSnapshot(fig);
     const std::vector<std::pair<const char*, std::function<void(Figure&)>>> changes = {
         {"kind", [](Figure& f) { f.shapeAt(1)->kind = ShapeKind::Circle; }},
         {"point count", [](Figure& f) { f.shapeAt(1)->pointCount = 3; }},
         {"a point", [](Figure& f) { f.shapeAt(1)->points[1].y += 1; }},
-        {"the last point slot",
-         [](Figure& f) {
-             f.shapeAt(1)->points[99] = {1, 1};
-         }},
         {"width", [](Figure& f) { f.shapeAt(1)->penWidth = PenWidth::Thin; }},
         {"line type", [](Figure& f) { f.shapeAt(1)->penType = PenType::Dashed; }},
         {"paint", [](Figure& f) { f.shapeAt(1)->paint = Paint::White; }},
@@ -101,8 +97,11 @@ TEST_F(FigureSnapshotTest, EveryKeptFieldCountsAsAChangeButExtentsDoNot) {
         restoreSnapshot(fig, before);
         ASSERT_TRUE(sameAsSnapshot(fig, before));
     }
-    // Extents follow the window's scale (texts), not the document.
+    // Extents follow the window's scale (texts), not the document; the slots after the point
+    // count are the window's scratch (the cursor lands in a box's slots 2 and 3 while drawing).
     fig.shapeAt(1)->areaMax = {7, 7};
+    fig.shapeAt(1)->points[2] = {1400, 1000};
+    fig.shapeAt(1)->points[99] = {1, 1};
     EXPECT_TRUE(sameAsSnapshot(fig, before));
 }
 
