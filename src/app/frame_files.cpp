@@ -48,17 +48,22 @@ DrawingWindow* MainWindow::createDrawingWindow(const std::string& caption) {
     return form;
 }
 
-void MainWindow::newDocument() {
+std::string MainWindow::freeUntitledCaption() const {
     for (int i = 1; i <= MaxUntitled; ++i) {
         const std::string caption = untitledBase_ + std::to_string(i);
         const bool taken = std::any_of(drawingWindows_.begin(), drawingWindows_.end(),
                                        [&](DrawingWindow* f) { return f->caption() == caption; });
-        if (!taken) {
-            createDrawingWindow(caption);
-            return;
-        }
+        if (!taken) return caption;
     }
-    prompter_->inform("Too many Children");
+    return {};
+}
+
+void MainWindow::newDocument() {
+    const std::string caption = freeUntitledCaption();
+    if (caption.empty())
+        prompter_->inform("Too many Children");
+    else
+        createDrawingWindow(caption);
 }
 
 bool MainWindow::openDrawingWindow(const std::string& file) {

@@ -2,6 +2,7 @@
 // window) with the settings file beside the program, in ~/.config/kreslit, or FILE.
 #include "app/main_frame.h"
 #include "app/startup.h"
+#include "recovery/recovery_files.h"
 #include "settings/settings_file.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     FrameOptions options;
     options.executableDir = executableDir();
     options.settingsPath = settingsFilePath(options.executableDir, start.iniOverride);
+    options.recoveryFolder = recoveryFolder();
 
     MainWindow frame(options);
     frame.show();

@@ -7,6 +7,7 @@
 #include "app/history.h"
 #include "app/input_ends.h"
 #include "app/window_size.h"
+#include "recovery/recovery_writer.h"
 #include "render/figure_painter.h"
 #include "settings/settings_file.h"
 #include "window/qt_prompter.h"
@@ -64,6 +65,7 @@ MainWindow::~MainWindow() {
     // The windows tell the frame when they go; they must go while the frame is whole.
     for (QMdiSubWindow* sub : mdiArea_->subWindowList())
         delete sub;
+    stopRecovery();
     // Nothing of the frame may run while its widgets are taken down.
     disconnect(mdiArea_, nullptr, this, nullptr);
 }
@@ -85,6 +87,7 @@ void MainWindow::formCreate(const FrameOptions& options) {
     // A settings file that can be neither read nor created leaves the start values.
     loadSettingsAtStart(shared_.settingsPath, shared_.settings, shared_.colors);
     refreshHistoryMenu();
+    startRecovery(options.recoveryFolder);
 
     if (shared_.settings.language == 0) englishCaptions();
     fillAttributeBoxes();
@@ -128,9 +131,10 @@ void MainWindow::englishCaptions() {
 }
 
 void MainWindow::formShow(const std::string& file) {
+    const int restored = offerRecovery();
     if (!file.empty())
         openDrawingWindow(file);
-    else
+    else if (restored == 0)
         newDocument();
 }
 

@@ -17,6 +17,7 @@
 class ColorDialog;
 enum class ColorSide;
 class QComboBox;
+class RecoveryWriter;
 class QMdiArea;
 class QMdiSubWindow;
 struct SettingsChoice;
@@ -25,6 +26,8 @@ struct FrameOptions {
     std::string executableDir; // the program's folder: the help file lives there
     std::string settingsPath;  // read at start (or first written) and written at exit
     QSize screen;              // for the window size rules; empty: the primary screen
+    // Where each window's figure is kept for a restart after a crash; empty: nowhere.
+    std::string recoveryFolder;
 };
 
 class InputEnds;
@@ -50,13 +53,25 @@ class MainWindow : public QMainWindow, public FrameLink {
 
     // Start-up and shutdown (main_frame.cpp, close_protocol.cpp)
     void formCreate(const FrameOptions& options);
-    // Opens the document of the command line, or an empty window.
+    // Offers the figures a crashed program left, then opens the document of the command
+    // line, or an empty window when there is neither.
     void formShow(const std::string& file);
+
+    // Recovery (recovery_offer.cpp)
+    // Starts the writer of recovery files in folder (nothing when it is empty).
+    void startRecovery(const std::string& folder);
+    // Ends it once what the windows handed over is written or removed.
+    void stopRecovery();
+    // Asks whether to restore the figures that programs no longer running left in the
+    // folder, and restores or discards them. The number of windows restored.
+    int offerRecovery();
 
     // The drawing window commands go to; nullptr when none is open.
     DrawingWindow* activeDrawingWindow() const override;
     const std::vector<DrawingWindow*>& drawingWindows() const { return drawingWindows_; }
     std::string untitledName() const { return untitledBase_; }
+    // The first untitled caption no window has; empty when all are taken.
+    std::string freeUntitledCaption() const;
 
     // File commands (frame_files.cpp)
     DrawingWindow* createDrawingWindow(const std::string& caption);
@@ -133,4 +148,5 @@ class MainWindow : public QMainWindow, public FrameLink {
     std::string untitledBase_ = "Kreslit無題";
     ModalRunner modalRunner_;
     InputEnds* inputEnds_ = nullptr;
+    std::unique_ptr<RecoveryWriter> recovery_;
 };

@@ -62,6 +62,8 @@ void DrawingWindow::formDestroy() {
     if (destroyed_) return;
     destroyed_ = true;
     cancelToolRun();
+    // Closed normally: saved, discarded or unchanged.
+    dropRecoveryFiles();
     shared_.closeFlags.windowDestroyed = true;
     enableTools(false);
     frame_.drawingWindowDestroyed(*this);

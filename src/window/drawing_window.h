@@ -38,6 +38,7 @@ enum class ToolOutcome;
 class QAction;
 class QComboBox;
 class QDialog;
+struct FigureSnapshot;
 class RatioDialog;
 class FunctionDialog;
 class TextDialog;
@@ -122,6 +123,18 @@ class DrawingWindow : public QWidget {
     // True when the window may go; false keeps it (and stops a running exit).
     bool formClose();
     void formDestroy();
+
+    // ---- Recovery files (window_recovery.cpp)
+    // The figure after a change, handed to the recovery writer with the document's name.
+    void keepForRecovery(const FigureSnapshot& snapshot);
+    // The figure is saved or the window goes: its recovery files are no longer needed.
+    void dropRecoveryFiles();
+    // The figure of a recovery file, as an unsaved change of the document it came from
+    // (documentPath, empty for an untitled one) under the caption it had. The user is told
+    // when it cannot be read (Restored::No) or only part of it (Restored::Partly).
+    enum class Restored { No, Partly, Whole };
+    Restored restoreRecovered(const std::string& figurePath, const std::string& documentPath,
+                              const std::string& title);
 
     // ---- Popup menus (popup_menus.cpp)
     // The popup menu of an id: Menu::SelectionPopup in select mode, Menu::TransformPopup while a
@@ -368,6 +381,9 @@ class DrawingWindow : public QWidget {
     bool destroyed_ = false;
     // Set while the picture's size changes: the full repaint that follows draws the view.
     bool viewFrozen_ = false;
+    // Names this window's recovery files among the program's windows.
+    const int recoveryId_;
+    bool hasRecoveryFiles_ = false;
     // The export under way; the preview's runner lives as long as the window, for the viewer.
     TexExportRunner* exportRunner_ = nullptr;
     TexPreviewRunner* previewRunner_ = nullptr;

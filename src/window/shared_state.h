@@ -11,6 +11,8 @@
 
 #include <string>
 
+class RecoveryWriter;
+
 // Closing the program closes the windows one by one; these tell the frame how each went.
 struct CloseFlags {
     bool appClosing = false;      // the frame is closing
@@ -28,4 +30,7 @@ struct SharedState {
     CloseFlags closeFlags;
     std::string executableDir; // folder of the program file
     std::string settingsPath;  // the settings file read at start and written at exit
+    // Keeps each window's figure for a restart after a crash; none in tests that want none.
+    RecoveryWriter* recovery = nullptr;
+    int nextRecoveryId = 1; // of the next drawing window
 };

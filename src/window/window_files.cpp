@@ -173,6 +173,7 @@ bool DrawingWindow::loadDocument(std::optional<std::string> name) {
                 setCaption(*name);
                 editor_.figure.deletedCount = 0;
                 editor_.startHistory(); // the document as read is the saved step
+                dropRecoveryFiles();
                 frame_.historyPush(*name);
                 opened = true;
             }
@@ -216,6 +217,7 @@ bool DrawingWindow::save() {
     if (saved) {
         frame_.historyPush(file_.fileName);
         editor_.markSaved();
+        dropRecoveryFiles();
     }
     resumeKeys();
     return saved;
@@ -233,6 +235,7 @@ bool DrawingWindow::saveAs() {
             frame_.historyPush(file_.fileName);
             editor_.markSaved();
             file_.partialRead.reset();
+            dropRecoveryFiles();
             saved = true;
         }
     }

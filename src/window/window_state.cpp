@@ -21,7 +21,7 @@ constexpr int StartScrollStep = 20;
 
 DrawingWindow::DrawingWindow(FrameLink& frame, QWidget* parent)
     : QWidget(parent), frame_(frame), controls_(frame.controls()), shared_(frame.shared()),
-      prompter_(*this, frame.prompter()) {
+      prompter_(*this, frame.prompter()), recoveryId_(frame.shared().nextRecoveryId++) {
     setObjectName("Form1");
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setObjectName("ScrollBox1");
@@ -39,6 +39,8 @@ DrawingWindow::DrawingWindow(FrameLink& frame, QWidget* parent)
     // Whatever draws on the image, the screen follows: the view repaints when the event
     // loop next runs.
     image_.setChangeListener([view = imageView_] { view->update(); });
+    // Every recorded change, undo and redo reaches the recovery file.
+    editor_.onFigureChanged = [this](const FigureSnapshot& figure) { keepForRecovery(figure); };
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea_);

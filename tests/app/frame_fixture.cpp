@@ -35,6 +35,7 @@ void FrameTest::start() {
     options.executableDir = dir.string();
     options.settingsPath = settingsFile;
     options.screen = QSize(1280, 1024);
+    options.recoveryFolder = recoveryFolder;
     frame = std::make_unique<MainWindow>(options, &prompter);
     frame->show();
     processEvents();

@@ -46,6 +46,7 @@ class FrameTest : public ::testing::Test {
 
     std::filesystem::path dir;
     std::string settingsFile;
+    std::string recoveryFolder; // the frame's, when set before start(); else none
     ScriptedPrompter prompter;
     std::unique_ptr<MainWindow> frame;
 };

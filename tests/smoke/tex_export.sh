@@ -48,6 +48,9 @@ wait_progress() {
 }
 
 start_editor() {
+    # The editor killed before kept its figure for a restore offer; each start here begins
+    # without one.
+    rm -rf "$XDG_STATE_HOME"
     printf '[TeXPreview]\nTEXCOMPILER=%s\n[General]\nLanguage=%s\n' "$work/slow/platex" "$1" \
         >"$work/kreslit.ini"
     "$kreslit" --ini "$work/kreslit.ini" >"$work/kreslit.log" 2>&1 &

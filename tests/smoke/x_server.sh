@@ -54,6 +54,8 @@ start_x_server() {
 
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # Recovery files of its own: another test's killed editor must not leave a restore offer.
+    export XDG_STATE_HOME=$work/state
     unset QT_QPA_PLATFORM
 }
 
