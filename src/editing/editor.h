@@ -229,8 +229,9 @@ class Editor {
     void redo();
     bool canUndo() const;
     bool canRedo() const;
-    // A new or opened document: the history holds the figure as its one, saved step.
-    void startHistory();
+    // A new or opened document: the history holds the figure as its one step, the saved one
+    // unless saved is false (a figure restored after a crash differs from its file).
+    void startHistory(bool saved = true);
     // The figure was saved: the current step is the saved one and the figure unmodified.
     void markSaved();
     const UndoHistory& history() const { return history_; }

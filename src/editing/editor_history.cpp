@@ -69,9 +69,9 @@ void Editor::showHistoryStep(const FigureSnapshot& step) {
     if (onFigureChanged) onFigureChanged(step);
 }
 
-void Editor::startHistory() {
-    history_.reset(figure);
-    modified = false;
+void Editor::startHistory(bool saved) {
+    history_.reset(figure, saved);
+    modified = !saved;
 }
 
 void Editor::markSaved() {

@@ -1,10 +1,10 @@
 #include "editing/undo_history.h"
 
-void UndoHistory::reset(const Figure& figure) {
+void UndoHistory::reset(const Figure& figure, bool saved) {
     steps_.clear();
     steps_.push_back(takeSnapshot(figure));
     position_ = 0;
-    saved_ = 0;
+    saved_ = saved ? std::optional<std::size_t>(0) : std::nullopt;
 }
 
 bool UndoHistory::record(const Figure& figure) {

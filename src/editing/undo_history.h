@@ -10,8 +10,9 @@
 
 class UndoHistory {
   public:
-    // The history starts anew from the figure: one step, the saved one.
-    void reset(const Figure& figure);
+    // The history starts anew from the figure: one step, the saved one unless the figure is
+    // not what its document file holds (a figure restored after a crash).
+    void reset(const Figure& figure, bool saved = true);
     // A new step when the figure differs from the current one; the steps that redo would
     // have brought back are dropped. True when a step was added.
     bool record(const Figure& figure);

@@ -41,7 +41,8 @@ DrawingWindow::Restored DrawingWindow::restoreRecovered(const std::string& figur
     file_.fileName = documentPath;
     if (!documentPath.empty()) file_.bitmapFileName = withExtension(documentPath, ".bmp");
     setCaption(title);
-    editor_.modified = true;
+    // Undo starts from the restored figure, which is not what the document file holds.
+    editor_.startHistory(false);
     keepForRecovery(takeSnapshot(editor_.figure));
     updateCommands();
     repaintFigure();

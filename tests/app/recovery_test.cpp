@@ -138,6 +138,10 @@ TEST_F(Recovery, KilledProgramsFiguresAreRestoredAsUnsavedWindowsOfTheirDocument
     EXPECT_EQ(restoredUntitled->editor().figure.shapeCount, 1);
     EXPECT_TRUE(restoredNamed->editor().modified);
     EXPECT_TRUE(restoredUntitled->editor().modified);
+    // Undo starts from the restored figure, which stays modified: it is not what the file holds.
+    restoredNamed->editor().settle();
+    EXPECT_FALSE(restoredNamed->editor().canUndo());
+    EXPECT_TRUE(restoredNamed->editor().modified);
 
     // The old files went; the restored windows keep their figures in files of their own.
     flush();

@@ -123,7 +123,9 @@ TEST_P(UndoCommands, UndoTakesBackAPointWhileDrawingAndWaitsForAMove) {
 TEST_P(UndoCommands, DelLastShapeHasNoKeyAndSavingMarksTheSavedStep) {
     QAction* delLast = frame->controls().item(Command::DeleteLast);
     EXPECT_TRUE(delLast->shortcuts().isEmpty());
-    if (std::string(GetParam()) == "0") EXPECT_EQ(delLast->text(), "Del Last Shape");
+    if (std::string(GetParam()) == "0") {
+        EXPECT_EQ(delLast->text(), "Del Last Shape");
+    }
     EXPECT_EQ(frame->controls().item(Command::Redo)->shortcuts(),
               (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
 
