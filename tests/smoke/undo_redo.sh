@@ -32,25 +32,7 @@ run_language() {
     press ctrl+y                                        # the box back
     sleep 0.5
 
-    press ctrl+s
-    local dialog=""
-    for _ in $(seq 100); do
-        dialog=$(xdotool search --onlyvisible --name '^(Save|Save As|保存|名前を付けて保存).*' 2>/dev/null |
-            head -n 1) || true
-        [[ -n $dialog ]] && break
-        sleep 0.1
-    done
-    [[ -n $dialog ]] || fail "language $language: no save dialog appeared at Ctrl+S"
-    xdotool windowfocus --sync "$dialog"
-    sleep 0.3
-    xdotool key --delay 30 ctrl+a
-    xdotool type --delay 10 "$document"
-    xdotool key Return
-    for _ in $(seq 100); do
-        [[ -s $document ]] && break
-        sleep 0.1
-    done
-    [[ -s $document ]] || fail "language $language: the document was not written"
+    save_untitled_as "$document"
     sleep 0.5
 
     tr -d '\r' <"$document" >"$work/lines.tex"
