@@ -287,17 +287,13 @@ void writeTemporary(TemporaryFile& temp, const std::string& target, const FilePi
     check(temp.finish(replaced), target);
 }
 
-void writeTemporary(TemporaryFile& temp, const std::string& target, const std::string& bytes,
-                    const std::optional<struct stat>& replaced) {
-    bool given = false;
-    writeTemporary(
-        temp, target,
-        [&]() -> std::string_view {
-            if (given) return {};
-            given = true;
-            return bytes;
-        },
-        replaced);
+// The whole file as one piece.
+FilePieces onePiece(const std::string& bytes) {
+    return [&bytes, given = false]() mutable -> std::string_view {
+        if (given) return {};
+        given = true;
+        return bytes;
+    };
 }
 
 bool linksImpossible(int error) {
@@ -351,12 +347,7 @@ BackupError::BackupError(const std::string& backupPath, const std::string& reaso
       reason_(reason) {}
 
 void writeFileAtomically(const std::string& path, const std::string& bytes) {
-    const std::string target = resolveLinks(path);
-    const auto replaced = replaceableTarget(target);
-    removeStaleTemporaries(folderOf(target));
-    TemporaryFile temp;
-    writeTemporary(temp, target, bytes, replaced);
-    check(temp.renameOnto(target), target);
+    writePiecesAtomically(path, onePiece(bytes));
 }
 
 void writePiecesAtomically(const std::string& path, const FilePieces& next) {
@@ -377,12 +368,7 @@ std::string backupName(const std::string& path) {
 }
 
 void saveWithBackup(const std::string& path, const std::string& bytes) {
-    bool given = false;
-    savePiecesWithBackup(path, [&]() -> std::string_view {
-        if (given) return {};
-        given = true;
-        return bytes;
-    });
+    savePiecesWithBackup(path, onePiece(bytes));
 }
 
 void savePiecesWithBackup(const std::string& path, const FilePieces& next) {
