@@ -107,8 +107,11 @@ std::optional<ProcessIdentity> runningProcess(int64_t pid) {
     if (close == std::string::npos) return std::nullopt;
     std::istringstream fields(stat.substr(close + 1));
     std::string field;
-    for (int n = 3; n <= 22; ++n)
+    for (int n = 3; n <= 22; ++n) {
         if (!(fields >> field)) return std::nullopt;
+        // A killed process that its parent has not reaped yet is dead all the same.
+        if (n == 3 && (field == "Z" || field == "X")) return std::nullopt;
+    }
     ProcessIdentity identity;
     identity.pid = pid;
     if (!parseNumber(field, identity.startTicks)) return std::nullopt;

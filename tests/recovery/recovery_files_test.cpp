@@ -120,3 +120,16 @@ TEST(RecoveryFolderPlace, FollowsXdgStateHomeElseHome) {
         setenv("XDG_STATE_HOME", oldState.c_str(), 1);
     setenv("HOME", oldHome.c_str(), 1);
 }
+
+// A program killed a moment ago may not be reaped yet: its /proc entry stays while it is a
+// zombie, and its figures must be offered all the same.
+TEST(RunningProcess, AZombieDoesNotRun) {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    siginfo_t info{};
+    // Waits for the end without reaping, so the child stays a zombie.
+    ASSERT_EQ(waitid(P_PID, child, &info, WEXITED | WNOWAIT), 0);
+    EXPECT_FALSE(runningProcess(child).has_value());
+    int status = 0;
+    waitpid(child, &status, 0);
+}
