@@ -130,6 +130,7 @@ void Canvas::resize(int width, int height) {
     finishPainting();
     image_ = QImage(std::max(width, 0), std::max(height, 0), format_);
     image_.fill(Qt::white);
+    fontMetrics_.reset();
     changed();
 }
 
@@ -260,7 +261,8 @@ void Canvas::redrawMarks() {
     penWidth_ = penWidth, penStyle_ = penStyle, penMode_ = penMode;
     brushStyle_ = brushStyle, brushPattern_ = brushPattern;
     patternRows_ = patternRows, patternBackground_ = patternBackground;
-    font_ = font, penPos_ = penPos;
+    setFont(font);
+    penPos_ = penPos;
     path_ = std::move(path), pathOpen_ = pathOpen;
 }
 
@@ -275,7 +277,7 @@ void Canvas::drawMark(const Mark& m) {
         setBrushColor(m.brushColor);
     else
         setBrushClear();
-    font_ = m.font;
+    setFont(m.font);
     fontColor_ = m.fontColor;
     const auto& p = m.points;
     const int n = static_cast<int>(p.size());
@@ -330,31 +332,51 @@ void Canvas::finishPainting() const {
 
 void Canvas::applyPen(QPainter& p, bool asCopy) const {
     const QPoint shift = origin_ + viewOrigin_;
-    p.setTransform(QTransform::fromTranslate(PixelCentre - shift.x(), PixelCentre - shift.y()));
+    const QTransform transform =
+        QTransform::fromTranslate(PixelCentre - shift.x(), PixelCentre - shift.y());
+    if (p.worldTransform() != transform) p.setTransform(transform);
     if (penStyle_ == PenType::Invisible) {
         p.setPen(Qt::NoPen);
     } else {
-        QColor color = toQColor(penColor_);
-        if (penMode_ == PenMode::White) color = Qt::white;
-        if (penMode_ == PenMode::Black) color = Qt::black;
-        QPen pen(color);
-        if (penWidth_ <= 1) {
-            // The thin pen: exact pixels, its own dash patterns, no last pixel.
-            pen.setWidth(0);
-            pen.setCapStyle(Qt::FlatCap);
-            const QList<qreal> dashes = thinDashes(penStyle_);
-            if (!dashes.isEmpty()) pen.setDashPattern(dashes);
-        } else {
-            // A wide pen is always solid, with round ends and joints.
-            pen.setWidth(penWidth_);
-            pen.setCapStyle(Qt::RoundCap);
-            pen.setJoinStyle(Qt::RoundJoin);
+        const PenKey key{penColor_, penWidth_, penStyle_, penMode_};
+        if (!(key == qtPenKey_)) {
+            QColor color = toQColor(penColor_);
+            if (penMode_ == PenMode::White) color = Qt::white;
+            if (penMode_ == PenMode::Black) color = Qt::black;
+            QPen pen(color);
+            if (penWidth_ <= 1) {
+                // The thin pen: exact pixels, its own dash patterns, no last pixel.
+                pen.setWidth(0);
+                pen.setCapStyle(Qt::FlatCap);
+                const QList<qreal> dashes = thinDashes(penStyle_);
+                if (!dashes.isEmpty()) pen.setDashPattern(dashes);
+            } else {
+                // A wide pen is always solid, with round ends and joints.
+                pen.setWidth(penWidth_);
+                pen.setCapStyle(Qt::RoundCap);
+                pen.setJoinStyle(Qt::RoundJoin);
+            }
+            qtPen_ = pen;
+            qtPenKey_ = key;
         }
-        p.setPen(pen);
+        p.setPen(qtPen_);
     }
     p.setCompositionMode(penMode_ == PenMode::NotXor && !asCopy
                              ? QPainter::RasterOp_NotSourceXorDestination
                              : QPainter::CompositionMode_SourceOver);
+}
+
+const QBrush& Canvas::solidBrush(ScreenColor color) const {
+    if (color != solidBrushColor_ || solidBrush_.style() != Qt::SolidPattern) {
+        solidBrush_ = QBrush(toQColor(color));
+        solidBrushColor_ = color;
+    }
+    return solidBrush_;
+}
+
+const QFontMetrics& Canvas::fontMetrics() const {
+    if (!fontMetrics_) fontMetrics_ = std::make_unique<QFontMetrics>(font_, &image_);
+    return *fontMetrics_;
 }
 
 void Canvas::applyBrush(QPainter& p) const {
@@ -363,7 +385,7 @@ void Canvas::applyBrush(QPainter& p) const {
         p.setBrush(Qt::NoBrush);
         break;
     case BrushStyle::Solid:
-        p.setBrush(toQColor(brushColor_));
+        p.setBrush(solidBrush(brushColor_));
         break;
     case BrushStyle::Pattern:
         p.setBrush(QBrush(brushPattern_));
@@ -408,7 +430,9 @@ void Canvas::setBrushPattern(const std::array<uint8_t, 8>& rows, ScreenColor for
 }
 
 void Canvas::setFont(const QFont& font) {
+    if (font == font_) return;
     font_ = font;
+    fontMetrics_.reset();
 }
 void Canvas::setFontColor(ScreenColor color) {
     fontColor_ = color;
@@ -464,7 +488,7 @@ void Canvas::strokeOutline(QPainter& p, const QPainterPath& path) const {
     p.fillPath(outline, p.pen().color());
 }
 
-void Canvas::paintClosed(QRect bounds, const std::function<void(QPainter&, bool)>& draw) {
+template <class Draw> void Canvas::paintClosed(QRect bounds, const Draw& draw) {
     const bool fillAndOutline = brushStyle_ != BrushStyle::Clear && penStyle_ != PenType::Invisible;
     if (penMode_ != PenMode::NotXor || !fillAndOutline) {
         draw(painter(), false);
@@ -643,13 +667,14 @@ void Canvas::textRect(int x1, int y1, int x2, int y2, int x, int y, const std::s
     p.setCompositionMode(penMode_ == PenMode::NotXor ? QPainter::RasterOp_NotSourceXorDestination
                                                      : QPainter::CompositionMode_SourceOver);
     p.setClipRect(clip);
-    const QFontMetrics metrics(font, &image_);
-    p.drawText(QPoint(x, y + metrics.ascent()), QString::fromStdString(text));
+    const int ascent =
+        penMode_ == PenMode::NotXor ? QFontMetrics(font, &image_).ascent() : fontMetrics().ascent();
+    p.drawText(QPoint(x, y + ascent), QString::fromStdString(text));
     p.setClipping(false);
 }
 
 TextSize Canvas::textExtent(const std::string& text) const {
-    const QFontMetrics metrics(font_, &image_);
+    const QFontMetrics& metrics = fontMetrics();
     return {metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
 }
 
@@ -703,13 +728,18 @@ void Canvas::geometricPolyline(const Point* points, int count, int width, bool f
                                  {points[1].x - nx, points[1].y - ny},
                                  {points[0].x - nx, points[0].y - ny}};
         p.setPen(Qt::NoPen);
-        p.setBrush(toQColor(penColor_));
+        p.setBrush(solidBrush(penColor_));
         p.drawPolygon(quad, 4);
         return;
     }
-    QPen pen(toQColor(penColor_), std::max(width, 1), Qt::SolidLine,
-             flatEndCaps ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(pen);
+    const PenKey key{penColor_, std::max(width, 1), flatEndCaps ? PenType::Dashed : PenType::Solid,
+                     PenMode::Copy};
+    if (!(key == geometricPenKey_)) {
+        geometricPen_ = QPen(toQColor(penColor_), std::max(width, 1), Qt::SolidLine,
+                             flatEndCaps ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin);
+        geometricPenKey_ = key;
+    }
+    p.setPen(geometricPen_);
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(toPolygon(points, count));
 }

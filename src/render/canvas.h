@@ -5,8 +5,11 @@
 #include "model/extents.h"
 #include "model/shape.h"
 
+#include <QBrush>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPen>
 #include <QRect>
 #include <QTransform>
 
@@ -216,9 +219,32 @@ class Canvas {
     void strokeOutline(QPainter& p, const QPainterPath& path) const;
     // Picture coordinates to image pixels, for calls that fill whole pixels.
     QTransform wholePixels() const;
-    void paintClosed(QRect bounds, const std::function<void(QPainter&, bool asCopy)>& draw);
+    // draw(painter, asCopy) paints the figure; a template, so that no call allocates.
+    template <class Draw> void paintClosed(QRect bounds, const Draw& draw);
     void applyBrush(QPainter& p) const;
     void consumePath();
+    // The font's metrics on the image, measured once per font.
+    const QFontMetrics& fontMetrics() const;
+
+    // The QPen the pen state makes, built again only when that state changes: a full
+    // redraw applies the pen tens of thousands of times with a handful of pens.
+    struct PenKey {
+        ScreenColor color = 0;
+        int width = 0;
+        PenType style = PenType::Solid;
+        PenMode mode = PenMode::Copy;
+        bool operator==(const PenKey&) const = default;
+    };
+    mutable PenKey qtPenKey_{0, -1};
+    mutable QPen qtPen_;
+    // The same for geometricPolyline's pen (the style says flat ends or round ones).
+    mutable PenKey geometricPenKey_{0, -1};
+    mutable QPen geometricPen_;
+    // A solid brush of one colour, kept for the next fill in that colour.
+    const QBrush& solidBrush(ScreenColor color) const;
+    mutable ScreenColor solidBrushColor_ = 0;
+    mutable QBrush solidBrush_{Qt::black};
+    mutable std::unique_ptr<QFontMetrics> fontMetrics_;
 
     mutable QImage image_;
     mutable std::unique_ptr<QPainter> painter_;
