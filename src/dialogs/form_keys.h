@@ -2,6 +2,7 @@
 // and cancel the dialog (a focused push button still takes Enter itself).
 #pragma once
 
+#include <QDialog>
 #include <QKeyEvent>
 
 enum class FormKey { Other, Confirm, Cancel };
@@ -19,3 +20,27 @@ inline FormKey formKey(const QKeyEvent* event) {
         return FormKey::Other;
     }
 }
+
+// A dialog whose OK and Cancel buttons Enter and Esc press.
+class FormDialog : public QDialog {
+  public:
+    using QDialog::QDialog;
+
+  protected:
+    virtual void okButtonClick() = 0;
+    virtual void cancelButtonClick() = 0;
+
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (formKey(event)) {
+        case FormKey::Confirm:
+            okButtonClick();
+            return;
+        case FormKey::Cancel:
+            cancelButtonClick();
+            return;
+        case FormKey::Other:
+            break;
+        }
+        QDialog::keyPressEvent(event);
+    }
+};

@@ -1,5 +1,4 @@
 #include "dialogs/polygon_sides_dialog.h"
-#include "dialogs/form_keys.h"
 
 #include "model/polygon_sides.h"
 
@@ -25,7 +24,7 @@ QString PolygonSidesDialog::caption(const char* japanese, const char* english) c
 }
 
 PolygonSidesDialog::PolygonSidesDialog(int language, QWidget* parent)
-    : QDialog(parent), language(language) {
+    : FormDialog(parent), language(language) {
     setObjectName("SeiPoly");
     setModal(true);
     setWindowTitle(caption("正多角形", "Regular Polygon"));
@@ -82,18 +81,4 @@ void PolygonSidesDialog::okButtonClick() {
 void PolygonSidesDialog::cancelButtonClick() {
     sidesEdit->clear();
     done(QDialog::Rejected);
-}
-
-void PolygonSidesDialog::keyPressEvent(QKeyEvent* event) {
-    switch (formKey(event)) {
-    case FormKey::Confirm:
-        okButtonClick();
-        return;
-    case FormKey::Cancel:
-        cancelButtonClick();
-        return;
-    case FormKey::Other:
-        break;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -1,6 +1,7 @@
 // PolygonSidesDialog, the modal dialog that asks how many sides the regular polygon tool draws.
 #pragma once
 
+#include "dialogs/form_keys.h"
 #include "dialogs/modal_runner.h"
 
 #include <QDialog>
@@ -11,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class PolygonSidesDialog : public QDialog {
+class PolygonSidesDialog : public FormDialog {
     Q_OBJECT
   public:
     // Language: 0 English, 1 Japanese, fixed for the program's run.
@@ -28,13 +29,12 @@ class PolygonSidesDialog : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // Event handlers, named after the control and the event.
     void formShow();
-    void okButtonClick();
-    void cancelButtonClick();
+    void okButtonClick() override;
+    void cancelButtonClick() override;
 
     // Controls, by the names the handlers use.
     QLabel* promptLabel;

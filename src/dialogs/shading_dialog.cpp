@@ -1,5 +1,4 @@
 #include "dialogs/shading_dialog.h"
-#include "dialogs/form_keys.h"
 
 #include "dialogs/hatch_dialog_parts.h"
 
@@ -33,7 +32,8 @@ QString ShadingDialog::caption(const char* japanese, const char* english) const 
     return QString::fromUtf8(language == 0 ? english : japanese);
 }
 
-ShadingDialog::ShadingDialog(int language, QWidget* parent) : QDialog(parent), language(language) {
+ShadingDialog::ShadingDialog(int language, QWidget* parent)
+    : FormDialog(parent), language(language) {
     setObjectName("DiagForm");
     setModal(true);
     setWindowTitle(caption("多角形", "Polygon Shading"));
@@ -187,18 +187,4 @@ void ShadingDialog::okButtonClick() {
 void ShadingDialog::cancelButtonClick() {
     result_.reset();
     done(QDialog::Rejected);
-}
-
-void ShadingDialog::keyPressEvent(QKeyEvent* event) {
-    switch (formKey(event)) {
-    case FormKey::Confirm:
-        okButtonClick();
-        return;
-    case FormKey::Cancel:
-        cancelButtonClick();
-        return;
-    case FormKey::Other:
-        break;
-    }
-    QDialog::keyPressEvent(event);
 }

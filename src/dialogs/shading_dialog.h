@@ -2,6 +2,7 @@
 // line and spacing, and the polygon's border and paint.
 #pragma once
 
+#include "dialogs/form_keys.h"
 #include "dialogs/modal_runner.h"
 #include "model/hatching.h"
 
@@ -16,7 +17,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
-class ShadingDialog : public QDialog {
+class ShadingDialog : public FormDialog {
     Q_OBJECT
   public:
     // Language: 0 English, 1 Japanese, fixed for the program's run.
@@ -34,15 +35,14 @@ class ShadingDialog : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // Event handlers, named after the control and the event.
     void formShow();
     void patternToggled();
     void borderWidthClick();
-    void okButtonClick();
-    void cancelButtonClick();
+    void okButtonClick() override;
+    void cancelButtonClick() override;
 
     // Controls, by the names the handlers use.
     QGroupBox* patternGroup;

@@ -1,5 +1,4 @@
 #include "dialogs/string_input_dialog.h"
-#include "dialogs/form_keys.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -27,7 +26,7 @@ QString TextDialog::caption(const char* japanese, const char* english) const {
     return QString::fromUtf8(language == 0 ? english : japanese);
 }
 
-TextDialog::TextDialog(int language, QWidget* parent) : QDialog(parent), language(language) {
+TextDialog::TextDialog(int language, QWidget* parent) : FormDialog(parent), language(language) {
     setObjectName("StrInputForm");
     setModal(true);
     setWindowTitle(caption("文字列の入力", "Input Strings.."));
@@ -133,18 +132,4 @@ void TextDialog::okButtonClick() {
 void TextDialog::cancelButtonClick() {
     result_.reset();
     done(QDialog::Rejected);
-}
-
-void TextDialog::keyPressEvent(QKeyEvent* event) {
-    switch (formKey(event)) {
-    case FormKey::Confirm:
-        okButtonClick();
-        return;
-    case FormKey::Cancel:
-        cancelButtonClick();
-        return;
-    case FormKey::Other:
-        break;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -2,6 +2,7 @@
 // the reference point and whether a background box is painted behind it.
 #pragma once
 
+#include "dialogs/form_keys.h"
 #include "dialogs/modal_runner.h"
 #include "model/text_input.h"
 
@@ -16,7 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class TextDialog : public QDialog {
+class TextDialog : public FormDialog {
     Q_OBJECT
   public:
     // Language: 0 English, 1 Japanese, fixed for the program's run.
@@ -37,13 +38,12 @@ class TextDialog : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // Event handlers, named after the control and the event.
     void formShow();
-    void okButtonClick();
-    void cancelButtonClick();
+    void okButtonClick() override;
+    void cancelButtonClick() override;
 
     // Controls, by the names the handlers use; the text field keeps the object name "edit".
     QLineEdit* textEdit;

@@ -1,5 +1,4 @@
 #include "dialogs/stripes_dialog.h"
-#include "dialogs/form_keys.h"
 
 #include "dialogs/hatch_dialog_parts.h"
 
@@ -30,7 +29,8 @@ QString StripesDialog::caption(const char* japanese, const char* english) const 
     return QString::fromUtf8(language == 0 ? english : japanese);
 }
 
-StripesDialog::StripesDialog(int language, QWidget* parent) : QDialog(parent), language(language) {
+StripesDialog::StripesDialog(int language, QWidget* parent)
+    : FormDialog(parent), language(language) {
     setObjectName("Diag2Form");
     setModal(true);
     setWindowTitle(caption("斜線Ⅱ", "Stripes"));
@@ -125,18 +125,4 @@ void StripesDialog::okButtonClick() {
 void StripesDialog::cancelButtonClick() {
     result_.reset();
     done(QDialog::Rejected);
-}
-
-void StripesDialog::keyPressEvent(QKeyEvent* event) {
-    switch (formKey(event)) {
-    case FormKey::Confirm:
-        okButtonClick();
-        return;
-    case FormKey::Cancel:
-        cancelButtonClick();
-        return;
-    case FormKey::Other:
-        break;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -2,6 +2,7 @@
 // the stripes that fill the area the user pointed into.
 #pragma once
 
+#include "dialogs/form_keys.h"
 #include "dialogs/modal_runner.h"
 #include "model/hatching.h"
 
@@ -16,7 +17,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
-class StripesDialog : public QDialog {
+class StripesDialog : public FormDialog {
     Q_OBJECT
   public:
     // Language: 0 English, 1 Japanese, fixed for the program's run.
@@ -31,13 +32,12 @@ class StripesDialog : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // Event handlers, named after the control and the event.
     void formShow();
-    void okButtonClick();
-    void cancelButtonClick();
+    void okButtonClick() override;
+    void cancelButtonClick() override;
 
     // Controls, by the names the handlers use.
     QGroupBox* patternGroup;
