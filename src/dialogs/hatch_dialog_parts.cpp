@@ -3,7 +3,10 @@
 #include "dialogs/stripe_pattern_icon.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -92,6 +95,36 @@ QToolButton* patternButton(const char* name, Hatch pattern, const QString& text,
         radio->setFocus();
     });
     return button;
+}
+
+QButtonGroup* patternRadios(QGroupBox* group, Hatch first,
+                            std::initializer_list<std::pair<const char*, const char*>> names,
+                            int firstCaption, const QString& noneText) {
+    auto* choice = new QButtonGroup(group);
+    auto* grid = new QGridLayout(group);
+    int column = 0;
+    for (const auto& [radioName, pictureName] : names) {
+        const auto pattern = static_cast<Hatch>(first + column);
+        auto* radio = named(new QRadioButton(QString::number(firstCaption + column)), radioName);
+        QToolButton* picture = patternButton(
+            pictureName, pattern, pattern == Hatch::NoStripes ? noneText : QString(), radio);
+        choice->addButton(radio, pattern);
+        grid->addWidget(picture, 0, column, Qt::AlignHCenter);
+        grid->addWidget(radio, 1, column, Qt::AlignHCenter);
+        ++column;
+    }
+    return choice;
+}
+
+QHBoxLayout* okCancelRow(QPushButton*& ok, QPushButton*& cancel) {
+    ok = named(new QPushButton("OK"), "OKButton");
+    cancel = named(new QPushButton("Cancel"), "CancelButton");
+    ok->setDefault(true);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
 }
 
 } // namespace hatch_dialog_parts

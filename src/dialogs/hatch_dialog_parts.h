@@ -13,6 +13,8 @@
 class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
+class QHBoxLayout;
+class QPushButton;
 class QRadioButton;
 class QToolButton;
 class QWidget;
@@ -47,5 +49,15 @@ int checkedValue(const QButtonGroup* group, int fallback);
 // when the pattern has none to show. It leaves the keyboard focus to the radios.
 QToolButton* patternButton(const char* name, Hatch pattern, const QString& text,
                            QRadioButton* radio);
+
+// The pattern choice in group: from pattern first on, one picture button above one radio
+// each, named by names (radio, picture) and captioned from firstCaption up; the picture of
+// NoStripes says noneText. The returned group gives each radio's pattern as its id.
+QButtonGroup* patternRadios(QGroupBox* group, Hatch first,
+                            std::initializer_list<std::pair<const char*, const char*>> names,
+                            int firstCaption, const QString& noneText);
+
+// The row of the OK and Cancel buttons, at its right; OK is the default.
+QHBoxLayout* okCancelRow(QPushButton*& ok, QPushButton*& cancel);
 
 } // namespace hatch_dialog_parts

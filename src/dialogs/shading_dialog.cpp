@@ -21,11 +21,6 @@ namespace {
 // spacing, border and paint captions are drawn at this size too.
 constexpr int EnglishFontSize = 9;
 
-constexpr const char* PatternRadioNames[7] = {"dpat0", "dpat1", "dpat2", "dpat3",
-                                              "dpat4", "dpat5", "dpat6"};
-constexpr const char* PatternButtonNames[7] = {"Spatb0", "Spatb1", "Spatb2", "Spatb3",
-                                               "Spatb4", "Spatb5", "Spatb6"};
-
 } // namespace
 
 QString ShadingDialog::caption(const char* japanese, const char* english) const {
@@ -41,19 +36,16 @@ ShadingDialog::ShadingDialog(int language, QWidget* parent)
 
     // Patterns 0 .. 6 are NoStripes .. Vertical; each picture stands above its radio.
     patternGroup = named(new QGroupBox(caption("斜線の種類", "Stripe Pat")), "diagpatpanel");
-    patternChoice = new QButtonGroup(patternGroup);
-    auto* patterns = new QGridLayout(patternGroup);
-    for (int i = 0; i < 7; ++i) {
-        const auto pattern = static_cast<Hatch>(Hatch::NoStripes + i);
-        patternRadios[i] = named(new QRadioButton(QString::number(i)), PatternRadioNames[i]);
-        patternButtons[i] =
-            patternButton(PatternButtonNames[i], pattern, i == 0 ? caption("なし", "") : QString(),
-                          patternRadios[i]);
-        patternChoice->addButton(patternRadios[i], pattern);
-        patterns->addWidget(patternButtons[i], 0, i, Qt::AlignHCenter);
-        patterns->addWidget(patternRadios[i], 1, i, Qt::AlignHCenter);
-    }
-    patternRadios[Hatch::Rising - Hatch::NoStripes]->setChecked(true);
+    patternChoice = patternRadios(patternGroup, Hatch::NoStripes,
+                                  {{"dpat0", "Spatb0"},
+                                   {"dpat1", "Spatb1"},
+                                   {"dpat2", "Spatb2"},
+                                   {"dpat3", "Spatb3"},
+                                   {"dpat4", "Spatb4"},
+                                   {"dpat5", "Spatb5"},
+                                   {"dpat6", "Spatb6"}},
+                                  0, caption("なし", ""));
+    checkValue(patternChoice, Hatch::Rising);
 
     stripeWidthGroup = named(new QGroupBox(caption("斜線の太さ", "Line Width")), "SFUTOSA");
     stripeWidthChoice =
@@ -86,10 +78,6 @@ ShadingDialog::ShadingDialog(int language, QWidget* parent)
                                            {lightPaintRadio, Paint::Light},
                                            {whitePaintRadio, Paint::White}});
 
-    okButton = named(new QPushButton("OK"), "OKButton");
-    cancelButton = named(new QPushButton("Cancel"), "CancelButton");
-    okButton->setDefault(true);
-
     // The stripes' line in the first row, the polygon's own border and paint in the second.
     auto* groups = new QGridLayout;
     groups->addWidget(stripeWidthGroup, 0, 0);
@@ -98,17 +86,14 @@ ShadingDialog::ShadingDialog(int language, QWidget* parent)
     groups->addWidget(borderWidthGroup, 1, 0);
     groups->addWidget(borderTypeGroup, 1, 1);
     groups->addWidget(paintGroup, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
     auto* main = new QVBoxLayout(this);
     main->addWidget(patternGroup);
     main->addLayout(groups);
-    main->addLayout(buttons);
+    main->addLayout(okCancelRow(okButton, cancelButton));
     main->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(patternRadios[0], &QRadioButton::toggled, this, [this] { patternToggled(); });
+    connect(patternChoice->button(Hatch::NoStripes), &QAbstractButton::toggled, this,
+            [this] { patternToggled(); });
     for (QAbstractButton* radio : borderWidthChoice->buttons()) {
         connect(radio, &QRadioButton::clicked, this, [this] { borderWidthClick(); });
     }
@@ -152,7 +137,7 @@ void ShadingDialog::formShow() {
 
 void ShadingDialog::patternToggled() {
     // Without stripes there is no stripe line to choose.
-    const bool stripes = !patternRadios[0]->isChecked();
+    const bool stripes = patternChoice->checkedId() != Hatch::NoStripes;
     stripeWidthGroup->setEnabled(stripes);
     stripeTypeGroup->setEnabled(stripes);
     stripeSpacingGroup->setEnabled(stripes);

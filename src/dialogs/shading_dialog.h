@@ -46,8 +46,6 @@ class ShadingDialog : public FormDialog {
 
     // Controls, by the names the handlers use.
     QGroupBox* patternGroup;
-    std::array<QRadioButton*, 7> patternRadios;
-    std::array<QToolButton*, 7> patternButtons;
     QGroupBox* stripeWidthGroup;
     QGroupBox* stripeTypeGroup;
     QGroupBox* stripeSpacingGroup;

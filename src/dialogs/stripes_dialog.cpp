@@ -20,9 +20,6 @@ namespace {
 // The English face of the dialogs, at a size that stays legible on every screen.
 constexpr int EnglishFontSize = 9;
 
-constexpr const char* PatternRadioNames[4] = {"dpat3", "dpat4", "dpat5", "dpat6"};
-constexpr const char* PatternButtonNames[4] = {"pat3", "pat4", "pat5", "pat6"};
-
 } // namespace
 
 QString StripesDialog::caption(const char* japanese, const char* english) const {
@@ -38,17 +35,9 @@ StripesDialog::StripesDialog(int language, QWidget* parent)
 
     // The fill offers the four 45° and upright families, Rising .. Vertical.
     patternGroup = named(new QGroupBox(caption("斜線の種類", "Shading Pat")), "diagpatpanel");
-    patternChoice = new QButtonGroup(patternGroup);
-    auto* patterns = new QGridLayout(patternGroup);
-    for (int i = 0; i < 4; ++i) {
-        const auto pattern = static_cast<Hatch>(Hatch::Rising + i);
-        patternRadios[i] = named(new QRadioButton(QString::number(i + 1)), PatternRadioNames[i]);
-        patternButtons[i] =
-            patternButton(PatternButtonNames[i], pattern, QString(), patternRadios[i]);
-        patternChoice->addButton(patternRadios[i], pattern);
-        patterns->addWidget(patternButtons[i], 0, i, Qt::AlignHCenter);
-        patterns->addWidget(patternRadios[i], 1, i, Qt::AlignHCenter);
-    }
+    patternChoice = patternRadios(
+        patternGroup, Hatch::Rising,
+        {{"dpat3", "pat3"}, {"dpat4", "pat4"}, {"dpat5", "pat5"}, {"dpat6", "pat6"}}, 1, QString());
 
     stripeWidthGroup = named(new QGroupBox(caption("斜線の太さ", "Line Width")), "futosa");
     stripeWidthChoice =
@@ -64,22 +53,14 @@ StripesDialog::StripesDialog(int language, QWidget* parent)
     spacingChoice =
         stackRadios(stripeSpacingGroup, {{wideRadio, 12}, {middleRadio, 8}, {closeRadio, 4}});
 
-    okButton = named(new QPushButton("OK"), "OKButton");
-    cancelButton = named(new QPushButton("Cancel"), "CancelButton");
-    okButton->setDefault(true);
-
     auto* line = new QHBoxLayout;
     line->addWidget(stripeWidthGroup);
     line->addWidget(stripeTypeGroup);
     line->addWidget(stripeSpacingGroup);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
     auto* main = new QVBoxLayout(this);
     main->addWidget(patternGroup);
     main->addLayout(line);
-    main->addLayout(buttons);
+    main->addLayout(okCancelRow(okButton, cancelButton));
     main->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(okButton, &QPushButton::clicked, this, [this] { okButtonClick(); });
@@ -103,11 +84,11 @@ void StripesDialog::showEvent(QShowEvent* event) {
 
 void StripesDialog::formShow() {
     // Every opening starts over.
-    patternRadios[0]->setChecked(true);
+    checkValue(patternChoice, Hatch::Rising);
     checkValue(stripeWidthChoice, PenWidth::VeryThin);
     checkValue(stripeTypeChoice, PenType::Solid);
     closeRadio->setChecked(true);
-    patternRadios[0]->setFocus();
+    patternChoice->checkedButton()->setFocus();
 }
 
 // --- Closing --------------------------------------------------------------------------------

@@ -41,8 +41,6 @@ class StripesDialog : public FormDialog {
 
     // Controls, by the names the handlers use.
     QGroupBox* patternGroup;
-    std::array<QRadioButton*, 4> patternRadios;
-    std::array<QToolButton*, 4> patternButtons;
     QGroupBox* stripeWidthGroup;
     QGroupBox* stripeTypeGroup;
     QGroupBox* stripeSpacingGroup;
