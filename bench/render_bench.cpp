@@ -122,22 +122,28 @@ QRect windowView(int pictureSize) {
     return view & QRect(0, 0, pictureSize, pictureSize);
 }
 
-// The benchmark figure at a magnification, its extents measured as a window there does.
-void mixedFigure(Figure& figure, int count, int unitsPerPixel) {
-    fillMixed(figure, count, {9600, 9600});
-    figure.extents = {unitsPerPixel, canvasTextMeasure(unitsPerPixel)};
-    figure.recomputeExtents(0);
-}
+// The benchmark figure of a run's arguments (shapes, magnification), its extents measured
+// as a window there does, and the window's view of it.
+struct ViewedFigure {
+    explicit ViewedFigure(const benchmark::State& state)
+        : count(static_cast<int>(state.range(0))),
+          unitsPerPixel(unitsPerPixelAt(static_cast<int>(state.range(1)))),
+          view(windowView(10000 / unitsPerPixel)) {
+        guiApplication();
+        fillMixed(figure, count, {9600, 9600});
+        figure.extents = {unitsPerPixel, canvasTextMeasure(unitsPerPixel)};
+        figure.recomputeExtents(0);
+    }
+    const int count;
+    const int unitsPerPixel;
+    const QRect view;
+    Figure figure;
+};
 
 // A window's full redraw of its view: the grid and the shapes as the window draws them.
 void fullRedraw(benchmark::State& state) {
-    guiApplication();
-    const int count = static_cast<int>(state.range(0));
-    const int magnification = static_cast<int>(state.range(1));
-    const int unitsPerPixel = unitsPerPixelAt(magnification);
-    Figure figure;
-    mixedFigure(figure, count, unitsPerPixel);
-    const QRect view = windowView(10000 / unitsPerPixel);
+    ViewedFigure viewed(state);
+    auto& [count, unitsPerPixel, view, figure] = viewed;
     DrawingSettings settings;
     ViewState viewState;
     viewState.unitsPerPixel = unitsPerPixel;
@@ -156,13 +162,8 @@ void fullRedraw(benchmark::State& state) {
 // The floor: the same image cleared and every segment between consecutive points of every
 // shape drawn with a one-pixel pen by a bare QPainter loop.
 void bareSegments(benchmark::State& state) {
-    guiApplication();
-    const int count = static_cast<int>(state.range(0));
-    const int magnification = static_cast<int>(state.range(1));
-    const int unitsPerPixel = unitsPerPixelAt(magnification);
-    Figure figure;
-    mixedFigure(figure, count, unitsPerPixel);
-    const QRect view = windowView(10000 / unitsPerPixel);
+    ViewedFigure viewed(state);
+    auto& [count, unitsPerPixel, view, figure] = viewed;
     std::vector<QLine> segments;
     for (int i = 1; i <= figure.shapeCount; ++i)
         for (const Shape* s = figure.shapeAt(i); s != nullptr; s = s->next)
@@ -190,13 +191,8 @@ void bareSegments(benchmark::State& state) {
 // and joins and the same paints; shapes whose extents miss the view are skipped; no
 // caching, no exact dash fitting.
 void bareShapes(benchmark::State& state) {
-    guiApplication();
-    const int count = static_cast<int>(state.range(0));
-    const int magnification = static_cast<int>(state.range(1));
-    const int upp = unitsPerPixelAt(magnification);
-    Figure figure;
-    mixedFigure(figure, count, upp);
-    const QRect view = windowView(10000 / upp);
+    ViewedFigure viewed(state);
+    auto& [count, upp, view, figure] = viewed;
     DrawingSettings settings;
     const QFont font = canvasFont(upp);
     const auto px = [&](Point p) {
@@ -319,26 +315,16 @@ BENCHMARK(stripesRaster)
     ->Args({10000, 10})
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK(fullRedraw)
-    ->ArgNames({"shapes", "x"})
-    ->Args({1000, 1})
-    ->Args({10000, 1})
-    ->Args({1000, 10})
-    ->Args({10000, 10})
-    ->Unit(benchmark::kMillisecond);
+// 1,000 and 10,000 shapes at x1 and x10: the redraw and its floors.
+void redrawCases(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"shapes", "x"})
+        ->Args({1000, 1})
+        ->Args({10000, 1})
+        ->Args({1000, 10})
+        ->Args({10000, 10})
+        ->Unit(benchmark::kMillisecond);
+}
 
-BENCHMARK(bareShapes)
-    ->ArgNames({"shapes", "x"})
-    ->Args({1000, 1})
-    ->Args({10000, 1})
-    ->Args({1000, 10})
-    ->Args({10000, 10})
-    ->Unit(benchmark::kMillisecond);
-
-BENCHMARK(bareSegments)
-    ->ArgNames({"shapes", "x"})
-    ->Args({1000, 1})
-    ->Args({10000, 1})
-    ->Args({1000, 10})
-    ->Args({10000, 10})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(fullRedraw)->Apply(redrawCases);
+BENCHMARK(bareShapes)->Apply(redrawCases);
+BENCHMARK(bareSegments)->Apply(redrawCases);
