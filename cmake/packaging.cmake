@@ -19,7 +19,7 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/data/icons/kreslit.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kreslit)
 
 set(CPACK_PACKAGE_NAME kreslit)
 set(CPACK_PACKAGE_VENDOR "the Kreslit developers")
