@@ -16,7 +16,7 @@ fail() {
     exit 1
 }
 
-for tool in cpack dpkg-deb dpkg; do
+for tool in cpack dpkg-deb dpkg readelf identify; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 
@@ -72,7 +72,8 @@ done
 for size in 16 32 48 64 128 256; do
     file=usr/share/icons/hicolor/${size}x$size/apps/kreslit.png
     grep -qx "\./$file" <<<"$contents" || fail "the package lacks /$file"
-    [[ $(file -b "$work/root/$file") == *"$size x $size"* ]] || fail "/$file is not $size × $size"
+    [[ $(identify -format '%wx%h' "$work/root/$file") == "${size}x$size" ]] ||
+        fail "/$file is not $size × $size"
 done
 desktop=$work/root/usr/share/applications/kreslit.desktop
 for line in 'Exec=kreslit %f' 'Icon=kreslit' 'Type=Application'; do
