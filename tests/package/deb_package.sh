@@ -37,8 +37,12 @@ recommends=$(field Recommends)
 names() {
     tr ',' '\n' <<<"$1" | sed 's/(.*)//; s/ //g' | sed '/^$/d'
 }
+# No pipe into an early-exiting reader anywhere: with pipefail its writer's SIGPIPE would fail
+# the check at random.
 has() {
-    names "$1" | grep -qx "$2"
+    local list
+    list=$(names "$1")
+    grep -qx -- "$2" <<<"$list"
 }
 for p in libqt6core6 libqt6gui6 libqt6widgets6 qt6-translations-l10n fonts-ipafont-gothic; do
     has "$depends" "$p" || fail "Depends lacks $p: $depends"
@@ -50,13 +54,14 @@ done
 # Every Debian package of the libraries the programs are linked with is a dependency.
 dpkg-deb --info "$deb" >/dev/null
 dpkg -x "$deb" "$work/root"
+libraries=$(ldconfig -p)
 for program in kreslit kreslit-cli; do
     for library in $(readelf -d "$work/root/usr/bin/$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-        path=$(ldconfig -p | awk -v l="$library" '$1 == l && /x86-64|x86_64/ { print $NF; exit }')
-        [[ -n $path ]] || path=$(ldconfig -p | awk -v l="$library" '$1 == l { print $NF; exit }')
+        path=$(awk -v l="$library" '$1 == l { print $NF; exit }' <<<"$libraries")
         [[ -n $path ]] || fail "$program needs $library, which this machine does not have"
-        owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null | head -n 1 | cut -d: -f1) ||
-            owner=$(dpkg -S "$path" | head -n 1 | cut -d: -f1)
+        owners=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null || dpkg -S "$path" 2>/dev/null) ||
+            fail "no Debian package owns $path ($library of $program)"
+        owner=$(head -n 1 <<<"$owners" | cut -d: -f1)
         has "$depends" "$owner" || fail "$program needs $library of $owner, which Depends lacks: $depends"
     done
 done
