@@ -146,6 +146,25 @@ TEST_F(PortableTest, DashesAndDotsLieWhereDvipdfmxPutsThem) {
     EXPECT_EQ(linesHolding(dots, "\\polyline"), 2);
 }
 
+TEST_F(PortableTest, APacksDashesRunOnIntoItsNextMemberAsInTheDocument) {
+    // Two dashed polylines meeting at (1000, 0): in a pack the first ends with a gap and its
+    // pattern runs on into the second; as two entries each ends with a dash.
+    const Shape first = portableShape(ShapeKind::Polyline, {{0, 0}, {1000, 0}}, PenWidth::Thin,
+                                      PenType::Dashed);
+    const Shape second = portableShape(ShapeKind::Polyline, {{1000, 0}, {1000, 1000}},
+                                       PenWidth::Thin, PenType::Dashed);
+    add(first);
+    add(second);
+    EXPECT_EQ(linesHolding(tikz(), " -- (10,0);"), 1) << tikz();
+
+    fig.freeAllShapes();
+    Shape pack = first;
+    pack.next = new Shape(second);
+    add(pack);
+    EXPECT_EQ(linesHolding(tikz(), " -- (10,0);"), 0) << tikz();
+    EXPECT_EQ(linesHolding(pict2e(), "(10,0)%"), 0) << pict2e();
+}
+
 TEST_F(PortableTest, ColoursAreGroupedAndUserColoursDefinedOnceBeforeThePicture) {
     settings.colorOutput = true;
     for (int k = 0; k < 2; ++k) {
