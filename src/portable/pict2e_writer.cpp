@@ -51,38 +51,78 @@ std::string circle(const PortablePicture& picture, const Drawing& d, bool fill) 
            pictureLength(picture, 2 * d.rx) + "}}";
 }
 
-std::string drawingText(const PortablePicture& picture, const Drawing& d) {
-    const bool arc = d.form == Drawing::Form::Arc;
-    const bool round = arc && d.rx == d.ry;
-    const PortablePath path = arc ? arcPath(d) : d.path;
-    std::string s = "{";
-    if (d.filled) {
-        s += "{\\color{" + fillColor(d) + "}";
-        s += round && d.fullEllipse() ? circle(picture, d, true) : fillPath(picture, path);
-        s += "}";
+// The strokes of one drawing, one command a line: the lines of a stroke group.
+std::string strokeCommands(const PortablePicture& picture, const Drawing& d,
+                           const PortablePath& path) {
+    const bool round = d.form == Drawing::Form::Arc && d.rx == d.ry;
+    if (d.style != StrokeStyle::Solid) {
+        // A closed path's dashes run on over its closing segment.
+        PortablePath dashed = path;
+        if (d.closed) dashed.segments.push_back({false, {}, {}, path.start});
+        std::string s;
+        for (const PortablePath& piece : dashPieces(dashed, d.dashOn, d.dashOff))
+            s += strokePath(picture, piece, false) + "%\n";
+        return s;
     }
-    if (d.stroked) {
-        if (!d.color.empty()) s += "\\color{" + d.color + "}";
-        s += "\\linethickness{" + inches(d.penWidth) + "}";
-        if (d.style != StrokeStyle::Solid) {
-            // A closed path's dashes run on over its closing segment.
-            PortablePath dashed = path;
-            if (d.closed) dashed.segments.push_back({false, {}, {}, path.start});
-            if (d.style == StrokeStyle::Dotted) s += "\\roundcap";
-            for (const PortablePath& piece : dashPieces(dashed, d.dashOn, d.dashOff))
-                s += strokePath(picture, piece, false) + "%\n";
-        } else if (round && d.fullEllipse()) {
-            s += circle(picture, d, false);
-        } else if (round && !d.closed) {
-            // pict2e's arcs run counterclockwise on paper; tpic's angles clockwise.
-            s += "\\put" + picturePoint(picture, d.center) + "{\\arc[" + decimal(-d.endDegrees) +
-                 "," + decimal(-d.startDegrees) + "]{" + pictureLength(picture, d.rx) + "}}";
-        } else {
-            s += strokePath(picture, path, d.closed || d.fullEllipse());
-        }
+    if (round && d.fullEllipse()) return circle(picture, d, false) + "%\n";
+    if (round && !d.closed) {
+        // pict2e's arcs run counterclockwise on paper; tpic's angles clockwise.
+        return "\\put" + picturePoint(picture, d.center) + "{\\arc[" + decimal(-d.endDegrees) +
+               "," + decimal(-d.startDegrees) + "]{" + pictureLength(picture, d.rx) + "}}%\n";
     }
-    return s + "}%\n";
+    return strokePath(picture, path, d.closed || d.fullEllipse()) + "%\n";
 }
+
+// The group that strokes with a drawing's colour, pen and caps; drawings that share it
+// share one group.
+std::string strokeGroupOpening(const Drawing& d) {
+    std::string s = "{";
+    if (!d.color.empty()) s += "\\color{" + d.color + "}";
+    s += "\\linethickness{" + inches(d.penWidth) + "}";
+    if (d.style == StrokeStyle::Dotted) s += "\\roundcap"; // dvipdfmx's round dots
+    return s + "%\n";
+}
+
+class Pict2eWriter {
+  public:
+    explicit Pict2eWriter(const PortablePicture& picture) : picture_(picture) {}
+
+    void drawing(const Drawing& d) {
+        const PortablePath path = d.form == Drawing::Form::Arc ? arcPath(d) : d.path;
+        if (d.filled) {
+            endStrokes();
+            const bool circular = d.form == Drawing::Form::Arc && d.rx == d.ry && d.fullEllipse();
+            out_ += "{\\color{" + fillColor(d) + "}" +
+                    (circular ? circle(picture_, d, true) : fillPath(picture_, path)) + "}%\n";
+        }
+        if (!d.stroked) return;
+        const std::string opening = strokeGroupOpening(d);
+        if (opening != openGroup_) {
+            endStrokes();
+            out_ += opening;
+            openGroup_ = opening;
+        }
+        out_ += strokeCommands(picture_, d, path);
+    }
+    void text(const PlacedText& t) {
+        endStrokes();
+        out_ += "\\put(" + t.x + "," + t.y + ")" + t.body + "\n";
+    }
+    std::string finish() {
+        endStrokes();
+        return std::move(out_);
+    }
+
+  private:
+    void endStrokes() {
+        if (!openGroup_.empty()) out_ += "}%\n";
+        openGroup_.clear();
+    }
+
+    const PortablePicture& picture_;
+    std::string out_;
+    std::string openGroup_; // the opening of the stroke group not yet closed
+};
 
 } // namespace
 
@@ -93,14 +133,14 @@ std::string pict2ePicture(const PortablePicture& picture) {
     s += picture.unitLine + "\n";
     s += picture.pictureLine + "\n";
     s += "\\roundjoin%\n"; // as dvipdfmx joins the segments of tpic paths
+    Pict2eWriter writer(picture);
     for (const PictureItem& item : picture.items) {
-        if (const auto* d = std::get_if<Drawing>(&item)) {
-            s += drawingText(picture, *d);
-        } else {
-            const auto& text = std::get<PlacedText>(item);
-            s += "\\put(" + text.x + "," + text.y + ")" + text.body + "\n";
-        }
+        if (const auto* d = std::get_if<Drawing>(&item))
+            writer.drawing(*d);
+        else
+            writer.text(std::get<PlacedText>(item));
     }
+    s += writer.finish();
     s += "\\end{picture}}%\n";
     return s;
 }

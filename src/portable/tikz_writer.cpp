@@ -33,7 +33,8 @@ std::string arcText(const PortablePicture& picture, const Drawing& d) {
            ",end angle=" + decimal(-d.endDegrees) + "," + radii + "]";
 }
 
-std::string drawingText(const PortablePicture& picture, const Drawing& d) {
+// The command and options of a drawing: "\\draw[line width=0.008in]".
+std::string drawingCommand(const Drawing& d) {
     std::string options;
     auto option = [&options](const std::string& o) { options += (options.empty() ? "" : ",") + o; };
     std::string command;
@@ -48,10 +49,13 @@ std::string drawingText(const PortablePicture& picture, const Drawing& d) {
         command = "\\fill";
     }
     if (d.filled) option("fill=" + fillColor(d));
-    std::string s = command + "[" + options + "] ";
-    s += d.form == Drawing::Form::Arc ? arcText(picture, d) : pathText(picture, d.path);
+    return command + "[" + options + "]";
+}
+
+std::string drawingPath(const PortablePicture& picture, const Drawing& d) {
+    std::string s = d.form == Drawing::Form::Arc ? arcText(picture, d) : pathText(picture, d.path);
     if (d.closed && !d.fullEllipse()) s += " -- cycle";
-    return s + ";\n";
+    return s;
 }
 
 std::string nodeText(const PlacedText& text) {
@@ -72,12 +76,33 @@ std::string tikzPicture(const PortablePicture& picture) {
     // The document's picture box, which the drawing does not widen.
     s += "\\useasboundingbox (" + picture.originX + "," + picture.originY + ") rectangle ++(" +
          picture.width + "," + picture.height + ");\n";
+    // Strokes of the same pen, dashes and colour one after the other are the subpaths of one
+    // \\draw: each subpath starts its dash pattern afresh, as a path of its own would.
+    std::string openDraw;
+    auto endDraw = [&] {
+        if (!openDraw.empty()) s += ";\n";
+        openDraw.clear();
+    };
     for (const PictureItem& item : picture.items) {
-        if (const auto* d = std::get_if<Drawing>(&item))
-            s += drawingText(picture, *d);
-        else
+        const auto* d = std::get_if<Drawing>(&item);
+        if (d == nullptr) {
+            endDraw();
             s += nodeText(std::get<PlacedText>(item));
+            continue;
+        }
+        const std::string command = drawingCommand(*d);
+        if (!d->filled && command == openDraw) {
+            s += "\n  " + drawingPath(picture, *d);
+            continue;
+        }
+        endDraw();
+        s += command + " " + drawingPath(picture, *d);
+        if (d->filled)
+            s += ";\n"; // fills of subpaths that overlap would take each other out
+        else
+            openDraw = command;
     }
+    endDraw();
     s += "\\end{tikzpicture}%\n";
     return s;
 }

@@ -13,14 +13,14 @@ TEST_F(PortableTest, EveryKindIsDrawnAtTheDocumentsCoordinates) {
         {"line",
          portableShape(ShapeKind::Line, {{200, 400}, {600, 400}}),
          {"\\draw[line width=0.008in] (2,-4) -- (6,-4);"},
-         {"{\\linethickness{0.008in}\\polyline(2,-4)(6,-4)}%"}},
+         {"{\\linethickness{0.008in}%", "\\polyline(2,-4)(6,-4)%"}},
         // The head is the filled quadrilateral the document draws, closed and outlined.
         {"vector",
          portableShape(ShapeKind::Arrow, {{200, 400}, {600, 400}}),
          {"\\filldraw[line width=0.008in,fill=.] (6,-4) -- (5.33,-3.8) -- (5.47,-4) -- "
           "(5.33,-4.2) -- (6,-4) -- cycle;"},
-         {"{{\\color{.}\\polygon*(6,-4)(5.33,-3.8)(5.47,-4)(5.33,-4.2)(6,-4)}"
-          "\\linethickness{0.008in}\\polygon(6,-4)(5.33,-3.8)(5.47,-4)(5.33,-4.2)(6,-4)}%"}},
+         {"{\\color{.}\\polygon*(6,-4)(5.33,-3.8)(5.47,-4)(5.33,-4.2)(6,-4)}%",
+          "\\polygon(6,-4)(5.33,-3.8)(5.47,-4)(5.33,-4.2)(6,-4)%"}},
         // Light paint is the colour at 30 per cent; the outline keeps dvipdfmx's dashes.
         {"box",
          portableShape(ShapeKind::Rectangle, {{100, 100}, {300, 200}}, PenWidth::Thick,
@@ -28,40 +28,36 @@ TEST_F(PortableTest, EveryKindIsDrawnAtTheDocumentsCoordinates) {
          {"\\fill[fill=.!30] (1,-1) -- (3,-1) -- (3,-2) -- (1,-2) -- (1,-1);",
           "\\draw[line width=0.013in,dash pattern=on 0.07in off 0.07in] (1,-1) -- (3,-1) -- "
           "(3,-2) -- (1,-2) -- (1,-1);"},
-         {"{{\\color{.!30}\\polygon*(1,-1)(3,-1)(3,-2)(1,-2)(1,-1)}}%",
-          "{\\linethickness{0.013in}\\polyline(1,-1)(1.7,-1)%",
-          "\\polyline(2.4,-1)(3,-1)(3,-1.1)%"}},
+         {"{\\color{.!30}\\polygon*(1,-1)(3,-1)(3,-2)(1,-2)(1,-1)}%", "{\\linethickness{0.013in}%",
+          "\\polyline(1,-1)(1.7,-1)%", "\\polyline(2.4,-1)(3,-1)(3,-1.1)%"}},
         {"circle",
          portableShape(ShapeKind::Circle, {{400, 400}, {500, 400}, {400, 400}, {400, 400}},
                        PenWidth::Thin, PenType::Solid, Paint::Dark),
          {"\\fill[fill=.] (4,-4) ellipse[x radius=1,y radius=1];",
           "\\draw[line width=0.008in] (4,-4) ellipse[x radius=1,y radius=1];"},
-         {"{{\\color{.}\\put(4,-4){\\circle*{2}}}}%",
-          "{\\linethickness{0.008in}\\put(4,-4){\\circle{2}}}%"}},
+         {"{\\color{.}\\put(4,-4){\\circle*{2}}}%", "\\put(4,-4){\\circle{2}}%"}},
         // A quarter of an ellipse from its top clockwise to its right end.
         {"ellipse arc",
          portableShape(ShapeKind::Ellipse, {{400, 400}, {600, 500}, {600, 400}, {400, 300}}),
          {"\\draw[line width=0.008in] (4,-3) arc[start angle=-270.000001,end angle=-360,"
           "x radius=2,y radius=1];"},
-         {"{\\linethickness{0.008in}\\moveto(4,-3)\\curveto(5.10457,-3)(6,-3.447715)(6,-4)"
-          "\\strokepath}%"}},
+         {"\\moveto(4,-3)\\curveto(5.10457,-3)(6,-3.447715)(6,-4)\\strokepath%"}},
         {"circle arc",
          portableShape(ShapeKind::Circle, {{400, 400}, {500, 400}, {500, 400}, {400, 300}}),
          {"\\draw[line width=0.008in] (4,-3) arc[start angle=-270.000001,end angle=-360,"
           "x radius=1,y radius=1];"},
-         {"{\\linethickness{0.008in}\\put(4,-4){\\arc[-360,-270.000001]{1}}}%"}},
+         {"\\put(4,-4){\\arc[-360,-270.000001]{1}}%"}},
         {"dot",
          portableShape(ShapeKind::Dot, {{400, 400}}),
          {"\\filldraw[line width=0.004in,fill=.] (4,-4) ellipse[x radius=0.08,y radius=0.08];"},
-         {"{{\\color{.}\\put(4,-4){\\circle*{0.16}}}\\linethickness{0.004in}"
-          "\\put(4,-4){\\circle{0.16}}}%"}},
+         {"{\\color{.}\\put(4,-4){\\circle*{0.16}}}%", "{\\linethickness{0.004in}%",
+          "\\put(4,-4){\\circle{0.16}}%"}},
         {"polygon",
          portableShape(ShapeKind::Polygon, {{0, 0}, {200, 0}, {0, 200}, {0, 0}}, PenWidth::Thin,
                        PenType::Solid, Paint::Dark),
          {"\\fill[fill=.] (0,0) -- (2,0) -- (0,-2) -- (0,0);",
           "\\draw[line width=0.008in] (0,0) -- (2,0) -- (0,-2) -- (0,0) -- (2,0);"},
-         {"{{\\color{.}\\polygon*(0,0)(2,0)(0,-2)(0,0)}}%",
-          "{\\linethickness{0.008in}\\polyline(0,0)(2,0)(0,-2)(0,0)(2,0)}%"}},
+         {"{\\color{.}\\polygon*(0,0)(2,0)(0,-2)(0,0)}%", "\\polyline(0,0)(2,0)(0,-2)(0,0)(2,0)%"}},
         // Texts keep the \put point and the box the document puts there.
         {"text",
          portableShape(ShapeKind::Text, {{200, 300}, {200, 400}, {5, 0}, {0, 0}}, PenWidth::Thin,
@@ -141,27 +137,54 @@ TEST_F(PortableTest, DashesAndDotsLieWhereDvipdfmxPutsThem) {
                                    "(0,0) -- (1,0);"),
               1);
     const std::string dots = pict2e();
-    EXPECT_EQ(linesHolding(dots, "\\roundcap\\polyline(0,0)(0.08,0)%"), 1) << dots;
+    EXPECT_EQ(linesHolding(dots, "{\\linethickness{0.008in}\\roundcap%"), 1) << dots;
+    EXPECT_EQ(linesHolding(dots, "\\polyline(0,0)(0.08,0)%"), 1) << dots;
     EXPECT_EQ(linesHolding(dots, "\\polyline(0.53,0)(0.61,0)%"), 1) << dots;
     EXPECT_EQ(linesHolding(dots, "\\polyline"), 2);
+}
+
+TEST_F(PortableTest, StrokesOfOnePenFollowingEachOtherShareOneCommand) {
+    add(portableShape(ShapeKind::Line, {{0, 0}, {100, 0}}));
+    add(portableShape(ShapeKind::Line, {{0, 100}, {100, 100}}));
+    add(portableShape(ShapeKind::Line, {{0, 200}, {100, 200}}, PenWidth::Thick));
+    add(portableShape(ShapeKind::Line, {{0, 300}, {100, 300}}, PenWidth::Thick, PenType::Dashed));
+    EXPECT_NE(tikz().find("\\draw[line width=0.008in] (0,0) -- (1,0)\n  (0,-1) -- (1,-1);\n"
+                          "\\draw[line width=0.013in] (0,-2) -- (1,-2);\n"
+                          "\\draw[line width=0.013in,dash pattern=on 0.07in off 0.07in] "
+                          "(0,-3) -- (1,-3);\n"),
+              std::string::npos)
+        << tikz();
+    EXPECT_NE(pict2e().find("{\\linethickness{0.008in}%\n\\polyline(0,0)(1,0)%\n"
+                            "\\polyline(0,-1)(1,-1)%\n}%\n{\\linethickness{0.013in}%\n"
+                            "\\polyline(0,-2)(1,-2)%\n\\polyline(0,-3)(0.7,-3)%\n"),
+              std::string::npos)
+        << pict2e();
+
+    // A fill between two strokes keeps them apart: it is painted over the first.
+    fig.freeAllShapes();
+    add(portableShape(ShapeKind::Line, {{0, 0}, {100, 0}}));
+    add(portableShape(ShapeKind::Rectangle, {{0, 0}, {100, 100}}, PenWidth::Thin, PenType::Solid,
+                      Paint::Dark));
+    EXPECT_EQ(linesHolding(tikz(), "\\draw"), 2) << tikz();
+    EXPECT_EQ(linesHolding(pict2e(), "{\\linethickness{0.008in}%"), 2) << pict2e();
 }
 
 TEST_F(PortableTest, APacksDashesRunOnIntoItsNextMemberAsInTheDocument) {
     // Two dashed polylines meeting at (1000, 0): in a pack the first ends with a gap and its
     // pattern runs on into the second; as two entries each ends with a dash.
-    const Shape first = portableShape(ShapeKind::Polyline, {{0, 0}, {1000, 0}}, PenWidth::Thin,
-                                      PenType::Dashed);
+    const Shape first =
+        portableShape(ShapeKind::Polyline, {{0, 0}, {1000, 0}}, PenWidth::Thin, PenType::Dashed);
     const Shape second = portableShape(ShapeKind::Polyline, {{1000, 0}, {1000, 1000}},
                                        PenWidth::Thin, PenType::Dashed);
     add(first);
     add(second);
-    EXPECT_EQ(linesHolding(tikz(), " -- (10,0);"), 1) << tikz();
+    EXPECT_EQ(linesHolding(tikz(), " -- (10,0)"), 1) << tikz();
 
     fig.freeAllShapes();
     Shape pack = first;
     pack.next = new Shape(second);
     add(pack);
-    EXPECT_EQ(linesHolding(tikz(), " -- (10,0);"), 0) << tikz();
+    EXPECT_EQ(linesHolding(tikz(), " -- (10,0)"), 0) << tikz();
     EXPECT_EQ(linesHolding(pict2e(), "(10,0)%"), 0) << pict2e();
 }
 
@@ -189,8 +212,8 @@ TEST_F(PortableTest, ColoursAreGroupedAndUserColoursDefinedOnceBeforeThePicture)
     }
     EXPECT_EQ(linesHolding(tikz(), "\\fill[fill=Color3!30]"), 2);
     EXPECT_EQ(linesHolding(tikz(), "\\draw[line width=0.008in,draw=Red]"), 2);
-    EXPECT_EQ(linesHolding(pict2e(), "{{\\color{Color3!30}\\polygon*"), 2);
-    EXPECT_EQ(linesHolding(pict2e(), "{\\color{Red}\\linethickness{0.008in}\\polyline"), 2);
+    EXPECT_EQ(linesHolding(pict2e(), "{\\color{Color3!30}\\polygon*"), 2);
+    EXPECT_EQ(linesHolding(pict2e(), "{\\color{Red}\\linethickness{0.008in}%"), 2);
 }
 
 TEST_F(PortableTest, WhitePaintIsWhiteWithAndWithoutColourOutput) {
