@@ -9,9 +9,15 @@
 
 namespace {
 
+// Long paths (function graphs) are broken into lines of this many segments: TeX reads a
+// line into a buffer of bounded size.
+constexpr size_t SegmentsPerLine = 8;
+
 std::string pathText(const PortablePicture& picture, const PortablePath& path) {
     std::string s = picturePoint(picture, path.start);
-    for (const PathSegment& segment : path.segments) {
+    for (size_t i = 0; i < path.segments.size(); ++i) {
+        const PathSegment& segment = path.segments[i];
+        if (i > 0 && i % SegmentsPerLine == 0) s += "\n   ";
         if (segment.curve)
             s += " .. controls " + picturePoint(picture, segment.control1) + " and " +
                  picturePoint(picture, segment.control2) + " .. ";
@@ -78,10 +84,14 @@ std::string tikzPicture(const PortablePicture& picture) {
          picture.width + "," + picture.height + ");\n";
     // Strokes of the same pen, dashes and colour one after the other are the subpaths of one
     // \\draw: each subpath starts its dash pattern afresh, as a path of its own would.
+    // TikZ copies a path whole at every addition: a run is cut every so many subpaths.
+    constexpr int SubpathsPerDraw = 64;
     std::string openDraw;
+    int subpaths = 0;
     auto endDraw = [&] {
         if (!openDraw.empty()) s += ";\n";
         openDraw.clear();
+        subpaths = 0;
     };
     for (const PictureItem& item : picture.items) {
         const auto* d = std::get_if<Drawing>(&item);
@@ -91,16 +101,19 @@ std::string tikzPicture(const PortablePicture& picture) {
             continue;
         }
         const std::string command = drawingCommand(*d);
-        if (!d->filled && command == openDraw) {
+        if (!d->filled && command == openDraw && subpaths < SubpathsPerDraw) {
             s += "\n  " + drawingPath(picture, *d);
+            ++subpaths;
             continue;
         }
         endDraw();
         s += command + " " + drawingPath(picture, *d);
-        if (d->filled)
+        if (d->filled) {
             s += ";\n"; // fills of subpaths that overlap would take each other out
-        else
+        } else {
             openDraw = command;
+            subpaths = 1;
+        }
     }
     endDraw();
     s += "\\end{tikzpicture}%\n";

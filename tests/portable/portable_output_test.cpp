@@ -169,6 +169,40 @@ TEST_F(PortableTest, StrokesOfOnePenFollowingEachOtherShareOneCommand) {
     EXPECT_EQ(linesHolding(pict2e(), "{\\linethickness{0.008in}%"), 2) << pict2e();
 }
 
+// The most points any line of text holds.
+int mostPointsInALine(const std::string& text) {
+    int most = 0;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        int points = 0;
+        for (size_t i = start; i < end; ++i)
+            points += text[i] == '(';
+        most = std::max(most, points);
+        start = end + 1;
+    }
+    return most;
+}
+
+TEST_F(PortableTest, LongPathsAndLongRunsAreCutForTeX) {
+    // A polyline of 99 corners: TeX reads its points a line at a time.
+    Shape zigzag = portableShape(ShapeKind::Polyline, {});
+    for (int i = 0; i < 99; ++i)
+        zigzag.points[zigzag.pointCount++] = {i * 20, (i % 2) * 20};
+    add(zigzag);
+    EXPECT_LE(mostPointsInALine(tikz()), 9);
+    EXPECT_LE(mostPointsInALine(pict2e()), 9);
+    EXPECT_EQ(linesHolding(pict2e(), "(19.6,0)%"), 1) << pict2e(); // the last corner
+
+    // 100 lines of one pen: TikZ copies a path at every addition, so no \draw takes them all.
+    fig.freeAllShapes();
+    for (int i = 0; i < 100; ++i)
+        add(portableShape(ShapeKind::Line, {{0, i * 10}, {100, i * 10}}));
+    const int draws = linesHolding(tikz(), "\\draw");
+    EXPECT_GE(draws, 2);
+    EXPECT_LE(draws, 4);
+}
+
 TEST_F(PortableTest, APacksDashesRunOnIntoItsNextMemberAsInTheDocument) {
     // Two dashed polylines meeting at (1000, 0): in a pack the first ends with a gap and its
     // pattern runs on into the second; as two entries each ends with a dash.
