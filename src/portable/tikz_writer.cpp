@@ -82,40 +82,14 @@ std::string tikzPicture(const PortablePicture& picture) {
     // The document's picture box, which the drawing does not widen.
     s += "\\useasboundingbox (" + picture.originX + "," + picture.originY + ") rectangle ++(" +
          picture.width + "," + picture.height + ");\n";
-    // Strokes of the same pen, dashes and colour one after the other are the subpaths of one
-    // \\draw: each subpath starts its dash pattern afresh, as a path of its own would.
-    // TikZ copies a path whole at every addition: a run is cut every so many subpaths.
-    constexpr int SubpathsPerDraw = 64;
-    std::string openDraw;
-    int subpaths = 0;
-    auto endDraw = [&] {
-        if (!openDraw.empty()) s += ";\n";
-        openDraw.clear();
-        subpaths = 0;
-    };
+    // Every special its own path, as dvipdfmx paints it: strokes that overlap darken their
+    // smoothed edges as they do there, which subpaths of one path would not.
     for (const PictureItem& item : picture.items) {
-        const auto* d = std::get_if<Drawing>(&item);
-        if (d == nullptr) {
-            endDraw();
+        if (const auto* d = std::get_if<Drawing>(&item))
+            s += drawingCommand(*d) + " " + drawingPath(picture, *d) + ";\n";
+        else
             s += nodeText(std::get<PlacedText>(item));
-            continue;
-        }
-        const std::string command = drawingCommand(*d);
-        if (!d->filled && command == openDraw && subpaths < SubpathsPerDraw) {
-            s += "\n  " + drawingPath(picture, *d);
-            ++subpaths;
-            continue;
-        }
-        endDraw();
-        s += command + " " + drawingPath(picture, *d);
-        if (d->filled) {
-            s += ";\n"; // fills of subpaths that overlap would take each other out
-        } else {
-            openDraw = command;
-            subpaths = 1;
-        }
     }
-    endDraw();
     s += "\\end{tikzpicture}%\n";
     return s;
 }
