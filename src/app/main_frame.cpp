@@ -6,6 +6,7 @@
 #include "app/frame_menus.h"
 #include "app/history.h"
 #include "app/input_ends.h"
+#include "app/qt_translations.h"
 #include "app/window_size.h"
 #include "recovery/recovery_writer.h"
 #include "render/figure_painter.h"
@@ -86,6 +87,9 @@ void MainWindow::formCreate(const FrameOptions& options) {
     shared_.settingsPath = options.settingsPath;
     // A settings file that can be neither read nor created leaves the start values.
     loadSettingsAtStart(shared_.settingsPath, shared_.settings, shared_.colors);
+    // Standard buttons and dialogs speak the interface's language; without the files they
+    // stay English.
+    installQtTranslations(shared_.settings.language, *this);
     refreshHistoryMenu();
     startRecovery(options.recoveryFolder);
 

@@ -7,7 +7,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-FileDialogRequest dialogRequest(const Settings& settings, const char* filter) {
+FileDialogRequest dialogRequest(const Settings& settings, const std::string& filter) {
     FileDialogRequest r;
     r.filter = settings.filter.empty() ? filter : settings.filter;
     r.defaultExt = settings.defaultExt.empty() ? DocumentExtension : settings.defaultExt;
@@ -16,12 +16,22 @@ FileDialogRequest dialogRequest(const Settings& settings, const char* filter) {
 }
 } // namespace
 
+std::string openDialogFilter(int language) {
+    return language == 0 ? "All files (*)|*|TeX files (*.tex)|*.tex"
+                         : "すべてのﾌｧｲﾙ (*.*)|*.*|TeX(*.tex)|*.tex";
+}
+
+std::string saveDialogFilter(int language) {
+    return language == 0 ? "TeX files (*.tex)|*.tex|All files (*)|*"
+                         : "TeXファイル(*.tex)|*.tex|すべてのファイル(*.*)|*.*";
+}
+
 FileDialogRequest openDialogRequest(const Settings& settings) {
-    return dialogRequest(settings, OpenDialogFilter);
+    return dialogRequest(settings, openDialogFilter(settings.language));
 }
 
 FileDialogRequest saveDialogRequest(const Settings& settings) {
-    return dialogRequest(settings, SaveDialogFilter);
+    return dialogRequest(settings, saveDialogFilter(settings.language));
 }
 
 std::string fileNameOnly(const std::string& path) {

@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-inline constexpr const char* OpenDialogFilter = "すべてのﾌｧｲﾙ (*.*)|*.*|TeX(*.tex)|*.tex";
-inline constexpr const char* SaveDialogFilter =
-    "TeXファイル(*.tex)|*.tex|すべてのファイル(*.*)|*.*";
 inline constexpr const char* DocumentExtension = "tex";
+
+// The built-in filters of the open and save dialogs in the language (0 English, 1 Japanese).
+std::string openDialogFilter(int language);
+std::string saveDialogFilter(int language);
 
 FileDialogRequest openDialogRequest(const Settings& settings);
 FileDialogRequest saveDialogRequest(const Settings& settings);
