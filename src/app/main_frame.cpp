@@ -234,7 +234,8 @@ void MainWindow::showHelp() {
 
 void MainWindow::showAbout() {
     const bool english = shared_.settings.language == 0;
-    const QString text = QString("Kreslit") + (english ? " is a FreeSoft." : "はフリーソフトです") +
-                         "\nfor Linux\n" + Version;
+    const QString text = QString("Kreslit") +
+                         (english ? " is free software" : "はフリーソフトです") + "\nfor Linux\n" +
+                         Version;
     QMessageBox::about(this, "Kreslit", text);
 }

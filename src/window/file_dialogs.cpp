@@ -60,7 +60,8 @@ bool fileExists(const std::string& path) {
 }
 
 std::string missingFileText(const std::string& path, int language) {
-    return (language == 0 ? "File not exist. \n" : "ファイルがありません\n") + fileNameOnly(path);
+    return (language == 0 ? "The file does not exist.\n" : "ファイルがありません\n") +
+           fileNameOnly(path);
 }
 
 std::string partialReadText(const std::string& path, int line, const std::string& reason,

@@ -81,7 +81,7 @@ TEST(FileDialogs, PartialReadTextsNameFileAndLine) {
             EXPECT_NE(text.find("malformed number"), std::string::npos);
         }
     }
-    EXPECT_EQ(missingFileText("/d/fig.tex", 0), "File not exist. \nfig.tex");
+    EXPECT_EQ(missingFileText("/d/fig.tex", 0), "The file does not exist.\nfig.tex");
 }
 
 } // namespace
