@@ -75,8 +75,12 @@ class MainWindow : public QMainWindow, public FrameLink {
 
     // File commands (frame_files.cpp)
     DrawingWindow* createDrawingWindow(const std::string& caption);
-    // A window with the document; false (and a message) when the file does not exist.
+    // A window with the document; false (and a message) when the file does not exist. A
+    // document already open has its window activated and opens again only when the user
+    // says so.
     bool openDrawingWindow(const std::string& file);
+    // The window whose document is the file; nullptr when none.
+    DrawingWindow* windowOfDocument(const std::string& path) const;
     void openDocument();
     void openRecentFile(int k);
     void insertDocument();

@@ -64,6 +64,11 @@ std::string missingFileText(const std::string& path, int language) {
            fileNameOnly(path);
 }
 
+std::string alreadyOpenText(const std::string& path, int language) {
+    if (language == 0) return path + "\nis already open. Open it in a second window?";
+    return path + "\nはすでに開いています。もう一つのウィンドウで開きますか？";
+}
+
 std::string partialReadText(const std::string& path, int line, const std::string& reason,
                             int language) {
     const std::string n = std::to_string(line);

@@ -28,6 +28,8 @@ std::string withExtension(const std::string& path, const std::string& extension)
 bool samePath(const std::string& a, const std::string& b);
 bool fileExists(const std::string& path);
 
+// The question before a document that a window already shows is opened a second time.
+std::string alreadyOpenText(const std::string& path, int language);
 // The information box of a missing document.
 std::string missingFileText(const std::string& path, int language);
 // A document read only up to a line: what the user is told when it opens.

@@ -133,7 +133,7 @@ TEST_F(Recovery, KilledProgramsFiguresAreRestoredAsUnsavedWindowsOfTheirDocument
     for (DrawingWindow* w : frame->drawingWindows())
         (w->caption() == untitledCaption ? restoredUntitled : restoredNamed) = w;
     ASSERT_TRUE(restoredNamed && restoredUntitled);
-    EXPECT_EQ(restoredNamed->caption(), doc);
+    EXPECT_EQ(restoredNamed->caption(), "fig.tex");
     EXPECT_EQ(restoredNamed->editor().figure.shapeCount, 4);
     EXPECT_EQ(restoredUntitled->editor().figure.shapeCount, 1);
     EXPECT_TRUE(restoredNamed->editor().modified);
