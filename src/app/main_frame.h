@@ -53,6 +53,9 @@ class MainWindow : public QMainWindow, public FrameLink {
 
     // Start-up and shutdown (main_frame.cpp, close_protocol.cpp)
     void formCreate(const FrameOptions& options);
+    // Where the frame is, as the settings file keeps it at exit: the client area in its
+    // normal size and whether it is maximized.
+    FramePlace currentPlace() const;
     // Offers the figures a crashed program left, then opens the document of the command
     // line, or an empty window when there is neither.
     void formShow(const std::string& file);
