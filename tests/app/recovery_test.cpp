@@ -138,6 +138,9 @@ TEST_F(Recovery, KilledProgramsFiguresAreRestoredAsUnsavedWindowsOfTheirDocument
     EXPECT_EQ(restoredUntitled->editor().figure.shapeCount, 1);
     EXPECT_TRUE(restoredNamed->editor().modified);
     EXPECT_TRUE(restoredUntitled->editor().modified);
+    // Their titles say so before any input.
+    EXPECT_TRUE(restoredNamed->isWindowModified());
+    EXPECT_TRUE(restoredUntitled->isWindowModified());
     // Undo starts from the restored figure, which stays modified: it is not what the file holds.
     restoredNamed->editor().settle();
     EXPECT_FALSE(restoredNamed->editor().canUndo());
