@@ -104,6 +104,7 @@ TEST(HistoryList, AppendFillsTheFirstBlankEntry) {
     historyAppend(h, "c");
     EXPECT_EQ(historyFind(h, "c"), -1);
     EXPECT_EQ(historyCaption(3, "/d/f.tex"), "&3:/d/f.tex");
+    EXPECT_EQ(historyCaption(0, "/R&D/a&&b.tex"), "&0:/R&&D/a&&&&b.tex"); // shows /R&D/a&&b.tex
 }
 
 TEST(Routing, EveryCommandHasOneMenuItemUnlessOnlyPopupsOrButtonsHoldIt) {
