@@ -83,7 +83,7 @@ void MainWindow::buildStatusLine() {
     fixWidth(controls_.distanceCaption, {"距離", "Dist."});
     fixWidth(controls_.distanceLabel, {"8888.888inch"});
     fixWidth(controls_.cursorLabel, {"(-8888.8,-8888.8)"});
-    fixWidth(controls_.offsetsLabel, {"dx=-10000.0dy=-10000.0", zoomRatios(0), zoomRatios(1)});
+    fixWidth(controls_.offsetsLabel, {"dx=-10000.0 dy=-10000.0", zoomRatios(0), zoomRatios(1)});
 
     row->addWidget(controls_.messageLabel, 1);
     for (QLabel* l : {controls_.angleCaption, controls_.angleLabel, controls_.distanceCaption,

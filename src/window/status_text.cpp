@@ -52,7 +52,7 @@ std::string angleText(Point a, Point b) {
 
 std::string offsetsText(Point from, Point to, int unitsPerPixel) {
     return "dx=" + formatOneDecimal(double(to.x - from.x) / unitsPerPixel) +
-           "dy=" + formatOneDecimal(double(to.y - from.y) / unitsPerPixel);
+           " dy=" + formatOneDecimal(double(to.y - from.y) / unitsPerPixel);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ TEST_F(StatusLineTest, LabelsKeepTheirPlacesWhateverTheyShow) {
         const struct {
             std::string cursor, offsets, angle, distance;
         } shown[] = {
-            {"(-1000.0,-1000.0)", "dx=-10000.0dy=-10000.0", "359.9", "1414.214inch"},
+            {"(-1000.0,-1000.0)", "dx=-10000.0 dy=-10000.0", "359.9", "1414.214inch"},
             {"(0.0,0.0)", "", "0", ""},
             {"(1000.0,1000.0)", zoom, "", "353.553cm"},
         };

@@ -179,7 +179,7 @@ TEST_F(WindowState, CursorTogglesAndTheStatusLineFollows) {
     w.toggleCursor(2);
     w.editor().cursorPoint = {200, 0};
     w.toggleCursor(2);
-    EXPECT_EQ(c.offsetsLabel->text(), "dx=20.0dy=0.0");
+    EXPECT_EQ(c.offsetsLabel->text(), "dx=20.0 dy=0.0");
     EXPECT_EQ(c.angleLabel->text(), "0");
     EXPECT_EQ(c.distanceLabel->text(), "0.200inch");
     EXPECT_EQ(c.messageLabel->palette().color(QPalette::Window), QColor(Qt::white));

@@ -63,7 +63,7 @@ TEST_F(CursorStatusTest, LineFromOriginShowsOffsetsAngleAndDistance) {
     shape.points[0] = {0, 0};
     in.cursorPoint = {200, 0};
     const CursorStatus s = status();
-    EXPECT_EQ(s.offsets, "dx=20.0dy=0.0");
+    EXPECT_EQ(s.offsets, "dx=20.0 dy=0.0");
     EXPECT_EQ(s.angle, "0");
     EXPECT_EQ(s.distance, "0.200inch");
     EXPECT_EQ(s.message, msg(6, 1)); // the end point is asked for next
@@ -130,7 +130,7 @@ TEST_F(CursorStatusTest, MoveInSelectModeShowsOffsetsFromItsStartAndItsHelp) {
     in.moveStart = {400, 400};
     in.cursorPoint = {600, 300};
     const CursorStatus s = status();
-    EXPECT_EQ(s.offsets, "dx=20.0dy=-10.0");
+    EXPECT_EQ(s.offsets, "dx=20.0 dy=-10.0");
     EXPECT_EQ(s.message, msg(25, 1)); // the move and copy help stays
     EXPECT_EQ(s.look, MessageLook::Unchanged);
 }
