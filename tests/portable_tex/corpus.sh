@@ -82,6 +82,7 @@ for format in tikz pict2e; do
     [[ $format == pict2e ]] && extension=pict2e.tex
     preamble=$(cat "preamble-$format.tex")
     wrapper "$format-pdflatex" "$pdfClass" "$preamble" 0 "%s.$extension"
+    # Japanese through LuaTeX-ja.
     wrapper "$format-lualatex" "$pdfClass" $'\\usepackage{luatexja}\n'"$preamble" 1 "%s.$extension"
     wrapper "$format-uplatex" "$upClass" "$preamble" 1 "%s.$extension"
     runs+=("$format-pdflatex" "$format-lualatex" "$format-uplatex")
@@ -94,7 +95,8 @@ typeset() {
     timeout 300 "$engine" -interaction=nonstopmode -halt-on-error "$run.tex" >"$run.out" 2>&1 ||
         { echo "$run: $engine stopped"; return 1; }
     if [[ $engine == uplatex ]]; then
-        timeout 120 dvipdfmx -f ptex-haranoaji.map "$run.dvi" >"$run.driver" 2>&1 ||
+        # The Japanese faces embedded, for the upTeX fonts.
+        timeout 120 dvipdfmx -f uptex-haranoaji.map "$run.dvi" >"$run.driver" 2>&1 ||
             { echo "$run: dvipdfmx failed"; return 1; }
     else
         : >"$run.driver"

@@ -356,7 +356,10 @@ void latinTexts(Figure& f, Draw& draw, TexColorTable&) {
 }
 
 void japaneseTexts(Figure& f, Draw& draw, TexColorTable&) {
-    static const char* const Texts[] = {"日本語", "図形と文字", "点Ａの座標", "角θ＝30°"};
+    // Characters of ambiguous width (Greek, "°") are left out: upLaTeX and LuaTeX-ja set them
+    // in different faces and widths, so a centred or right-aligned string holding one moves
+    // by the difference whatever the output.
+    static const char* const Texts[] = {"日本語", "図形と文字", "点Ａの座標", "角ＡＢＣ＝直角"};
     for (int row = 0; row < LineTypes; ++row)
         for (int column = 0; column < 5; ++column)
             addText(f, draw, cell(row, column), row, column, Texts[draw.below(4)]);
