@@ -82,8 +82,12 @@ for format in tikz pict2e; do
     [[ $format == pict2e ]] && extension=pict2e.tex
     preamble=$(cat "preamble-$format.tex")
     wrapper "$format-pdflatex" "$pdfClass" "$preamble" 0 "%s.$extension"
-    # Japanese through LuaTeX-ja.
-    wrapper "$format-lualatex" "$pdfClass" $'\\usepackage{luatexja}\n'"$preamble" 1 "%s.$extension"
+    # Japanese through LuaTeX-ja, and Latin text in Computer Modern as in the other engines:
+    # LuaLaTeX's own Latin Modern draws the same strings at the same places with heavier
+    # strokes, which is no fault of the outputs but costs a page of text up to 0.06 of IoU.
+    wrapper "$format-lualatex" "$pdfClass" \
+        $'\\usepackage[OT1]{fontenc}\n\\renewcommand{\\rmdefault}{cmr}\n\\usepackage{luatexja}\n'"$preamble" \
+        1 "%s.$extension"
     wrapper "$format-uplatex" "$upClass" "$preamble" 1 "%s.$extension"
     runs+=("$format-pdflatex" "$format-lualatex" "$format-uplatex")
 done
