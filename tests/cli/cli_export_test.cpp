@@ -3,6 +3,10 @@
 // the TikZ and pict2e outputs, written without any TeX program.
 #include "cli_runner.h"
 
+#include "document/reader.h"
+#include "document/write_graph.h"
+#include "portable/portable_output.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -83,19 +87,24 @@ TEST_F(CliExport, FailuresSayWhyAndLeaveTheOutputAlone) {
     }
 }
 
-// Both outputs come without TeX (the settings' TeX cannot run), the same bytes each time;
-// the name's ending chooses the format whatever its case.
+// Both outputs come without TeX (the settings' TeX cannot run), the same bytes each time and
+// the same as the writer gives for the figure read; the name's ending chooses the format
+// whatever its case.
 TEST_F(CliExport, TikzAndPict2eAreWrittenWithoutTex) {
     const std::string noTex = ini("notex.ini", "[TeXPreview]\nTEXCOMPILER=/bin/false\n");
+    Settings settings;
+    TexColorTable colors;
+    Figure figure;
+    ColorProblems problems;
+    ASSERT_TRUE(readDocument(path("in.tex"), figure, colors, problems, {}).complete);
     const struct {
         const char* name;
-        const char* begin;
-        const char* end;
+        PortableFormat format;
     } cases[] = {
-        {"out.tikz", "\\begin{tikzpicture}", "\\end{tikzpicture}\n"},
-        {"OUT.TikZ", "\\begin{tikzpicture}", "\\end{tikzpicture}\n"},
-        {"out.pict2e.tex", "\\begin{picture}", "\\end{picture}"},
-        {"Out.PICT2E.TEX", "\\begin{picture}", "\\end{picture}"},
+        {"out.tikz", PortableFormat::Tikz},
+        {"OUT.TikZ", PortableFormat::Tikz},
+        {"out.pict2e.tex", PortableFormat::Pict2e},
+        {"Out.PICT2E.TEX", PortableFormat::Pict2e},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,15 +113,9 @@ TEST_F(CliExport, TikzAndPict2eAreWrittenWithoutTex) {
                 runCli({"export", path("in.tex"), path(c.name), "--ini", noTex}, true);
             EXPECT_EQ(run.status, 0) << run.out;
             EXPECT_EQ(run.out, "");
+            EXPECT_EQ(contents(c.name),
+                      portableText(figure, documentWriterContext(settings, colors), c.format));
         }
-        const std::string text = contents(c.name);
-        EXPECT_NE(text.find(c.begin), std::string::npos) << text;
-        EXPECT_NE(text.find(c.end), std::string::npos) << text;
-        EXPECT_EQ(text.back(), '\n');
-        // The same figure with --defaults gives the same bytes.
-        fs::remove(dir / c.name);
-        ASSERT_EQ(runCli({"export", path("in.tex"), path(c.name), "--defaults"}).status, 0);
-        EXPECT_EQ(contents(c.name), text);
     }
     EXPECT_FALSE(fs::exists(dir / "cache" / "kreslit")) << "a TeX run's work folder was made";
 }
