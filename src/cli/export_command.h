@@ -15,3 +15,5 @@ inline constexpr const char* ExportSummary =
     "specials, for papers typeset with pdfLaTeX, LuaLaTeX or upLaTeX + dvipdfmx.";
 
 int runExportCommand(const std::vector<std::string>& args);
+// The lines a paper's preamble needs for each of OUT.tikz and OUT.pict2e.tex.
+void printExportDetails();

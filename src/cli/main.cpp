@@ -19,14 +19,15 @@ struct Command {
     int (*run)(const std::vector<std::string>& args);
     const char* usage;   // the words after "kreslit-cli"
     const char* summary; // one sentence
+    void (*details)();   // prints more for "COMMAND --help"; may be nullptr
 };
 
 constexpr Command Commands[] = {
-    {"eval", runEvalCommand, EvalUsage, EvalSummary},
-    {"convert", runConvertCommand, ConvertUsage, ConvertSummary},
-    {"render", runRenderCommand, RenderUsage, RenderSummary},
-    {"export", runExportCommand, ExportUsage, ExportSummary},
-    {"bitmap", runBitmapCommand, BitmapUsage, BitmapSummary},
+    {"eval", runEvalCommand, EvalUsage, EvalSummary, nullptr},
+    {"convert", runConvertCommand, ConvertUsage, ConvertSummary, nullptr},
+    {"render", runRenderCommand, RenderUsage, RenderSummary, nullptr},
+    {"export", runExportCommand, ExportUsage, ExportSummary, printExportDetails},
+    {"bitmap", runBitmapCommand, BitmapUsage, BitmapSummary, nullptr},
 };
 
 constexpr int UsageError = 2;
@@ -69,8 +70,12 @@ int help() {
 int commandHelp(const Command& command) {
     const bool takesSettings =
         std::string_view(command.usage).find("--ini") != std::string_view::npos;
-    std::printf("usage: kreslit-cli %s\n%s\n\n%s%s%s", command.usage, command.summary, OptionRule,
-                takesSettings ? SettingsRule : "", ExitRule);
+    std::printf("usage: kreslit-cli %s\n%s\n\n", command.usage, command.summary);
+    if (command.details) {
+        command.details();
+        std::putchar('\n');
+    }
+    std::printf("%s%s%s", OptionRule, takesSettings ? SettingsRule : "", ExitRule);
     return 0;
 }
 

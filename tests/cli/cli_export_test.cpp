@@ -118,6 +118,10 @@ TEST_F(CliExport, TikzAndPict2eAreWrittenWithoutTex) {
         }
     }
     EXPECT_FALSE(fs::exists(dir / "cache" / "kreslit")) << "a TeX run's work folder was made";
+    // The help names the preamble each output needs.
+    const std::string help = runCli({"export", "--help"}).out;
+    for (PortableFormat format : {PortableFormat::Tikz, PortableFormat::Pict2e})
+        EXPECT_NE(help.find(portablePreamble(format)), std::string::npos) << help;
 }
 
 TEST_F(CliExport, TikzAndPict2eFailuresLeaveEveryFileAsItWas) {
