@@ -9,6 +9,10 @@
 
 namespace {
 
+// Long paths (function graphs) are broken into lines of this many segments: TeX reads a
+// line into a buffer of bounded size.
+constexpr size_t SegmentsPerLine = 8;
+
 bool straight(const PortablePath& path) {
     for (const PathSegment& s : path.segments)
         if (s.curve) return false;
@@ -18,7 +22,9 @@ bool straight(const PortablePath& path) {
 // The path through pict2e's \moveto, \lineto and \curveto, not yet painted.
 std::string pathCommands(const PortablePicture& picture, const PortablePath& path) {
     std::string s = "\\moveto" + picturePoint(picture, path.start);
-    for (const PathSegment& segment : path.segments) {
+    for (size_t i = 0; i < path.segments.size(); ++i) {
+        const PathSegment& segment = path.segments[i];
+        if (i > 0 && i % SegmentsPerLine == 0) s += "%\n";
         if (segment.curve)
             s += "\\curveto" + picturePoint(picture, segment.control1) +
                  picturePoint(picture, segment.control2) + picturePoint(picture, segment.end);
@@ -30,8 +36,11 @@ std::string pathCommands(const PortablePicture& picture, const PortablePath& pat
 
 std::string pointList(const PortablePicture& picture, const PortablePath& path) {
     std::string s = picturePoint(picture, path.start);
-    for (const PathSegment& segment : path.segments)
-        s += picturePoint(picture, segment.end);
+    for (size_t i = 0; i < path.segments.size(); ++i) {
+        // \\polyline and \\polygon look for the next point past the line end.
+        if (i > 0 && i % SegmentsPerLine == 0) s += "%\n";
+        s += picturePoint(picture, path.segments[i].end);
+    }
     return s;
 }
 

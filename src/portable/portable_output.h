@@ -19,8 +19,7 @@ std::optional<PortableFormat> portableFormatOf(std::string_view path);
 // The figure as a tikzpicture or a pict2e picture: UTF-8 text ending with a line end, the
 // same bytes for the same figure and context. User colours the figure uses are defined
 // once, before the picture.
-std::string portableText(const Figure& figure, const WriterContext& context,
-                         PortableFormat format);
+std::string portableText(const Figure& figure, const WriterContext& context, PortableFormat format);
 
 // The lines a paper's preamble needs for portableText's output (\usepackage lines,
 // TikZ libraries), one per line.

@@ -9,9 +9,15 @@
 
 namespace {
 
+// Long paths (function graphs) are broken into lines of this many segments: TeX reads a
+// line into a buffer of bounded size.
+constexpr size_t SegmentsPerLine = 8;
+
 std::string pathText(const PortablePicture& picture, const PortablePath& path) {
     std::string s = picturePoint(picture, path.start);
-    for (const PathSegment& segment : path.segments) {
+    for (size_t i = 0; i < path.segments.size(); ++i) {
+        const PathSegment& segment = path.segments[i];
+        if (i > 0 && i % SegmentsPerLine == 0) s += "\n   ";
         if (segment.curve)
             s += " .. controls " + picturePoint(picture, segment.control1) + " and " +
                  picturePoint(picture, segment.control2) + " .. ";
@@ -76,33 +82,14 @@ std::string tikzPicture(const PortablePicture& picture) {
     // The document's picture box, which the drawing does not widen.
     s += "\\useasboundingbox (" + picture.originX + "," + picture.originY + ") rectangle ++(" +
          picture.width + "," + picture.height + ");\n";
-    // Strokes of the same pen, dashes and colour one after the other are the subpaths of one
-    // \\draw: each subpath starts its dash pattern afresh, as a path of its own would.
-    std::string openDraw;
-    auto endDraw = [&] {
-        if (!openDraw.empty()) s += ";\n";
-        openDraw.clear();
-    };
+    // Every special its own path, as dvipdfmx paints it: strokes that overlap darken their
+    // smoothed edges as they do there, which subpaths of one path would not.
     for (const PictureItem& item : picture.items) {
-        const auto* d = std::get_if<Drawing>(&item);
-        if (d == nullptr) {
-            endDraw();
-            s += nodeText(std::get<PlacedText>(item));
-            continue;
-        }
-        const std::string command = drawingCommand(*d);
-        if (!d->filled && command == openDraw) {
-            s += "\n  " + drawingPath(picture, *d);
-            continue;
-        }
-        endDraw();
-        s += command + " " + drawingPath(picture, *d);
-        if (d->filled)
-            s += ";\n"; // fills of subpaths that overlap would take each other out
+        if (const auto* d = std::get_if<Drawing>(&item))
+            s += drawingCommand(*d) + " " + drawingPath(picture, *d) + ";\n";
         else
-            openDraw = command;
+            s += nodeText(std::get<PlacedText>(item));
     }
-    endDraw();
     s += "\\end{tikzpicture}%\n";
     return s;
 }

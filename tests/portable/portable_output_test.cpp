@@ -143,30 +143,51 @@ TEST_F(PortableTest, DashesAndDotsLieWhereDvipdfmxPutsThem) {
     EXPECT_EQ(linesHolding(dots, "\\polyline"), 2);
 }
 
-TEST_F(PortableTest, StrokesOfOnePenFollowingEachOtherShareOneCommand) {
+TEST_F(PortableTest, Pict2eStrokesOfOnePenFollowingEachOtherShareOneGroup) {
     add(portableShape(ShapeKind::Line, {{0, 0}, {100, 0}}));
     add(portableShape(ShapeKind::Line, {{0, 100}, {100, 100}}));
     add(portableShape(ShapeKind::Line, {{0, 200}, {100, 200}}, PenWidth::Thick));
     add(portableShape(ShapeKind::Line, {{0, 300}, {100, 300}}, PenWidth::Thick, PenType::Dashed));
-    EXPECT_NE(tikz().find("\\draw[line width=0.008in] (0,0) -- (1,0)\n  (0,-1) -- (1,-1);\n"
-                          "\\draw[line width=0.013in] (0,-2) -- (1,-2);\n"
-                          "\\draw[line width=0.013in,dash pattern=on 0.07in off 0.07in] "
-                          "(0,-3) -- (1,-3);\n"),
-              std::string::npos)
-        << tikz();
     EXPECT_NE(pict2e().find("{\\linethickness{0.008in}%\n\\polyline(0,0)(1,0)%\n"
                             "\\polyline(0,-1)(1,-1)%\n}%\n{\\linethickness{0.013in}%\n"
                             "\\polyline(0,-2)(1,-2)%\n\\polyline(0,-3)(0.7,-3)%\n"),
               std::string::npos)
         << pict2e();
+    // TikZ paints every special as a path of its own, as dvipdfmx does.
+    EXPECT_EQ(linesHolding(tikz(), "\\draw"), 4);
 
     // A fill between two strokes keeps them apart: it is painted over the first.
     fig.freeAllShapes();
     add(portableShape(ShapeKind::Line, {{0, 0}, {100, 0}}));
     add(portableShape(ShapeKind::Rectangle, {{0, 0}, {100, 100}}, PenWidth::Thin, PenType::Solid,
                       Paint::Dark));
-    EXPECT_EQ(linesHolding(tikz(), "\\draw"), 2) << tikz();
     EXPECT_EQ(linesHolding(pict2e(), "{\\linethickness{0.008in}%"), 2) << pict2e();
+}
+
+// The most points any line of text holds.
+int mostPointsInALine(const std::string& text) {
+    int most = 0;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        int points = 0;
+        for (size_t i = start; i < end; ++i)
+            points += text[i] == '(';
+        most = std::max(most, points);
+        start = end + 1;
+    }
+    return most;
+}
+
+TEST_F(PortableTest, LongPathsAreCutIntoLinesForTeX) {
+    // A polyline of 99 corners: TeX reads its points a line at a time.
+    Shape zigzag = portableShape(ShapeKind::Polyline, {});
+    for (int i = 0; i < 99; ++i)
+        zigzag.points[zigzag.pointCount++] = {i * 20, (i % 2) * 20};
+    add(zigzag);
+    EXPECT_LE(mostPointsInALine(tikz()), 9);
+    EXPECT_LE(mostPointsInALine(pict2e()), 9);
+    EXPECT_EQ(linesHolding(pict2e(), "(19.6,0)%"), 1) << pict2e(); // the last corner
 }
 
 TEST_F(PortableTest, APacksDashesRunOnIntoItsNextMemberAsInTheDocument) {
