@@ -4,7 +4,8 @@
 # splines, function graphs) typeset by pdfLaTeX, LuaLaTeX and upLaTeX + dvipdfmx, and each
 # page compared with the tpic document typeset by upLaTeX + dvipdfmx: no TeX error, no
 # warning about a special, and the ink of every page (rasterised at 300 dpi, dilated by two
-# pixels) covering the reference's with an intersection over union of at least 0.95.
+# pixels) covering the reference's with an intersection over union of at least 0.95; on the
+# colour pages, the ink's colours found on the reference's page too.
 # The table of those figures goes to OUT/portable_corpus_iou.txt; the files to OUT/portable_corpus/.
 # Usage: corpus.sh KRESLIT_CLI CORPUS_FIGURES INK_OVERLAP OUT [SEED]
 set -euo pipefail
@@ -16,6 +17,8 @@ overlap=$(realpath "${3:?$usage}")
 out=$(realpath "${4:?$usage}")
 seed=${5:-2026}
 least=0.95
+# Red written as blue in three of the colour page's 48 shapes brings its match to 0.946.
+leastColourMatch=0.98
 work=$out/portable_corpus
 table=$out/portable_corpus_iou.txt
 
@@ -41,10 +44,12 @@ printf '[General]\nLanguage=0\n[OutPut]\nUTF8FLG=1\nUSEGRAPHICX=1\nCOLORFLG=1\nX
 
 pages=()
 japanese=()
+coloured=()
 mkdir -p tpic
 while read -r name ja colour; do
     pages+=("$name")
     japanese+=("$ja")
+    coloured+=("$colour")
     ini=mono.ini
     [[ $colour == 1 ]] && ini=colour.ini
     "$cli" convert "$name.tex" "tpic/$name.tex" --ini "$ini" || fail "convert $name failed"
@@ -149,6 +154,29 @@ for run in "${runs[@]:1}"; do
     done
 done
 
+# The pages in colour: the share of ink pixels that find their colour on the other page
+# within two pixels (a colour written wrong keeps the ink where it was).
+declare -A match
+pageNumber() { # RUN INDEX: the page of figure INDEX in RUN's PDF
+    local run=$1 index=$2 n=0 i
+    for i in $(seq 0 "$index"); do
+        [[ ${japanese[$i]} == 1 && $run == *-pdflatex ]] && continue
+        n=$((n + 1))
+    done
+    echo "$n"
+}
+for i in "${!pages[@]}"; do
+    [[ ${coloured[$i]} == 1 ]] || continue
+    for run in "${runs[@]}"; do
+        n=$(pageNumber "$run" "$i")
+        pdftoppm -r 300 -x 0 -y 0 -W 1800 -H 1800 -f "$n" -l "$n" -singlefile "$run.pdf" "$run-colour-$i"
+    done
+    for run in "${runs[@]:1}"; do
+        line=$("$overlap" "tpic-colour-$i.ppm" "$run-colour-$i.ppm") || fail "ink_overlap failed"
+        match[$run,$i]=${line##* }
+    done
+done
+
 {
     printf 'IoU of the 2-pixel-dilated ink at 300 dpi against tpic (upLaTeX + dvipdfmx), seed %s\n' "$seed"
     printf '%-16s' kind
@@ -159,6 +187,13 @@ done
         for run in "${runs[@]:1}"; do printf ' %15s' "${iou[$run,$i]:--}"; done
         printf '\n'
     done
+    for i in "${!pages[@]}"; do
+        [[ ${coloured[$i]} == 1 ]] || continue
+        printf '%-16s' "${pages[$i]} (RGB)"
+        for run in "${runs[@]:1}"; do printf ' %15s' "${match[$run,$i]}"; done
+        printf '\n'
+    done
+    printf '(RGB: the share of ink pixels whose colour the other page has within two pixels)\n'
 } >"$table"
 cat "$table"
 
@@ -172,5 +207,10 @@ for i in "${!pages[@]}"; do
         fi
     done
 done
-[[ -z $low ]] || fail "below $least:$low (pages in $work)"
+for key in "${!match[@]}"; do
+    if awk -v v="${match[$key]}" -v m="$leastColourMatch" 'BEGIN { exit !(v < m) }'; then
+        low+=" ${pages[${key#*,}]}/${key%,*} colours"
+    fi
+done
+[[ -z $low ]] || fail "below $least (colours $leastColourMatch):$low (pages in $work)"
 echo "portable_corpus: ${#pages[@]} figures, both outputs, three engines: every page agrees"
