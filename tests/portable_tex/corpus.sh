@@ -55,6 +55,11 @@ while read -r name ja colour; do
     "$cli" convert "$name.tex" "tpic/$name.tex" --ini "$ini" || fail "convert $name failed"
     "$cli" export "$name.tex" "$name.tikz" --ini "$ini" || fail "export $name.tikz failed"
     "$cli" export "$name.tex" "$name.pict2e.tex" --ini "$ini" || fail "export $name.pict2e.tex failed"
+    # A second run writes the same bytes.
+    "$cli" export "$name.tex" again.tikz --ini "$ini" || fail "export $name.tikz failed"
+    "$cli" export "$name.tex" again.pict2e.tex --ini "$ini" || fail "export $name.pict2e.tex failed"
+    cmp -s "$name.tikz" again.tikz || fail "$name.tikz differs from one export to the next"
+    cmp -s "$name.pict2e.tex" again.pict2e.tex || fail "$name.pict2e.tex differs from one export to the next"
 done <pages.txt
 
 # One page a figure, its box at the page's top left corner plus an inch, where every engine
