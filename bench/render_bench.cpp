@@ -17,6 +17,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
 
 #include <cstdint>
 #include <cstdlib>
@@ -119,22 +122,28 @@ QRect windowView(int pictureSize) {
     return view & QRect(0, 0, pictureSize, pictureSize);
 }
 
-// The benchmark figure at a magnification, its extents measured as a window there does.
-void mixedFigure(Figure& figure, int count, int unitsPerPixel) {
-    fillMixed(figure, count, {9600, 9600});
-    figure.extents = {unitsPerPixel, canvasTextMeasure(unitsPerPixel)};
-    figure.recomputeExtents(0);
-}
+// The benchmark figure of a run's arguments (shapes, magnification), its extents measured
+// as a window there does, and the window's view of it.
+struct ViewedFigure {
+    explicit ViewedFigure(const benchmark::State& state)
+        : count(static_cast<int>(state.range(0))),
+          unitsPerPixel(unitsPerPixelAt(static_cast<int>(state.range(1)))),
+          view(windowView(10000 / unitsPerPixel)) {
+        guiApplication();
+        fillMixed(figure, count, {9600, 9600});
+        figure.extents = {unitsPerPixel, canvasTextMeasure(unitsPerPixel)};
+        figure.recomputeExtents(0);
+    }
+    const int count;
+    const int unitsPerPixel;
+    const QRect view;
+    Figure figure;
+};
 
 // A window's full redraw of its view: the grid and the shapes as the window draws them.
 void fullRedraw(benchmark::State& state) {
-    guiApplication();
-    const int count = static_cast<int>(state.range(0));
-    const int magnification = static_cast<int>(state.range(1));
-    const int unitsPerPixel = unitsPerPixelAt(magnification);
-    Figure figure;
-    mixedFigure(figure, count, unitsPerPixel);
-    const QRect view = windowView(10000 / unitsPerPixel);
+    ViewedFigure viewed(state);
+    auto& [count, unitsPerPixel, view, figure] = viewed;
     DrawingSettings settings;
     ViewState viewState;
     viewState.unitsPerPixel = unitsPerPixel;
@@ -153,13 +162,8 @@ void fullRedraw(benchmark::State& state) {
 // The floor: the same image cleared and every segment between consecutive points of every
 // shape drawn with a one-pixel pen by a bare QPainter loop.
 void bareSegments(benchmark::State& state) {
-    guiApplication();
-    const int count = static_cast<int>(state.range(0));
-    const int magnification = static_cast<int>(state.range(1));
-    const int unitsPerPixel = unitsPerPixelAt(magnification);
-    Figure figure;
-    mixedFigure(figure, count, unitsPerPixel);
-    const QRect view = windowView(10000 / unitsPerPixel);
+    ViewedFigure viewed(state);
+    auto& [count, unitsPerPixel, view, figure] = viewed;
     std::vector<QLine> segments;
     for (int i = 1; i <= figure.shapeCount; ++i)
         for (const Shape* s = figure.shapeAt(i); s != nullptr; s = s->next)
@@ -179,6 +183,105 @@ void bareSegments(benchmark::State& state) {
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["segments"] = double(segments.size());
+}
+
+// A second floor: the same picture drawn by a plain QPainter loop, each shape straight from
+// its points with Qt's own primitives (drawLine, drawRect, drawEllipse, drawArc, drawPolygon,
+// drawPolyline, a cubic path, drawText), the same pen widths and dash patterns, round caps
+// and joins and the same paints; shapes whose extents miss the view are skipped; no
+// caching, no exact dash fitting.
+void bareShapes(benchmark::State& state) {
+    ViewedFigure viewed(state);
+    auto& [count, upp, view, figure] = viewed;
+    DrawingSettings settings;
+    const QFont font = canvasFont(upp);
+    const auto px = [&](Point p) {
+        return QPointF(p.x / upp - view.left(), p.y / upp - view.top());
+    };
+    const auto paintBrush = [](const Shape& s) {
+        switch (s.paint) {
+        case Paint::Dark:
+            return QBrush(Qt::gray);
+        case Paint::Light:
+            return QBrush(Qt::lightGray);
+        case Paint::White:
+            return QBrush(Qt::white);
+        default:
+            return QBrush(Qt::NoBrush);
+        }
+    };
+    QImage image(view.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(font);
+        for (int i = 1; i <= figure.shapeCount; ++i) {
+            const Shape& s = *figure.shapeAt(i);
+            const QRectF reach = QRectF(px(s.areaMin), px(s.areaMax)).normalized();
+            if (!reach.adjusted(-20, -20, 20, 20)
+                     .intersects(QRectF(0, 0, view.width(), view.height())))
+                continue;
+            const int w = screenPenWidth(static_cast<PenWidth>(s.penWidth), upp, settings);
+            QPen pen(Qt::black, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            if (s.penType != PenType::Solid) {
+                const DashPattern dashes = makeDashPattern(s.penType, w, upp);
+                pen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
+            }
+            p.setPen(pen);
+            p.setBrush(paintBrush(s));
+            const QPointF a = px(s.points[0]), b = px(s.points[1]);
+            switch (s.kind) {
+            case ShapeKind::Line:
+            case ShapeKind::Arrow:
+                p.drawLine(a, b);
+                if (s.kind == ShapeKind::Arrow) {
+                    p.setBrush(Qt::black);
+                    p.drawPolygon(QPolygonF({b, b + QPointF(-6, -3), b + QPointF(-6, 3)}));
+                }
+                break;
+            case ShapeKind::Rectangle:
+                p.drawRect(QRectF(a, b).normalized());
+                break;
+            case ShapeKind::Circle: {
+                const double r = std::hypot(b.x() - a.x(), b.y() - a.y());
+                const QRectF box(a.x() - r, a.y() - r, 2 * r, 2 * r);
+                if (s.points[2] == s.points[3])
+                    p.drawEllipse(box);
+                else
+                    p.drawArc(box, 0, 90 * 16);
+                break;
+            }
+            case ShapeKind::Ellipse:
+                p.drawEllipse(QRectF(a, b).normalized());
+                break;
+            case ShapeKind::Text:
+                p.drawText(a, QString::fromStdString(s.text));
+                break;
+            case ShapeKind::Spline: {
+                QPainterPath path(a);
+                path.cubicTo(b, px(s.points[2]), px(s.points[3]));
+                p.drawPath(path);
+                break;
+            }
+            case ShapeKind::Dot:
+                p.setBrush(Qt::black);
+                for (int k = 0; k < s.pointCount; ++k)
+                    p.drawEllipse(px(s.points[k]), 2.0, 2.0);
+                break;
+            default: {
+                QPolygonF points;
+                for (int k = 0; k < s.pointCount; ++k)
+                    points << px(s.points[k]);
+                if (s.kind == ShapeKind::Polygon)
+                    p.drawPolygon(points);
+                else
+                    p.drawPolyline(points);
+            }
+            }
+        }
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
 }
 
 // The stripes tool's black-and-white raster of the whole picture: the bits it keeps and the
@@ -212,18 +315,16 @@ BENCHMARK(stripesRaster)
     ->Args({10000, 10})
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK(fullRedraw)
-    ->ArgNames({"shapes", "x"})
-    ->Args({1000, 1})
-    ->Args({10000, 1})
-    ->Args({1000, 10})
-    ->Args({10000, 10})
-    ->Unit(benchmark::kMillisecond);
+// 1,000 and 10,000 shapes at x1 and x10: the redraw and its floors.
+void redrawCases(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"shapes", "x"})
+        ->Args({1000, 1})
+        ->Args({10000, 1})
+        ->Args({1000, 10})
+        ->Args({10000, 10})
+        ->Unit(benchmark::kMillisecond);
+}
 
-BENCHMARK(bareSegments)
-    ->ArgNames({"shapes", "x"})
-    ->Args({1000, 1})
-    ->Args({10000, 1})
-    ->Args({1000, 10})
-    ->Args({10000, 10})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(fullRedraw)->Apply(redrawCases);
+BENCHMARK(bareShapes)->Apply(redrawCases);
+BENCHMARK(bareSegments)->Apply(redrawCases);

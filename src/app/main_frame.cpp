@@ -1,5 +1,5 @@
 // The main frame's creation: layout, settings read at start, English captions, the
-// attribute boxes; what it offers the drawing windows; the Window and Help menus.
+// attribute boxes; what it offers the drawing windows; the Window menu.
 #include "app/main_frame.h"
 
 #include "app/focus_return.h"
@@ -15,17 +15,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScreen>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -33,7 +29,6 @@
 namespace {
 constexpr const char* FrameCaption = "Kreslit ";
 constexpr const char* Version = "Version4.32a";
-constexpr const char* HelpFile = "KRESL.CHM";
 } // namespace
 
 MainWindow::MainWindow(const FrameOptions& options, Prompter* prompter, QWidget* parent)
@@ -221,16 +216,4 @@ void MainWindow::minimizeAll() {
     const auto subs = mdiArea_->subWindowList();
     for (auto it = subs.rbegin(); it != subs.rend(); ++it)
         (*it)->showMinimized();
-}
-
-void MainWindow::showHelp() {
-    const QString help = QString::fromStdString(shared_.executableDir) + "/" + HelpFile;
-    if (QFileInfo::exists(help)) QDesktopServices::openUrl(QUrl::fromLocalFile(help));
-}
-
-void MainWindow::showAbout() {
-    const bool english = shared_.settings.language == 0;
-    const QString text = QString("Kreslit") + (english ? " is a FreeSoft." : "はフリーソフトです") +
-                         "\nfor Linux\n" + Version;
-    QMessageBox::about(this, "Kreslit", text);
 }

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +21,11 @@ class QComboBox;
 class RecoveryWriter;
 class QMdiArea;
 class QMdiSubWindow;
+class QUrl;
 struct SettingsChoice;
 
 struct FrameOptions {
-    std::string executableDir; // the program's folder: the help file lives there
+    std::string executableDir; // the program's folder: the user's guide is found from it
     std::string settingsPath;  // read at start (or first written) and written at exit
     QSize screen;              // for the window size rules; empty: the primary screen
     // Where each window's figure is kept for a restart after a crash; empty: nowhere.
@@ -89,13 +91,17 @@ class MainWindow : public QMainWindow, public FrameLink {
     bool closeDrawingWindow(DrawingWindow& form);
     void refreshHistoryMenu();
 
-    // Window menu, help and about (main_frame.cpp)
+    // Window menu (main_frame.cpp)
     void cascadeWindows();
     void tileWindows();
     void arrangeIcons();
     void minimizeAll();
+    // Help and about (help_about.cpp): the guide's page of the interface's language opened
+    // by the URL opener (the desktop's browser when none is set).
     void showHelp();
     void showAbout();
+    using UrlOpener = std::function<bool(const QUrl&)>;
+    void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
 
     // The settings dialog (frame_settings.cpp): opened from the Options menu; OK's choice
     // applied to the settings, the user colours, the swatches and the active window.
@@ -147,6 +153,7 @@ class MainWindow : public QMainWindow, public FrameLink {
     std::vector<DrawingWindow*> drawingWindows_;
     std::string untitledBase_ = "Kreslit無題";
     ModalRunner modalRunner_;
+    UrlOpener urlOpener_;
     InputEnds* inputEnds_ = nullptr;
     std::unique_ptr<RecoveryWriter> recovery_;
 };

@@ -29,6 +29,21 @@ bool parseCommandLine(const std::vector<std::string>& args, StartOptions& option
     return true;
 }
 
+std::optional<std::string> versionOrUsage(const std::vector<std::string>& args) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--ini") ++i; // its file may be named anything
+        if (a == "--version") return std::string("Kreslit ") + KRESLIT_VERSION + "\n";
+        if (a == "--help" || a == "-h")
+            return std::string(Usage) +
+                   "\nA figure editor for TeX: opens FILE (a .tex picture) or an empty window.\n"
+                   "  --ini FILE  use FILE as the settings file\n"
+                   "  --version   print the version and exit\n"
+                   "  --help      print this help and exit\n";
+    }
+    return std::nullopt;
+}
+
 std::string executableDir() {
     std::error_code e;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", e);

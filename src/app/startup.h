@@ -2,6 +2,7 @@
 // file, beside which a portable settings file may live.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,12 @@ struct StartOptions {
 // False with a message when the arguments are not understood.
 bool parseCommandLine(const std::vector<std::string>& args, StartOptions& options,
                       std::string& error);
+
+// What `kreslit --version` or `kreslit --help` prints, before any window or display is
+// needed; nothing for other command lines.
+std::optional<std::string> versionOrUsage(const std::vector<std::string>& args);
+
+inline constexpr const char* Usage = "usage: kreslit [FILE] [--ini FILE] [--version] [--help]";
 
 // The folder of the running program (from /proc/self/exe).
 std::string executableDir();

@@ -11,7 +11,13 @@
 // Fills figure from the document in. On failure prints "IN:LINE: reason", the file error
 // or that IN holds no figure of this program, prefixed by the command's name where it
 // has no line, and returns false.
-// Text sizes come from measure; without one from the canvas font, which needs a GuiSession.
+// Text sizes come from measure.
+bool readMeasuredFigure(const std::string& command, const std::string& in, int unitsPerPixel,
+                        CliSettings& loaded, Figure& figure, ColorProblems& problems,
+                        TextMeasure measure);
+
+// readMeasuredFigure with text sizes from measure, or without one from the canvas font,
+// which needs a GuiSession.
 bool readFigureForCommand(const std::string& command, const std::string& in, int unitsPerPixel,
                           CliSettings& loaded, Figure& figure, ColorProblems& problems,
                           TextMeasure measure = {});

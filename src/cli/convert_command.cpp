@@ -2,7 +2,6 @@
 
 #include "cli/cli_document.h"
 #include "cli/cli_settings.h"
-#include "cli/gui_session.h"
 #include "document/document_error.h"
 #include "document/write_graph.h"
 #include "document/writer.h"
@@ -35,7 +34,7 @@ void reportColorProblems(const ColorProblems& problems) {
 
 } // namespace
 
-int runConvertCommand(const std::vector<std::string>& words) {
+int runConvert(const std::vector<std::string>& words, const TextMeasureSource& measureFor) {
     CommandArguments args;
     CliSettings loaded;
     std::string error;
@@ -51,13 +50,11 @@ int runConvertCommand(const std::vector<std::string>& words) {
     const std::string& in = args.positional[0];
     const std::string& out = args.positional[1];
 
-    // String extents are measured with the canvas font, the GUI started only for them.
-    std::optional<GuiSession> gui;
     const int unitsPerPixel = unitsPerPixelAt(loaded.settings.magnification);
     Figure figure;
     ColorProblems problems;
-    if (!readFigureForCommand("convert", in, unitsPerPixel, loaded, figure, problems,
-                              canvasTextMeasureOnDemand(unitsPerPixel, gui)))
+    if (!readMeasuredFigure("convert", in, unitsPerPixel, loaded, figure, problems,
+                            measureFor(unitsPerPixel)))
         return Failed;
     if (!problems.empty()) reportColorProblems(problems);
     try {

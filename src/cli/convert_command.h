@@ -2,6 +2,9 @@
 // writes it again as the editor would save it.
 #pragma once
 
+#include "model/extents.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,4 +12,7 @@ inline constexpr const char* ConvertUsage = "convert IN OUT [--ini FILE | --defa
 inline constexpr const char* ConvertSummary =
     "Reads a document and writes it again as the editor saves it.";
 
-int runConvertCommand(const std::vector<std::string>& args);
+// The text sizes of a figure read at a number of figure units per pixel.
+using TextMeasureSource = std::function<TextMeasure(int unitsPerPixel)>;
+
+int runConvert(const std::vector<std::string>& args, const TextMeasureSource& measureFor);

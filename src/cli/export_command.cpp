@@ -16,7 +16,6 @@
 #include <new>
 #include <optional>
 #include <system_error>
-#include <utility>
 
 namespace {
 
@@ -120,12 +119,4 @@ int runExportCommand(const std::vector<std::string>& words) {
                  toolStepName(result.step, loaded.settings.language).toUtf8().constData(),
                  message.toUtf8().constData());
     return Failed;
-}
-
-void printExportDetails() {
-    for (const auto& [name, format] : {std::pair{"OUT.tikz", PortableFormat::Tikz},
-                                       std::pair{"OUT.pict2e.tex", PortableFormat::Pict2e}})
-        std::printf("The preamble of a paper that inputs %s:\n%s", name,
-                    portablePreamble(format).c_str());
-    std::puts("With upLaTeX + dvipdfmx, give dvipdfmx as an option of \\documentclass.");
 }

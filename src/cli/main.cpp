@@ -1,11 +1,7 @@
 // kreslit-cli: the core without windows, for batch work and tests.
-// Each command is one line in the table below and one file of its own.
-#include "cli/bitmap_command.h"
+// Each command is one line in the command table and one file of its own.
 #include "cli/command_arguments.h"
-#include "cli/convert_command.h"
-#include "cli/eval_command.h"
-#include "cli/export_command.h"
-#include "cli/render_command.h"
+#include "cli/command_table.h"
 
 #include <cstdio>
 #include <string>
@@ -13,22 +9,6 @@
 #include <vector>
 
 namespace {
-
-struct Command {
-    std::string_view name;
-    int (*run)(const std::vector<std::string>& args);
-    const char* usage;   // the words after "kreslit-cli"
-    const char* summary; // one sentence
-    void (*details)();   // prints more for "COMMAND --help"; may be nullptr
-};
-
-constexpr Command Commands[] = {
-    {"eval", runEvalCommand, EvalUsage, EvalSummary, nullptr},
-    {"convert", runConvertCommand, ConvertUsage, ConvertSummary, nullptr},
-    {"render", runRenderCommand, RenderUsage, RenderSummary, nullptr},
-    {"export", runExportCommand, ExportUsage, ExportSummary, printExportDetails},
-    {"bitmap", runBitmapCommand, BitmapUsage, BitmapSummary, nullptr},
-};
 
 constexpr int UsageError = 2;
 
@@ -42,7 +22,7 @@ constexpr const char* ExitRule =
     "Exit status: 0 done, 1 failed (one line on stderr, no output file), 2 wrong usage.\n";
 
 const Command* find(std::string_view name) {
-    for (const Command& command : Commands)
+    for (const Command& command : commands())
         if (command.name == name) return &command;
     return nullptr;
 }
@@ -52,7 +32,7 @@ int usageError(const char* unknownCommand = nullptr) {
     if (unknownCommand)
         std::fprintf(stderr, "kreslit-cli: unknown command \"%s\"; ", unknownCommand);
     std::fputs("usage: kreslit-cli COMMAND [ARGS...], COMMAND one of:", stderr);
-    for (const Command& command : Commands)
+    for (const Command& command : commands())
         std::fprintf(stderr, " %.*s", static_cast<int>(command.name.size()), command.name.data());
     std::fputs("; kreslit-cli --help tells more\n", stderr);
     return UsageError;
@@ -60,7 +40,7 @@ int usageError(const char* unknownCommand = nullptr) {
 
 int help() {
     std::puts("usage: kreslit-cli COMMAND [ARGS...]\n\nCommands:");
-    for (const Command& command : Commands)
+    for (const Command& command : commands())
         std::printf("  %s\n      %s\n", command.usage, command.summary);
     std::printf("\n%s%s%s\"kreslit-cli COMMAND --help\" describes one command.\n", OptionRule,
                 SettingsRule, ExitRule);

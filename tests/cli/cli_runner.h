@@ -20,11 +20,11 @@ inline std::string shellQuoted(const std::string& word) {
     return q + "'";
 }
 
-// Runs kreslit-cli with args; captures stdout, or stderr alone when wantStderr is set.
-inline CliRun runCli(const std::vector<std::string>& args, bool wantStderr = false,
-                     const std::string& environment = "") {
+// Runs program with args; captures stdout, or stderr alone when wantStderr is set.
+inline CliRun runProgram(const std::string& program, const std::vector<std::string>& args,
+                         bool wantStderr = false, const std::string& environment = "") {
     std::string command = environment;
-    command.append(" ").append(shellQuoted(KRESLIT_CLI));
+    command.append(" ").append(shellQuoted(program));
     for (const std::string& a : args)
         command.append(" ").append(shellQuoted(a));
     command.append(wantStderr ? " 2>&1 >/dev/null" : " 2>/dev/null");
@@ -37,6 +37,12 @@ inline CliRun runCli(const std::vector<std::string>& args, bool wantStderr = fal
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
+}
+
+// Runs the built kreslit-cli with args.
+inline CliRun runCli(const std::vector<std::string>& args, bool wantStderr = false,
+                     const std::string& environment = "") {
+    return runProgram(KRESLIT_CLI, args, wantStderr, environment);
 }
 
 } // namespace cli_test
