@@ -13,6 +13,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     flags.closeAborted = false;
     while (!flags.closeAborted) {
         if (drawingWindows_.empty() && flags.appClosing) {
+            // The next start opens the frame where it is now.
+            shared_.settings.framePlace = currentPlace();
             // Failing to write the settings is not reported: the program ends either way.
             saveSettingsAtExit(shared_.settingsPath, shared_.settings, shared_.colors);
             // Only now is the exit certain: a cancelled question keeps the clipboard.

@@ -72,10 +72,22 @@ bool MainWindow::openDrawingWindow(const std::string& file) {
         return false;
     }
     const std::string path = std::filesystem::absolute(file).lexically_normal().string();
-    DrawingWindow* form = createDrawingWindow(path);
+    // A document already open is shown; a second copy only when the user wants one.
+    if (DrawingWindow* open = windowOfDocument(path)) {
+        if (QMdiSubWindow* sub = subWindowOf(*open)) mdiArea_->setActiveSubWindow(sub);
+        if (prompter_->askYesNo(alreadyOpenText(path, shared_.settings.language)) != Answer::Yes)
+            return true;
+    }
+    DrawingWindow* form = createDrawingWindow(fileNameOnly(path));
     // A document that cannot be read leaves no empty window behind.
     if (!form->loadDocument(path)) closeDrawingWindow(*form);
     return true;
+}
+
+DrawingWindow* MainWindow::windowOfDocument(const std::string& path) const {
+    for (DrawingWindow* form : drawingWindows_)
+        if (!form->fileName().empty() && samePath(form->fileName(), path)) return form;
+    return nullptr;
 }
 
 void MainWindow::openDocument() {

@@ -50,7 +50,7 @@ const MenuEntry Entries[] = {
     item(Command::Redo, "redo", Menu::Edit, "やり直し", "Redo", "Ctrl+Shift+Z; Ctrl+Y"),
     separator(Menu::Edit),
     item(Command::DeleteLast, "DelLast1", Menu::Edit, "最終図形消去", "Del Last Shape", nullptr),
-    item(Command::SelectEdit, "seledit", Menu::Edit, "図形選択", "Select & Edit  Ctrl-E", "Ctrl+E"),
+    item(Command::SelectEdit, "seledit", Menu::Edit, "図形選択", "Select && Edit", "Ctrl+E"),
     item(Command::ClipboardCopy, "ClipCopy", Menu::Edit, "Copy to Clipboard", nullptr, "Ctrl+C"),
     item(Command::ClipboardPaste, "ClipPaste", Menu::Edit, "Paste from Clipboard", nullptr,
          "Ctrl+V"),
@@ -74,7 +74,7 @@ const MenuEntry Entries[] = {
     item(Command::Duplicate, "copymain", Menu::Edit, "複製張付", "Copy", nullptr),
     item(Command::ReEdit, "reditmain", Menu::Edit, "再編集", "Re-Edit", nullptr),
     submenu(Menu::ArrowHeads, "addarrow", Menu::Edit, "矢印付加", "Add Arrow", nullptr),
-    item(Command::ArrowAtStart, "addarrow_s", Menu::ArrowHeads, "始点", "Beginnig", nullptr),
+    item(Command::ArrowAtStart, "addarrow_s", Menu::ArrowHeads, "始点", "Beginning", nullptr),
     item(Command::ArrowAtEnd, "addarrow_e", Menu::ArrowHeads, "終点", "Ending", nullptr),
     item(Command::DeleteArrowHeads, "delarrow", Menu::ArrowHeads, "削除", "Del Arrow", nullptr),
     item(Command::Pack, "pack1", Menu::Edit, "Pack", nullptr, nullptr),
@@ -133,7 +133,7 @@ const MenuEntry Entries[] = {
          "Minimize", nullptr),
 
     submenu(Menu::Options, "Option", std::nullopt, "その他(&O)", "&Option", nullptr),
-    item(Command::Settings, "settei", Menu::Options, "設定 &Option", "SetupParamaters", nullptr),
+    item(Command::Settings, "settei", Menu::Options, "設定 &Option", "Setup Parameters", nullptr),
     item(Command::TexPreview, "TeXPreview", Menu::Options, "TeX  &Preview", nullptr, "Ctrl+P"),
 
     submenu(Menu::Help, "Help1", std::nullopt, "ヘルプ(&H)", "&Help", nullptr),

@@ -20,7 +20,8 @@ constexpr std::pair<int, Command> MagnificationCommands[] = {{1, Command::Magnif
 void MainWindow::openSettings() {
     SettingsDialog dialog(shared_.settings.language, this);
     dialog.setModalRunner(modalRunner_);
-    dialog.setFileFilters(OpenDialogFilter, msg(MsgFileFilter, shared_.settings.language));
+    dialog.setFileFilters(openDialogFilter(shared_.settings.language),
+                          msg(MsgFileFilter, shared_.settings.language));
     const std::optional<SettingsChoice> choice =
         dialog.edit({shared_.settings, userColorRows(shared_.colors)}, shared_.colors);
     if (choice) applySettings(*choice);

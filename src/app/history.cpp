@@ -29,5 +29,11 @@ void historyAppend(History& history, const std::string& path) {
 }
 
 std::string historyCaption(int k, const std::string& path) {
-    return "&" + std::to_string(k) + ":" + path;
+    // The digit is the item's mnemonic; an "&" of the path is shown as it is.
+    std::string caption = "&" + std::to_string(k) + ":";
+    for (char c : path) {
+        if (c == '&') caption += '&';
+        caption += c;
+    }
+    return caption;
 }

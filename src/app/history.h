@@ -16,5 +16,6 @@ int historyFind(const History& history, const std::string& path);
 void historyPush(History& history, const std::string& path);
 // path fills the first entry that is empty or blank; nothing when none is.
 void historyAppend(History& history, const std::string& path);
-// The menu caption of entry k: "&k:" followed by the path.
+// The menu caption of entry k: "&k:" followed by the path, whose "&" are doubled so that
+// the menu shows them.
 std::string historyCaption(int k, const std::string& path);

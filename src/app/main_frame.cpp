@@ -6,6 +6,7 @@
 #include "app/frame_menus.h"
 #include "app/history.h"
 #include "app/input_ends.h"
+#include "app/qt_translations.h"
 #include "app/window_size.h"
 #include "recovery/recovery_writer.h"
 #include "render/figure_painter.h"
@@ -75,12 +76,16 @@ void MainWindow::formCreate(const FrameOptions& options) {
         }
     });
     setWindowTitle(QString::fromUtf8(FrameCaption) + Version);
-    placeFrame(options.screen);
 
     shared_.executableDir = options.executableDir;
     shared_.settingsPath = options.settingsPath;
     // A settings file that can be neither read nor created leaves the start values.
     loadSettingsAtStart(shared_.settingsPath, shared_.settings, shared_.colors);
+    // The settings file keeps where the frame was last time.
+    placeFrame(options.screen);
+    // Standard buttons and dialogs speak the interface's language; without the files they
+    // stay English.
+    installQtTranslations(shared_.settings.language, *this);
     refreshHistoryMenu();
     startRecovery(options.recoveryFolder);
 
@@ -92,6 +97,23 @@ void MainWindow::formCreate(const FrameOptions& options) {
 }
 
 void MainWindow::placeFrame(QSize screen) {
+    std::vector<ScreenArea> screens;
+    if (!screen.isEmpty())
+        screens.push_back({0, 0, screen.width(), screen.height()});
+    else
+        for (const QScreen* s : QGuiApplication::screens()) {
+            const QRect a = s->availableGeometry();
+            screens.push_back({a.x(), a.y(), a.width(), a.height()});
+        }
+    const FramePlace& kept = shared_.settings.framePlace;
+    if (screenHoldsPlace(kept, screens)) {
+        setGeometry(kept.left, kept.top, kept.width, kept.height);
+        // Shown filling the screen; the kept area is where it goes back to.
+        if (kept.maximized) setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+
+    // A first start, or a place no screen holds any more (a screen taken away).
     if (screen.isEmpty()) {
         const QScreen* primary = QGuiApplication::primaryScreen();
         screen = primary ? primary->size() : QSize(1024, 768);
@@ -99,6 +121,16 @@ void MainWindow::placeFrame(QSize screen) {
     const FramePlacement p = frameSizeRules(screen.width(), screen.height());
     resize(p.clientWidth, p.clientHeight);
     move(p.left, p.top);
+}
+
+FramePlace MainWindow::currentPlace() const {
+    const Qt::WindowStates away = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+    const QRect r = windowState() & away ? normalGeometry() : geometry();
+    // A frame that was never shown in its normal size keeps the place it came with.
+    FramePlace place = shared_.settings.framePlace;
+    if (r.isValid()) place = {r.x(), r.y(), r.width(), r.height(), false};
+    place.maximized = isMaximized();
+    return place;
 }
 
 void MainWindow::englishCaptions() {

@@ -55,6 +55,9 @@ class MainWindow : public QMainWindow, public FrameLink {
 
     // Start-up and shutdown (main_frame.cpp, close_protocol.cpp)
     void formCreate(const FrameOptions& options);
+    // Where the frame is, as the settings file keeps it at exit: the client area in its
+    // normal size and whether it is maximized.
+    FramePlace currentPlace() const;
     // Offers the figures a crashed program left, then opens the document of the command
     // line, or an empty window when there is neither.
     void formShow(const std::string& file);
@@ -77,8 +80,12 @@ class MainWindow : public QMainWindow, public FrameLink {
 
     // File commands (frame_files.cpp)
     DrawingWindow* createDrawingWindow(const std::string& caption);
-    // A window with the document; false (and a message) when the file does not exist.
+    // A window with the document; false (and a message) when the file does not exist. A
+    // document already open has its window activated and opens again only when the user
+    // says so.
     bool openDrawingWindow(const std::string& file);
+    // The window whose document is the file; nullptr when none.
+    DrawingWindow* windowOfDocument(const std::string& path) const;
     void openDocument();
     void openRecentFile(int k);
     void insertDocument();

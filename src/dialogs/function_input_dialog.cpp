@@ -75,7 +75,7 @@ constexpr Hint TypeHints[5] = {
     {"パラメータには x,y を使って下さい", "use x,y for the parameter"},
 };
 constexpr Hint StepCaption{"ステップ1/", " Step   1/"};
-constexpr Hint SearchCaption{"サーチ dot", "Serch dot"};
+constexpr Hint SearchCaption{"サーチ dot", "Search dot"};
 
 // The list of functions; English leaves two lines empty, it fits int()..min() on one.
 constexpr Hint HelpLines[12] = {
@@ -325,8 +325,8 @@ void FunctionDialog::buildDomainPage(QWidget* page) {
     originYEdit = field("p3y");
     xUnitEdit = field("memori_x");
     yUnitEdit = field("memori_y");
-    xUnitLabel = named(new QLabel(caption("x軸の1目盛", "Unit lenght of x"), page), "memoriXLabel");
-    yUnitLabel = named(new QLabel(caption("y軸の1目盛", "Unit lenght of y"), page), "memoriYLabel");
+    xUnitLabel = named(new QLabel(caption("x軸の1目盛", "Unit length of x"), page), "memoriXLabel");
+    yUnitLabel = named(new QLabel(caption("y軸の1目盛", "Unit length of y"), page), "memoriYLabel");
     frameDomainCheck = named(
         new QCheckBox(caption("軸全体を定義域にする", "Range of Var=Axis"), page), "defxCheck");
     applyFrameButton = named(new QPushButton("OK", page), "applyFrameButton");

@@ -227,7 +227,7 @@ QWidget* SettingsDialog::linePaintPage() {
         widths->addWidget(new QLabel("1/1000inch"), row, 2);
         ++row;
     }
-    widths->addWidget(new QLabel(caption("破線の長さ", "Length Of Dashs")), row, 0);
+    widths->addWidget(new QLabel(caption("破線の長さ", "Length of Dashes")), row, 0);
     widths->addWidget(s_DashLen, row, 1);
     widths->addWidget(new QLabel("inch"), row, 2);
     ++row;
@@ -293,7 +293,7 @@ QWidget* SettingsDialog::outputPage() {
         unitLayout->addWidget(b);
 
     s_WinDVIPro =
-        named(new QCheckBox(caption("WinDVIPro用の出力", "For WdiDVIPro ...")), "s_WinDVIPro");
+        named(new QCheckBox(caption("WinDVIPro用の出力", "For WinDviPro ...")), "s_WinDVIPro");
     Use_GRX = named(new QCheckBox(caption("Graphicxを使う", "UseGraphicx.sty")), "Use_GRX");
 
     auto* lineEnd = named(new QGroupBox(caption("改行コード", "End of Line")), "LineEnd");
@@ -304,7 +304,7 @@ QWidget* SettingsDialog::outputPage() {
     for (QRadioButton* b : {crlfBTN, lfBTN, CRBTN})
         lineEndLayout->addWidget(b);
 
-    auto* encoding = named(new QGroupBox(caption("文字コード", "ShftJIS or UTF-8")), "Encoding");
+    auto* encoding = named(new QGroupBox(caption("文字コード", "Shift_JIS or UTF-8")), "Encoding");
     shiftjisBTN = named(new QRadioButton("ShiftJIS"), "shiftjisBTN");
     utfBTN = named(new QRadioButton("UTF-8"), "utfBTN");
     auto* encodingLayout = new QVBoxLayout(encoding);
@@ -430,9 +430,9 @@ QWidget* SettingsDialog::pdfPage() {
     for (QPushButton* b : {dvipdfmxButton, gsButton})
         b->setAutoDefault(false);
     connect(dvipdfmxButton, &QPushButton::clicked, this,
-            [this] { programButtonClick(dvipdfmxBox, "dvi to PDF transelator"); });
+            [this] { programButtonClick(dvipdfmxBox, "dvi to PDF translator"); });
     connect(gsButton, &QPushButton::clicked, this,
-            [this] { programButtonClick(gsBox, "PDF<->EPS transelator"); });
+            [this] { programButtonClick(gsBox, "PDF<->EPS translator"); });
     BBMergeBox = named(new QSpinBox, "BBMergeBox");
     BBMergeBox->setRange(-MarginLimit, MarginLimit);
 
@@ -631,8 +631,8 @@ std::optional<QString> SettingsDialog::choose(const PathRequest& request) {
 void SettingsDialog::button1Click() {
     PathRequest request;
     request.kind = PathRequest::Kind::Folder;
-    request.caption = caption("図形ファイルのフォルダ", "Directry of Tpic files");
-    request.label = caption("設定するフォルダ", "Select the default directry.");
+    request.caption = caption("図形ファイルのフォルダ", "Directory of Tpic files");
+    request.label = caption("設定するフォルダ", "Select the default directory.");
     request.start = s_InitialDir->text();
     if (const auto folder = choose(request)) s_InitialDir->setText(*folder);
 }

@@ -11,6 +11,19 @@
 
 inline constexpr int HistorySize = 10;
 
+// Where the main frame was when the program last ended: its client area on the desktop in
+// pixels, and whether it filled its screen. Without a size nothing is kept (a first start).
+struct FramePlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool maximized = false;
+
+    bool kept() const { return width > 0 && height > 0; }
+    bool operator==(const FramePlace&) const = default;
+};
+
 struct Settings : DrawingSettings {
     // TeX tool chain.
     std::string texCompiler = "platex";
@@ -53,6 +66,8 @@ struct Settings : DrawingSettings {
     std::array<std::string, HistorySize> history;
     // The colour dialog's custom colours as "ColorA=BBGGRR" lines.
     std::vector<std::string> customColors;
+
+    FramePlace framePlace;
 };
 
 // The Language the settings file stores: the settings dialog's choice when there is one.

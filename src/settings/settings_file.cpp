@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,7 @@ constexpr const char* LineSection = "Line";
 constexpr const char* PaintSection = "Paint";
 constexpr const char* FileSection = "File";
 constexpr const char* ColorSection = "Color";
+constexpr const char* FrameSection = "Frame";
 
 // Marks a missing key for the settings whose current value is kept then.
 constexpr int MissingBBMERGE = -999;
@@ -193,6 +195,28 @@ void readUserColors(const IniFile& ini, TexColorTable& colors) {
     }
 }
 
+// A place without a positive size, or with a malformed number, is no place.
+FramePlace readFramePlace(const IniFile& ini) {
+    FramePlace p;
+    p.width = ini.readInteger(FrameSection, "Width", 0);
+    p.height = ini.readInteger(FrameSection, "Height", 0);
+    const int left = ini.readInteger(FrameSection, "Left", INT_MIN);
+    const int top = ini.readInteger(FrameSection, "Top", INT_MIN);
+    if (!p.kept() || left == INT_MIN || top == INT_MIN) return {};
+    p.left = left;
+    p.top = top;
+    p.maximized = ini.readInteger(FrameSection, "Maximized", 0) == 1;
+    return p;
+}
+
+void writeFramePlace(IniFile& ini, const FramePlace& p) {
+    ini.writeInteger(FrameSection, "Left", p.left);
+    ini.writeInteger(FrameSection, "Top", p.top);
+    ini.writeInteger(FrameSection, "Width", p.width);
+    ini.writeInteger(FrameSection, "Height", p.height);
+    ini.writeInteger(FrameSection, "Maximized", p.maximized ? 1 : 0);
+}
+
 void writeFlag(IniFile& ini, const char* section, const char* key, bool flag) {
     ini.writeInteger(section, key, flag ? 1 : 0);
 }
@@ -308,6 +332,9 @@ void writeAll(IniFile& ini, const Settings& s, const TexColorTable& colors, bool
         ini.writeString(ColorSection, "USEDEFINECOLOR", "1");
     else
         writeFlag(ini, ColorSection, "USEDEFINECOLOR", s.useDefineColor);
+
+    // Only a frame that has been shown has a place to keep.
+    if (!firstRun && s.framePlace.kept()) writeFramePlace(ini, s.framePlace);
 }
 
 } // namespace
@@ -418,6 +445,7 @@ void readSettings(const IniFile& ini, Settings& s, TexColorTable& colors) {
     readCustomColors(ini, s);
     readUserColors(ini, colors);
     s.useDefineColor = ini.readInteger(ColorSection, "USEDEFINECOLOR", 1) == 1;
+    s.framePlace = readFramePlace(ini);
 }
 
 void writeFirstSettings(IniFile& ini, const Settings& s, const TexColorTable& colors) {

@@ -13,7 +13,7 @@ namespace {
 
 FileDialogRequest bitmapSaveRequest(const std::string& bitmapName, int language) {
     FileDialogRequest r;
-    r.filter = language == 0 ? "Bitmap files(*.bmp)|*.bmp|All files(*.*)|*.*"
+    r.filter = language == 0 ? "Bitmap files (*.bmp)|*.bmp|All files (*)|*"
                              : "Bmpファイル(*.bmp)|*.bmp|すべてのファイル(*.*)|*.*";
     r.defaultExt = "bmp";
     r.fileName = bitmapName;

@@ -79,8 +79,12 @@ class DrawingWindow : public QWidget {
     ImageView* imageView() const { return imageView_; }
     const Canvas& image() const { return image_; }
     void applicationActivate();
+    // The window's name (a document's file name, or an untitled name); its title adds the
+    // modified mark while the figure has unsaved changes.
     std::string caption() const;
     void setCaption(const std::string& caption);
+    // The title's modified mark follows the figure's modified flag.
+    void showModified();
     int language() const;
     // The renderer's view of the window, brought up to date with the fields.
     ViewState& view();
@@ -377,6 +381,7 @@ class DrawingWindow : public QWidget {
     GuardedPrompter<DrawingWindow> prompter_;
     ViewState view_;
     DocumentFile file_;
+    std::string caption_;
     // Keys reach the keyboard machine.
     bool keysEnabled_ = false;
     QScrollArea* scrollArea_ = nullptr;

@@ -7,7 +7,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-FileDialogRequest dialogRequest(const Settings& settings, const char* filter) {
+FileDialogRequest dialogRequest(const Settings& settings, const std::string& filter) {
     FileDialogRequest r;
     r.filter = settings.filter.empty() ? filter : settings.filter;
     r.defaultExt = settings.defaultExt.empty() ? DocumentExtension : settings.defaultExt;
@@ -16,12 +16,22 @@ FileDialogRequest dialogRequest(const Settings& settings, const char* filter) {
 }
 } // namespace
 
+std::string openDialogFilter(int language) {
+    return language == 0 ? "All files (*)|*|TeX files (*.tex)|*.tex"
+                         : "すべてのﾌｧｲﾙ (*.*)|*.*|TeX(*.tex)|*.tex";
+}
+
+std::string saveDialogFilter(int language) {
+    return language == 0 ? "TeX files (*.tex)|*.tex|All files (*)|*"
+                         : "TeXファイル(*.tex)|*.tex|すべてのファイル(*.*)|*.*";
+}
+
 FileDialogRequest openDialogRequest(const Settings& settings) {
-    return dialogRequest(settings, OpenDialogFilter);
+    return dialogRequest(settings, openDialogFilter(settings.language));
 }
 
 FileDialogRequest saveDialogRequest(const Settings& settings) {
-    return dialogRequest(settings, SaveDialogFilter);
+    return dialogRequest(settings, saveDialogFilter(settings.language));
 }
 
 std::string fileNameOnly(const std::string& path) {
@@ -50,7 +60,13 @@ bool fileExists(const std::string& path) {
 }
 
 std::string missingFileText(const std::string& path, int language) {
-    return (language == 0 ? "File not exist. \n" : "ファイルがありません\n") + fileNameOnly(path);
+    return (language == 0 ? "The file does not exist.\n" : "ファイルがありません\n") +
+           fileNameOnly(path);
+}
+
+std::string alreadyOpenText(const std::string& path, int language) {
+    if (language == 0) return path + "\nis already open. Open it in a second window?";
+    return path + "\nはすでに開いています。もう一つのウィンドウで開きますか？";
 }
 
 std::string partialReadText(const std::string& path, int line, const std::string& reason,

@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-inline constexpr const char* OpenDialogFilter = "すべてのﾌｧｲﾙ (*.*)|*.*|TeX(*.tex)|*.tex";
-inline constexpr const char* SaveDialogFilter =
-    "TeXファイル(*.tex)|*.tex|すべてのファイル(*.*)|*.*";
 inline constexpr const char* DocumentExtension = "tex";
+
+// The built-in filters of the open and save dialogs in the language (0 English, 1 Japanese).
+std::string openDialogFilter(int language);
+std::string saveDialogFilter(int language);
 
 FileDialogRequest openDialogRequest(const Settings& settings);
 FileDialogRequest saveDialogRequest(const Settings& settings);
@@ -27,6 +28,8 @@ std::string withExtension(const std::string& path, const std::string& extension)
 bool samePath(const std::string& a, const std::string& b);
 bool fileExists(const std::string& path);
 
+// The question before a document that a window already shows is opened a second time.
+std::string alreadyOpenText(const std::string& path, int language);
 // The information box of a missing document.
 std::string missingFileText(const std::string& path, int language);
 // A document read only up to a line: what the user is told when it opens.

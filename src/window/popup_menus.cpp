@@ -59,7 +59,7 @@ constexpr PopupEntry PopupEntries[] = {
     {Menu::SelectionPopup,
      item(Command::Lower, "down", Menu::SelectionPopup, "下", "To Lower Rank", nullptr)},
     {Menu::SelectionPopup,
-     item(Command::Duplicate, "Scopy", Menu::SelectionPopup, "複製張付", "Copy&Paste", nullptr)},
+     item(Command::Duplicate, "Scopy", Menu::SelectionPopup, "複製張付", "Copy&&Paste", nullptr)},
     {Menu::SelectionPopup,
      submenu(Menu::ArrowHeads, "addarrowM", Menu::SelectionPopup, "矢印付加", "Add Arrow")},
     {Menu::SelectionPopup,

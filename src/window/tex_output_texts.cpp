@@ -30,8 +30,8 @@ FileDialogRequest exportSaveRequest(ExportFormat format, const std::string& fold
     FileDialogRequest r;
     const bool eps = format == ExportFormat::Eps;
     if (language == 0)
-        r.filter = eps ? "EPS files(*.EPS)|*.eps|All files(*.*)|*.*"
-                       : "PDF files(*.pdf)|*.pdf|All files(*.*)|*.*";
+        r.filter = eps ? "EPS files (*.eps)|*.eps|All files (*)|*"
+                       : "PDF files (*.pdf)|*.pdf|All files (*)|*";
     else
         r.filter = eps ? "EPSファイル(*.EPS)|*.eps|すべてのファイル(*.*)|*.*"
                        : "PDFファイル(*.pdf)|*.pdf|すべてのファイル(*.*)|*.*";

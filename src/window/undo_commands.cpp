@@ -10,6 +10,8 @@
 void DrawingWindow::settle() {
     const bool before[] = {editor_.modified, editor_.canUndo(), editor_.canRedo()};
     editor_.settle();
+    // Every command that changes the figure ends here: the title shows it.
+    showModified();
     const bool after[] = {editor_.modified, editor_.canUndo(), editor_.canRedo()};
     if (std::equal(std::begin(before), std::end(before), std::begin(after))) return;
     applyUndoRules();
@@ -26,10 +28,12 @@ void DrawingWindow::applyUndoRules() {
 
 void DrawingWindow::undo() {
     editor_.undo();
+    showModified();
     updateCommands();
 }
 
 void DrawingWindow::redo() {
     editor_.redo();
+    showModified();
     updateCommands();
 }

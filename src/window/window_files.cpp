@@ -170,7 +170,8 @@ bool DrawingWindow::loadDocument(std::optional<std::string> name) {
                 if (QMdiSubWindow* sub = subWindow()) sub->showMaximized();
                 file_.fileName = *name;
                 file_.bitmapFileName = withExtension(*name, ".bmp");
-                setCaption(*name);
+                // The same form of the name as after Save As.
+                setCaption(fileNameOnly(*name));
                 editor_.figure.deletedCount = 0;
                 editor_.startHistory(); // the document as read is the saved step
                 dropRecoveryFiles();
@@ -183,6 +184,7 @@ bool DrawingWindow::loadDocument(std::optional<std::string> name) {
         name.reset();
     }
 
+    showModified();
     resumeKeys();
     updateCommands();
     repaintFigure();
@@ -204,6 +206,7 @@ void DrawingWindow::insertDocument() {
             }
         }
     }
+    showModified();
     repaintFigure();
     resumeKeys();
     updateCommands();
@@ -219,6 +222,7 @@ bool DrawingWindow::save() {
         editor_.markSaved();
         dropRecoveryFiles();
     }
+    showModified();
     resumeKeys();
     return saved;
 }
@@ -239,6 +243,7 @@ bool DrawingWindow::saveAs() {
             saved = true;
         }
     }
+    showModified();
     resumeKeys();
     return saved;
 }

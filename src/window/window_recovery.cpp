@@ -43,6 +43,7 @@ DrawingWindow::Restored DrawingWindow::restoreRecovered(const std::string& figur
     setCaption(title);
     // Undo starts from the restored figure, which is not what the document file holds.
     editor_.startHistory(false);
+    showModified();
     keepForRecovery(takeSnapshot(editor_.figure));
     updateCommands();
     repaintFigure();

@@ -158,11 +158,17 @@ void DrawingWindow::focusDrawing() {
 }
 
 std::string DrawingWindow::caption() const {
-    return windowTitle().toStdString();
+    return caption_;
 }
 
 void DrawingWindow::setCaption(const std::string& caption) {
-    setWindowTitle(QString::fromStdString(caption));
+    caption_ = caption;
+    // Qt puts the modified mark where "[*]" stands and shows a doubled one as it is.
+    setWindowTitle(QString::fromStdString(caption).replace("[*]", "[*][*]") + "[*]");
+}
+
+void DrawingWindow::showModified() {
+    setWindowModified(editor_.modified);
 }
 
 int DrawingWindow::language() const {

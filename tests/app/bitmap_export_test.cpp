@@ -109,7 +109,7 @@ TEST_F(BitmapExport, AFileThatCannotBeWrittenIsToldAndNothingIsLeft) {
     EXPECT_EQ(told.messageKind, MessageKind::Error);
     EXPECT_EQ(told.text.rfind("The bitmap could not be written.\n" + impossible, 0), 0u)
         << told.text;
-    EXPECT_EQ(lastDialog().filter, "Bitmap files(*.bmp)|*.bmp|All files(*.*)|*.*");
+    EXPECT_EQ(lastDialog().filter, "Bitmap files (*.bmp)|*.bmp|All files (*)|*");
     EXPECT_FALSE(std::filesystem::exists(impossible));
 
     // The window goes on: its name is offered again and the next export works.

@@ -26,15 +26,19 @@ TEST_F(Captions, EnglishWhenLanguageIsZero) {
         {Menu::File, "&File"},
         {Command::New, "&New"},
         {Command::SaveAs, "&AnotherName"},
-        {Command::ArrowAtStart, "Beginnig"},
+        {Command::ArrowAtStart, "Beginning"},
         {Command::MirrorDown, "v"},
-        {Command::Settings, "SetupParamaters"},
+        {Command::Settings, "Setup Parameters"},
+        {Command::SelectEdit, "Select && Edit"}, // shows "Select & Edit"
         {Command::ClipboardCopy, "Copy to Clipboard"},
         {Command::Magnify10, "x10 (&0)"},
         {Command::History0, "&0:"},
     };
     for (const auto& i : items)
         EXPECT_EQ(text(*frame, i.item), i.caption) << i.item;
+    // Qt shows the shortcut beside the item: a caption does not repeat it.
+    for (const QAction* a : frame->findChildren<QAction*>())
+        EXPECT_FALSE(a->text().contains("Ctrl")) << a->text().toStdString();
     const FrameControls& c = frame->controls();
     EXPECT_EQ(c.distanceCaption->text(), "Dist.");
     EXPECT_EQ(c.angleCaption->text(), "Angle");
@@ -60,7 +64,7 @@ TEST_F(Captions, EnglishWhenLanguageIsZero) {
         {{Menu::DrawingPopup, Command::PaintWhite}, "White"},
         {{Menu::SelectionPopup, Command::WidthVeryThin}, "VeryThin"},
         {{Menu::SelectionPopup, Command::ClipboardCopy}, "Copy to Clipboard"},
-        {{Menu::SelectionPopup, Command::Duplicate}, "Copy&Paste"},
+        {{Menu::SelectionPopup, Command::Duplicate}, "Copy&&Paste"},
         {{Menu::SelectionPopup, Menu::Paint}, "Paint"},
     };
     for (const auto& p : popup)

@@ -70,13 +70,13 @@ TEST_F(Files, SavingTwiceKeepsTheFirstVersionAsBackup) {
     EXPECT_EQ(historyCaption(*frame, 1), "&1:");
 }
 
-TEST_F(Files, OpenShowsTheFullPathAndInsertAppends) {
+TEST_F(Files, OpenShowsTheNameAndInsertAppends) {
     start();
     const std::string two = writeDocument("two.tex", 2);
     const std::string three = writeDocument("three.tex", 3);
     ASSERT_TRUE(frame->openDrawingWindow(two));
     DrawingWindow& w = *frame->activeDrawingWindow();
-    EXPECT_EQ(w.caption(), two);
+    EXPECT_EQ(w.caption(), "two.tex");
     EXPECT_EQ(w.editor().figure.shapeCount, 2);
     EXPECT_FALSE(w.editor().modified);
     EXPECT_EQ(w.documentFile().bitmapFileName, path("two.bmp"));
@@ -122,7 +122,7 @@ TEST_F(Files, CommandLineAndDroppedDocumentsOpenInWindows) {
     const std::string b = writeDocument("b.tex", 2);
     frame->formShow(a);
     ASSERT_EQ(frame->drawingWindows().size(), 1u);
-    EXPECT_EQ(frame->activeDrawingWindow()->caption(), a);
+    EXPECT_EQ(frame->activeDrawingWindow()->caption(), "a.tex");
 
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(b)),
@@ -134,7 +134,7 @@ TEST_F(Files, CommandLineAndDroppedDocumentsOpenInWindows) {
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(frame.get(), &drop);
     ASSERT_EQ(frame->drawingWindows().size(), 2u);
-    EXPECT_EQ(frame->drawingWindows()[1]->caption(), b);
+    EXPECT_EQ(frame->drawingWindows()[1]->caption(), "b.tex");
     EXPECT_EQ(frame->drawingWindows()[1]->editor().figure.shapeCount, 2);
     EXPECT_EQ(prompter.shown.back().text, "ファイルがありません\nabsent.tex");
 }
@@ -262,7 +262,7 @@ TEST_F(Files, UnreadableDocumentKeepsWhatTheWindowHad) {
     EXPECT_FALSE(w.loadDocument(locked));
     EXPECT_EQ(w.editor().figure.shapeCount, 2);
     EXPECT_EQ(w.fileName(), doc);
-    EXPECT_EQ(w.caption(), doc);
+    EXPECT_EQ(w.caption(), "fig.tex");
     ASSERT_EQ(prompter.shown.back().kind, Shown::Message);
     EXPECT_EQ(prompter.shown.back().messageKind, MessageKind::Error);
     EXPECT_NE(prompter.shown.back().text.find(locked), std::string::npos);
@@ -442,7 +442,9 @@ TEST_F(Files, WhatShiftJisCannotHoldIsSavedInUtf8OrNotAtAll) {
     EXPECT_EQ(prompter.count(Shown::YesNo), 2);
     EXPECT_EQ(readFile(fig).rfind("\xEF\xBB\xBF", 0), 0u);
 
-    // Read back with the settings still on Shift_JIS, the text is whole.
+    // Read back with the settings still on Shift_JIS, the text is whole (in a second window
+    // of the document, which the user asks for).
+    prompter.answers.push_back(Answer::Yes);
     ASSERT_TRUE(frame->openDrawingWindow(fig));
     DrawingWindow& again = *frame->activeDrawingWindow();
     ASSERT_EQ(again.editor().figure.shapeCount, 3);
@@ -455,7 +457,7 @@ TEST_F(Files, WhatShiftJisCannotHoldIsSavedInUtf8OrNotAtAll) {
     addText(plain, "図形");
     prompter.files.push_back(path("plain.tex"));
     EXPECT_TRUE(plain.save());
-    EXPECT_EQ(prompter.count(Shown::YesNo), 2);
+    EXPECT_EQ(prompter.count(Shown::YesNo), 3);
     EXPECT_NE(readFile(path("plain.tex")).find("% \x90\x7D\x8C\x60"), std::string::npos);
 }
 

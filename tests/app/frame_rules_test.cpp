@@ -30,6 +30,29 @@ TEST(FrameSize, ByScreenSize) {
     }
 }
 
+TEST(FrameSize, KeptPlaceNeedsAScreenUnderItsTopEdge) {
+    // Two screens side by side, the second one wider and taller.
+    const std::vector<ScreenArea> screens = {{0, 0, 1280, 1024}, {1280, 0, 1920, 1080}};
+    const struct {
+        FramePlace place;
+        bool held;
+    } cases[] = {
+        {{100, 100, 700, 500}, true},
+        {{-600, 100, 700, 500}, true},  // 100 pixels of the top edge on the screen
+        {{-650, 100, 700, 500}, false}, // 50
+        {{1200, 100, 700, 500}, true},  // across both screens
+        {{1400, 1050, 700, 500}, true}, // only the taller screen reaches so low
+        {{100, 1050, 700, 500}, false}, // below the first screen
+        {{3300, 100, 700, 500}, false}, // right of every screen
+        {{100, -5, 700, 500}, false},   // the title bar above the screen
+        {{1200, 10, 60, 40}, true},     // a narrow frame wholly on a screen
+        {{100, 100, 0, 500}, false},    // no size: nothing kept
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(screenHoldsPlace(c.place, screens), c.held)
+            << c.place.left << "," << c.place.top << " " << c.place.width;
+}
+
 TEST(CommandLine, FileAndSettingsOverride) {
     StartOptions o;
     std::string error;
@@ -81,6 +104,7 @@ TEST(HistoryList, AppendFillsTheFirstBlankEntry) {
     historyAppend(h, "c");
     EXPECT_EQ(historyFind(h, "c"), -1);
     EXPECT_EQ(historyCaption(3, "/d/f.tex"), "&3:/d/f.tex");
+    EXPECT_EQ(historyCaption(0, "/R&D/a&&b.tex"), "&0:/R&&D/a&&&&b.tex"); // shows /R&D/a&&b.tex
 }
 
 TEST(Routing, EveryCommandHasOneMenuItemUnlessOnlyPopupsOrButtonsHoldIt) {

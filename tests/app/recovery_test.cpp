@@ -133,11 +133,14 @@ TEST_F(Recovery, KilledProgramsFiguresAreRestoredAsUnsavedWindowsOfTheirDocument
     for (DrawingWindow* w : frame->drawingWindows())
         (w->caption() == untitledCaption ? restoredUntitled : restoredNamed) = w;
     ASSERT_TRUE(restoredNamed && restoredUntitled);
-    EXPECT_EQ(restoredNamed->caption(), doc);
+    EXPECT_EQ(restoredNamed->caption(), "fig.tex");
     EXPECT_EQ(restoredNamed->editor().figure.shapeCount, 4);
     EXPECT_EQ(restoredUntitled->editor().figure.shapeCount, 1);
     EXPECT_TRUE(restoredNamed->editor().modified);
     EXPECT_TRUE(restoredUntitled->editor().modified);
+    // Their titles say so before any input.
+    EXPECT_TRUE(restoredNamed->isWindowModified());
+    EXPECT_TRUE(restoredUntitled->isWindowModified());
     // Undo starts from the restored figure, which stays modified: it is not what the file holds.
     restoredNamed->editor().settle();
     EXPECT_FALSE(restoredNamed->editor().canUndo());

@@ -154,7 +154,7 @@ TEST_F(TexOutput, AnUntitledWindowIsExportedUnsavedAndItsDialogOpensInDefpdfpath
         EXPECT_EQ(prompter.shown[0].text, "\\special{papersize=***} is not processed correctly.\n"
                                           "Do you want to continue (confirmation)?");
         const FileDialogRequest& dialog = prompter.shown[1].request;
-        EXPECT_EQ(dialog.filter, "PDF files(*.pdf)|*.pdf|All files(*.*)|*.*");
+        EXPECT_EQ(dialog.filter, "PDF files (*.pdf)|*.pdf|All files (*)|*");
         EXPECT_EQ(dialog.defaultExt, "pdf");
         EXPECT_EQ(dialog.initialDir, c.dialogFolder);
         EXPECT_EQ(dialog.fileName, c.dialogFolder + "/_kresl000.PDF");

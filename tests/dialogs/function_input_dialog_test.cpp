@@ -605,7 +605,7 @@ TEST(FunctionDialogCaptions, EnglishWhenTheLanguageIsZero) {
                  Caption{"fdashdotdot", "DashDotDot"},
                  Caption{"OKButton", "OK"},
                  Caption{"CancelButton", "Cancel"},
-                 Caption{"memoriXLabel", "Unit lenght of x"},
+                 Caption{"memoriXLabel", "Unit length of x"},
                  Caption{"defxCheck", "Range of Var=Axis"},
                  Caption{"revertFrameButton", "Cancel"},
                  Caption{"helpLine4", "int(), abs(), max(), min()"},
@@ -619,7 +619,7 @@ TEST(FunctionDialogCaptions, EnglishWhenTheLanguageIsZero) {
         EXPECT_EQ(textOf(d, "typeHintLabel"), "use t for the angle");
         EXPECT_EQ(textOf(d, "Labely"), "r=");
         control<QRadioButton>(d, "ifunc").click();
-        EXPECT_EQ(textOf(d, "stepLabel"), "Serch dot");
+        EXPECT_EQ(textOf(d, "stepLabel"), "Search dot");
         EXPECT_EQ(textOf(d, "Labely"), "inv.func");
         d.close();
     });

@@ -79,6 +79,7 @@ Settings changedSettings() {
         std::snprintf(line, sizeof line, "Color%c=%02X%02X%02X", 'A' + i, i, 0x10 * i, 0xFF - i);
         s.customColors.push_back(line);
     }
+    s.framePlace = {-40, 30, 700, 480, true};
     return s;
 }
 
@@ -96,7 +97,7 @@ void expectSameSettings(const Settings& a, const Settings& b) {
     SAME(dashLength); SAME(dotGap); SAME(darkGray); SAME(lightGray);
     SAME(initialDir); SAME(defaultExt); SAME(filter); SAME(history);
     SAME(cursorColor); SAME(selectColor); SAME(moveColor); SAME(copyColor);
-    SAME(useDefineColor); SAME(customColors);
+    SAME(useDefineColor); SAME(customColors); SAME(framePlace);
     // clang-format on
 #undef SAME
 }
@@ -243,10 +244,12 @@ TEST(WriteFirstSettings, IgnoresSessionValuesThatAFirstFileNeverHolds) {
     s.history[0] = "/home/u/a.tex";
     s.customColors = {"ColorA=0000FF"};
     s.useDefineColor = false;
+    s.framePlace = {10, 20, 700, 480, false};
     TexColorTable colors;
     setUserColor(colors, 1, "Brick", "B22222");
     IniFile ini;
     writeFirstSettings(ini, s, colors);
+    EXPECT_EQ(ini.readString("Frame", "Width", "<none>"), "<none>");
     EXPECT_EQ(ini.readString("General", "Magnification", ""), "1");
     EXPECT_EQ(ini.readString("File", "History0", "<none>"), "<none>");
     EXPECT_EQ(ini.readString("Color", "ColorA", "<none>"), "<none>");
@@ -357,7 +360,15 @@ TEST(WriteSettings, WritesCurrentValuesWithCorrectionsInEnglish) {
         "ColorA=$FF0000\n"
         "ColorB=$FF08A2\n"
         "Help4=//////// UserColor::ColorName=RRGGBB HexValue only! BlueGreenRed\n" +
-        userColors + "USEDEFINECOLOR=0\n";
+        userColors +
+        "USEDEFINECOLOR=0\n"
+        "\n"
+        "[Frame]\n"
+        "Left=-40\n"
+        "Top=30\n"
+        "Width=700\n"
+        "Height=480\n"
+        "Maximized=1\n";
     EXPECT_EQ(ini.text(), expected);
 }
 
@@ -544,6 +555,17 @@ TEST(ReadSettings, ChecksAndDefaults) {
              EXPECT_EQ(s.copyColor, 0x808000);
          }},
         {"[Color]\nUSEDEFINECOLOR=0\n", [](const Settings& s) { EXPECT_FALSE(s.useDefineColor); }},
+        // The frame's place: a file without it keeps none; one without a size or with a
+        // malformed number is none either.
+        {"", [](const Settings& s) { EXPECT_FALSE(s.framePlace.kept()); }},
+        {"[Frame]\nLeft=-8\nTop=0\nWidth=640\nHeight=400\n",
+         [](const Settings& s) {
+             EXPECT_EQ(s.framePlace, (FramePlace{-8, 0, 640, 400, false}));
+         }},
+        {"[Frame]\nLeft=10\nTop=20\nWidth=640\nHeight=0\nMaximized=1\n",
+         [](const Settings& s) { EXPECT_FALSE(s.framePlace.kept()); }},
+        {"[Frame]\nLeft=ten\nTop=20\nWidth=640\nHeight=400\n",
+         [](const Settings& s) { EXPECT_FALSE(s.framePlace.kept()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

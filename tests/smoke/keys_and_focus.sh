@@ -47,10 +47,11 @@ at() {
 }
 
 # How many dark pixels the message line at the left of the status line holds: its text.
+# The measures' fixed labels take the right 550 pixels of the 900 the frame starts with.
 message_ink() {
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    convert "$work/screen.png" -crop "400x40+$((X + 2))+$((Y + HEIGHT - 45))" +repage \
+    convert "$work/screen.png" -crop "300x40+$((X + 2))+$((Y + HEIGHT - 45))" +repage \
         -threshold 50% -format '%[fx:round(w*h*(1-mean))]' info:
 }
 

@@ -13,8 +13,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+TEST(FileDialogs, FiltersSpeakTheInterfacesLanguage) {
+    // English lists every file with "*", which also matches names without a dot.
+    const struct {
+        int language;
+        const char* open;
+        const char* save;
+    } cases[] = {
+        {0, "All files (*);;TeX files (*.tex)", "TeX files (*.tex);;All files (*)"},
+        {1, "すべてのﾌｧｲﾙ (*.*);;TeX (*.tex)", "TeXファイル (*.tex);;すべてのファイル (*.*)"},
+    };
+    for (const auto& c : cases) {
+        Settings s;
+        s.language = c.language;
+        EXPECT_EQ(qtFileFilter(openDialogRequest(s).filter).toStdString(), c.open) << c.language;
+        EXPECT_EQ(qtFileFilter(saveDialogRequest(s).filter).toStdString(), c.save) << c.language;
+    }
+}
+
 TEST(FileDialogs, FiltersBecomeQtFilters) {
-    EXPECT_EQ(qtFileFilter(OpenDialogFilter).toStdString(), "すべてのﾌｧｲﾙ (*.*);;TeX (*.tex)");
     EXPECT_EQ(
         qtFileFilter("TeX|*.tex|Figure File(*.fig;*.tpc)|*.fig;*.tpc|All Files|*.*").toStdString(),
         "TeX (*.tex);;Figure File (*.fig *.tpc);;All Files (*.*)");
@@ -23,7 +40,7 @@ TEST(FileDialogs, FiltersBecomeQtFilters) {
 TEST(FileDialogs, SettingsReplaceTheDefaults) {
     Settings s;
     FileDialogRequest r = saveDialogRequest(s);
-    EXPECT_EQ(r.filter, SaveDialogFilter);
+    EXPECT_EQ(r.filter, saveDialogFilter(s.language));
     EXPECT_EQ(r.defaultExt, "tex");
     s.filter = "TeX|*.tex";
     s.defaultExt = "fig";
@@ -64,7 +81,7 @@ TEST(FileDialogs, PartialReadTextsNameFileAndLine) {
             EXPECT_NE(text.find("malformed number"), std::string::npos);
         }
     }
-    EXPECT_EQ(missingFileText("/d/fig.tex", 0), "File not exist. \nfig.tex");
+    EXPECT_EQ(missingFileText("/d/fig.tex", 0), "The file does not exist.\nfig.tex");
 }
 
 } // namespace

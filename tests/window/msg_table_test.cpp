@@ -28,6 +28,18 @@ TEST(MsgTableTest, BothLanguagesFilledEnglishFirst) {
     EXPECT_EQ(msg(-1, 1), "");
 }
 
+TEST(MsgTableTest, EnglishParenthesesAreClosed) {
+    // The select help line alone goes on in the status line: "(" DelP ")(CutB" DelNum ")".
+    for (int n = 1; n < MsgCount; ++n) {
+        if (n == MsgSelectHelp) continue;
+        const std::string text = msg(n, 0);
+        int depth = 0;
+        for (char c : text)
+            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        EXPECT_EQ(depth, 0) << n << ": " << text;
+    }
+}
+
 TEST(MsgTableTest, FileFilterComesInPairs) {
     for (int language : {0, 1}) {
         const std::string filter = msg(MsgFileFilter, language);
