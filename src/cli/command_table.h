@@ -15,6 +15,7 @@ struct Command {
     int (*run)(const std::vector<std::string>& args);
     const char* usage;   // the words after "kreslit-cli"
     const char* summary; // one sentence
+    void (*details)();   // prints more for "COMMAND --help"; may be nullptr
 };
 
 // The commands of this program, in the order --help lists them.

@@ -3,12 +3,19 @@
 #include "cli/cli_document.h"
 #include "cli/cli_settings.h"
 #include "cli/gui_session.h"
+#include "document/document_error.h"
+#include "document/safe_file.h"
 #include "document/write_graph.h"
+#include "portable/portable_output.h"
 #include "toolchain/tex_export.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <new>
+#include <optional>
+#include <system_error>
 
 namespace {
 
@@ -25,6 +32,40 @@ bool endsWithIgnoringCase(const std::string& text, const std::string& end) {
                           return std::tolower(static_cast<unsigned char>(a)) ==
                                  std::tolower(static_cast<unsigned char>(b));
                       });
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code e;
+    return std::filesystem::equivalent(a, b, e);
+}
+
+// TikZ or pict2e: the figure's code written as it is, no TeX run. The input is never
+// replaced, even when the output's name leads to it.
+int writePortable(const std::string& in, const std::string& out, PortableFormat format,
+                  CliSettings& loaded) {
+    if (sameFile(in, out)) {
+        std::fprintf(stderr, "kreslit-cli export: %s is the document itself\n", out.c_str());
+        return Failed;
+    }
+    std::optional<GuiSession> gui; // text sizes for the picture box, only when there is text
+    const int unitsPerPixel = unitsPerPixelAt(loaded.settings.magnification);
+    Figure figure;
+    ColorProblems problems;
+    if (!readFigureForCommand("export", in, unitsPerPixel, loaded, figure, problems,
+                              canvasTextMeasureOnDemand(unitsPerPixel, gui)))
+        return Failed;
+    try {
+        writeFileAtomically(
+            out,
+            portableText(figure, documentWriterContext(loaded.settings, loaded.colors), format));
+    } catch (const DocumentError& e) {
+        std::fprintf(stderr, "kreslit-cli export: %s\n", e.what());
+        return Failed;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "kreslit-cli export: %s\n", notEnoughMemoryToWrite(out).c_str());
+        return Failed;
+    }
+    return 0;
 }
 
 } // namespace
@@ -44,13 +85,16 @@ int runExportCommand(const std::vector<std::string>& words) {
     }
     const std::string& in = args.positional[0];
     const std::string& out = args.positional[1];
+    if (const std::optional<PortableFormat> portable = portableFormatOf(out))
+        return writePortable(in, out, *portable, loaded);
     ExportFormat format;
     if (endsWithIgnoringCase(out, ".eps")) {
         format = ExportFormat::Eps;
     } else if (endsWithIgnoringCase(out, ".pdf")) {
         format = ExportFormat::Pdf;
     } else {
-        std::fprintf(stderr, "kreslit-cli export: %s ends neither in .eps nor in .pdf\n",
+        std::fprintf(stderr,
+                     "kreslit-cli export: %s ends in none of .eps, .pdf, .tikz, .pict2e.tex\n",
                      out.c_str());
         return UsageError;
     }

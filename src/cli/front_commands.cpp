@@ -33,11 +33,11 @@ int bitmapElsewhere(const std::vector<std::string>& args) {
 }
 
 constexpr Command Commands[] = {
-    {"eval", runEvalCommand, EvalUsage, EvalSummary},
-    {"convert", convertOrHandOver, ConvertUsage, ConvertSummary},
-    {"render", renderElsewhere, RenderUsage, RenderSummary},
-    {"export", exportElsewhere, ExportUsage, ExportSummary},
-    {"bitmap", bitmapElsewhere, BitmapUsage, BitmapSummary},
+    {"eval", runEvalCommand, EvalUsage, EvalSummary, nullptr},
+    {"convert", convertOrHandOver, ConvertUsage, ConvertSummary, nullptr},
+    {"render", renderElsewhere, RenderUsage, RenderSummary, nullptr},
+    {"export", exportElsewhere, ExportUsage, ExportSummary, printExportDetails},
+    {"bitmap", bitmapElsewhere, BitmapUsage, BitmapSummary, nullptr},
 };
 
 } // namespace

@@ -19,11 +19,11 @@ int convertMeasuringOnDemand(const std::vector<std::string>& args) {
 }
 
 constexpr Command Commands[] = {
-    {"eval", runEvalCommand, EvalUsage, EvalSummary},
-    {"convert", convertMeasuringOnDemand, ConvertUsage, ConvertSummary},
-    {"render", runRenderCommand, RenderUsage, RenderSummary},
-    {"export", runExportCommand, ExportUsage, ExportSummary},
-    {"bitmap", runBitmapCommand, BitmapUsage, BitmapSummary},
+    {"eval", runEvalCommand, EvalUsage, EvalSummary, nullptr},
+    {"convert", convertMeasuringOnDemand, ConvertUsage, ConvertSummary, nullptr},
+    {"render", runRenderCommand, RenderUsage, RenderSummary, nullptr},
+    {"export", runExportCommand, ExportUsage, ExportSummary, printExportDetails},
+    {"bitmap", runBitmapCommand, BitmapUsage, BitmapSummary, nullptr},
 };
 
 } // namespace

@@ -50,8 +50,12 @@ int help() {
 int commandHelp(const Command& command) {
     const bool takesSettings =
         std::string_view(command.usage).find("--ini") != std::string_view::npos;
-    std::printf("usage: kreslit-cli %s\n%s\n\n%s%s%s", command.usage, command.summary, OptionRule,
-                takesSettings ? SettingsRule : "", ExitRule);
+    std::printf("usage: kreslit-cli %s\n%s\n\n", command.usage, command.summary);
+    if (command.details) {
+        command.details();
+        std::putchar('\n');
+    }
+    std::printf("%s%s%s", OptionRule, takesSettings ? SettingsRule : "", ExitRule);
     return 0;
 }
 

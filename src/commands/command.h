@@ -27,6 +27,10 @@ enum class Command {
     ExportPdf,
     ExportEps,
     ExportBitmap,
+    ExportTikz,
+    ExportPict2e,
+    CopyTikz,
+    CopyPict2e,
     // Edit
     Undo,
     Redo,

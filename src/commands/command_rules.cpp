@@ -30,6 +30,10 @@ constexpr CommandRule Rules[] = {
     {Command::ExportPdf, AnyShape},
     {Command::ExportEps, AnyShape},
     {Command::ExportBitmap, AnyShape},
+    {Command::ExportTikz, AnyShape},
+    {Command::ExportPict2e, AnyShape},
+    {Command::CopyTikz, AnyShape},
+    {Command::CopyPict2e, AnyShape},
     {Command::TexPreview, AnyShapeAfterStart},
     // Edit
     {Command::Undo, UndoStep},

@@ -9,6 +9,7 @@
 #include "editing/key_codes.h"
 #include "editing/shape_backup.h"
 #include "model/figure.h"
+#include "portable/portable_output.h"
 #include "render/canvas.h"
 #include "render/figure_painter.h"
 #include "render/shape_renderer.h"
@@ -167,6 +168,12 @@ class DrawingWindow : public QWidget {
     // The figure as a BMP file at one pixel per figure unit, cut to the frame around its
     // shapes; the save dialog offers the window's bitmap name. The magnification stays.
     void exportBitmap();
+
+    // ---- TikZ and pict2e (portable_export.cpp)
+    // The figure as TikZ or pict2e code, into a file the save dialog names (never the
+    // window's own document) or onto the system clipboard, for pasting into a paper.
+    void exportPortable(PortableFormat format);
+    void copyPortable(PortableFormat format);
 
     // ---- Cursor and status line (cursor_status.cpp)
     void toggleCursor(int mode);
@@ -344,8 +351,11 @@ class DrawingWindow : public QWidget {
     void exportFinished(TexExportRunner* runner, ExportFormat format,
                         const std::string& documentPath, ToolOutcome outcome,
                         const QString& message);
-    // Where the save dialog of a result opens when DEFPDFPATH names no folder.
+    // Where the save dialog of a result opens when DEFPDFPATH names no folder; an empty
+    // documentPath is an untitled figure.
     std::string exportFallbackFolder(const std::string& documentPath) const;
+    // portable_export.cpp: the code of the figure, or nothing after a message.
+    std::optional<std::string> portableTextFor(PortableFormat format);
     void showToolProgress();
     void showToolStep(const QString& name);
     void hideToolProgress();

@@ -105,7 +105,7 @@ void DrawingWindow::exportFinished(TexExportRunner* runner, ExportFormat format,
 }
 
 std::string DrawingWindow::exportFallbackFolder(const std::string& documentPath) const {
-    if (documentPath != UntitledFigureName) return folderOf(documentPath);
+    if (!documentPath.empty() && documentPath != UntitledFigureName) return folderOf(documentPath);
     // An untitled figure has no folder of its own: where documents are opened from, or home.
     if (isFolder(shared_.settings.initialDir)) return shared_.settings.initialDir;
     return QDir::homePath().toStdString();

@@ -41,6 +41,14 @@ void DrawingWindow::runCommand(Command command) {
         return showTexPreview();
     case Command::ExportBitmap:
         return exportBitmap();
+    case Command::ExportTikz:
+        return exportPortable(PortableFormat::Tikz);
+    case Command::ExportPict2e:
+        return exportPortable(PortableFormat::Pict2e);
+    case Command::CopyTikz:
+        return copyPortable(PortableFormat::Tikz);
+    case Command::CopyPict2e:
+        return copyPortable(PortableFormat::Pict2e);
     case Command::ClipboardCopy:
         return copyToClipboard();
     case Command::ClipboardPaste:

@@ -83,14 +83,18 @@ TEST_F(WindowState, EmptyFigureDisablesOutputAndEditCommands) {
     for (CommandTarget item : std::initializer_list<CommandTarget>{
              Command::Save, Command::InsertDocument, Command::Close, Menu::Edit})
         EXPECT_TRUE(enabled(*frame, item)) << item;
-    for (CommandTarget item : {Command::ExportPdf, Command::ExportEps, Command::ExportBitmap,
-                               Command::ZoomByRatio, Command::DeleteLast, Command::SelectEdit})
+    for (CommandTarget item :
+         {Command::ExportPdf, Command::ExportEps, Command::ExportBitmap, Command::ExportTikz,
+          Command::ExportPict2e, Command::CopyTikz, Command::CopyPict2e, Command::ZoomByRatio,
+          Command::DeleteLast, Command::SelectEdit})
         EXPECT_FALSE(enabled(*frame, item)) << item;
 
     addLine(w, {0, 0}, {400, 0});
     w.updateCommands();
-    for (CommandTarget item : {Command::ExportPdf, Command::ExportEps, Command::ExportBitmap,
-                               Command::ZoomByRatio, Command::DeleteLast, Command::SelectEdit})
+    for (CommandTarget item :
+         {Command::ExportPdf, Command::ExportEps, Command::ExportBitmap, Command::ExportTikz,
+          Command::ExportPict2e, Command::CopyTikz, Command::CopyPict2e, Command::ZoomByRatio,
+          Command::DeleteLast, Command::SelectEdit})
         EXPECT_TRUE(enabled(*frame, item)) << item;
     EXPECT_FALSE(enabled(*frame, Command::Move));
     EXPECT_FALSE(enabled(*frame, Command::ClipboardPaste));
