@@ -2,6 +2,7 @@
 // output setting, compared byte for byte with the documents the writer has always
 // produced (tests/data/writer_corpus.tex). Any change to the bytes the writer puts out
 // shows here; set KRESLIT_WRITE_CORPUS to a file name to write the corpus anew.
+#include "../seeded_draw.h"
 #include "document/safe_file.h"
 #include "document/write_graph.h"
 #include "document/writer.h"
@@ -11,22 +12,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <random>
 
 namespace {
-
-// Draws from a seeded std::mt19937, whose sequence the standard fixes, without the
-// distributions, whose results it leaves to the library.
-class Draw {
-  public:
-    explicit Draw(uint32_t seed) : rng_(seed) {}
-    int below(int n) { return static_cast<int>(rng_() % static_cast<uint32_t>(n)); }
-    int between(int lo, int hi) { return lo + below(hi - lo + 1); }
-    Point point(int span) { return {between(0, span), between(0, span)}; }
-
-  private:
-    std::mt19937 rng_;
-};
 
 const ShapeKind DrawnKinds[] = {
     ShapeKind::Line,      ShapeKind::Rectangle, ShapeKind::Circle,         ShapeKind::Ellipse,

@@ -2,6 +2,7 @@
 // build shapes and cut the written document into lines.
 #pragma once
 
+#include "../shape_with_points.h"
 #include "document/document_writer.h"
 
 #include <gtest/gtest.h>
@@ -10,22 +11,6 @@
 #include <initializer_list>
 #include <string>
 #include <vector>
-
-inline Shape makeShape(ShapeKind kind, std::initializer_list<Point> points,
-                       int width = PenWidth::Thin, int type = PenType::Solid,
-                       int paint = Paint::None, const std::string& str = "") {
-    Shape s;
-    s.kind = kind;
-    s.foreColorName = "Black";
-    s.backColorName = "White";
-    s.penWidth = static_cast<PenWidth>(width);
-    s.penType = static_cast<uint8_t>(type);
-    s.paint = static_cast<uint8_t>(paint);
-    s.text = str;
-    for (Point p : points)
-        s.points[s.pointCount++] = p;
-    return s;
-}
 
 inline std::string pa(int x, int y) {
     return "\\special{pa " + std::to_string(x) + " " + std::to_string(y) + "}%";

@@ -1,5 +1,6 @@
 // Converting boxes, circles, ellipses and splines into polylines: appended to
 // the list, packed into one entry, in figure units, with their extents.
+#include "../shape_with_points.h"
 #include "model/polyline_conversion.h"
 
 #include <gtest/gtest.h>
@@ -9,20 +10,6 @@
 #include <vector>
 
 namespace {
-
-Shape makeShape(ShapeKind kind, std::initializer_list<Point> points, int width = PenWidth::Thin,
-                int type = PenType::Solid, int paint = Paint::None) {
-    Shape s;
-    s.kind = kind;
-    s.foreColorName = "Black";
-    s.backColorName = "White";
-    s.penWidth = static_cast<PenWidth>(width);
-    s.penType = static_cast<uint8_t>(type);
-    s.paint = static_cast<uint8_t>(paint);
-    for (Point p : points)
-        s.points[s.pointCount++] = p;
-    return s;
-}
 
 class ConversionTest : public ::testing::Test {
   protected:

@@ -1,6 +1,7 @@
 // A figure, its settings and colour table, and the portable outputs written from them.
 #pragma once
 
+#include "../shape_with_points.h"
 #include "document/write_graph.h"
 #include "portable/portable_output.h"
 
@@ -8,22 +9,6 @@
 
 #include <initializer_list>
 #include <string>
-
-inline Shape portableShape(ShapeKind kind, std::initializer_list<Point> points,
-                           int width = PenWidth::Thin, int type = PenType::Solid,
-                           int paint = Paint::None, const std::string& text = "") {
-    Shape s;
-    s.kind = kind;
-    s.foreColorName = "Black";
-    s.backColorName = "White";
-    s.penWidth = static_cast<PenWidth>(width);
-    s.penType = static_cast<uint8_t>(type);
-    s.paint = static_cast<uint8_t>(paint);
-    s.text = text;
-    for (Point p : points)
-        s.points[s.pointCount++] = p;
-    return s;
-}
 
 class PortableTest : public ::testing::Test {
   protected:

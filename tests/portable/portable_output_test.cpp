@@ -11,62 +11,62 @@ TEST_F(PortableTest, EveryKindIsDrawnAtTheDocumentsCoordinates) {
         std::vector<std::string> tikz, pict2e;
     } cases[] = {
         {"line",
-         portableShape(ShapeKind::Line, {{200, 400}, {600, 400}}),
+         makeShape(ShapeKind::Line, {{200, 400}, {600, 400}}),
          {"\\draw[line width=0.008in] (2,-4) -- (6,-4);"},
          {"{\\linethickness{0.008in}%", "\\polyline(2,-4)(6,-4)%"}},
         // The head is the filled quadrilateral the document draws, closed and outlined.
         {"vector",
-         portableShape(ShapeKind::Arrow, {{200, 400}, {600, 400}}),
+         makeShape(ShapeKind::Arrow, {{200, 400}, {600, 400}}),
          {"\\filldraw[line width=0.008in,fill=.] (6,-4) -- (5.33,-3.8) -- (5.47,-4) -- "
           "(5.33,-4.2) -- (6,-4) -- cycle;"},
          {"{\\color{.}\\polygon*(6,-4)(5.33,-3.8)(5.47,-4)(5.33,-4.2)(6,-4)}%",
           "\\polygon(6,-4)(5.33,-3.8)(5.47,-4)(5.33,-4.2)(6,-4)%"}},
         // Light paint is the colour at 30 per cent; the outline keeps dvipdfmx's dashes.
         {"box",
-         portableShape(ShapeKind::Rectangle, {{100, 100}, {300, 200}}, PenWidth::Thick,
-                       PenType::Dashed, Paint::Light),
+         makeShape(ShapeKind::Rectangle, {{100, 100}, {300, 200}}, PenWidth::Thick, PenType::Dashed,
+                   Paint::Light),
          {"\\fill[fill=.!30] (1,-1) -- (3,-1) -- (3,-2) -- (1,-2) -- (1,-1);",
           "\\draw[line width=0.013in,dash pattern=on 0.07in off 0.07in] (1,-1) -- (3,-1) -- "
           "(3,-2) -- (1,-2) -- (1,-1);"},
          {"{\\color{.!30}\\polygon*(1,-1)(3,-1)(3,-2)(1,-2)(1,-1)}%", "{\\linethickness{0.013in}%",
           "\\polyline(1,-1)(1.7,-1)%", "\\polyline(2.4,-1)(3,-1)(3,-1.1)%"}},
         {"circle",
-         portableShape(ShapeKind::Circle, {{400, 400}, {500, 400}, {400, 400}, {400, 400}},
-                       PenWidth::Thin, PenType::Solid, Paint::Dark),
+         makeShape(ShapeKind::Circle, {{400, 400}, {500, 400}, {400, 400}, {400, 400}},
+                   PenWidth::Thin, PenType::Solid, Paint::Dark),
          {"\\fill[fill=.] (4,-4) ellipse[x radius=1,y radius=1];",
           "\\draw[line width=0.008in] (4,-4) ellipse[x radius=1,y radius=1];"},
          {"{\\color{.}\\put(4,-4){\\circle*{2}}}%", "\\put(4,-4){\\circle{2}}%"}},
         // A quarter of an ellipse from its top clockwise to its right end.
         {"ellipse arc",
-         portableShape(ShapeKind::Ellipse, {{400, 400}, {600, 500}, {600, 400}, {400, 300}}),
+         makeShape(ShapeKind::Ellipse, {{400, 400}, {600, 500}, {600, 400}, {400, 300}}),
          {"\\draw[line width=0.008in] (4,-3) arc[start angle=-270.000001,end angle=-360,"
           "x radius=2,y radius=1];"},
          {"\\moveto(4,-3)\\curveto(5.10457,-3)(6,-3.447715)(6,-4)\\strokepath%"}},
         {"circle arc",
-         portableShape(ShapeKind::Circle, {{400, 400}, {500, 400}, {500, 400}, {400, 300}}),
+         makeShape(ShapeKind::Circle, {{400, 400}, {500, 400}, {500, 400}, {400, 300}}),
          {"\\draw[line width=0.008in] (4,-3) arc[start angle=-270.000001,end angle=-360,"
           "x radius=1,y radius=1];"},
          {"\\put(4,-4){\\arc[-360,-270.000001]{1}}%"}},
         {"dot",
-         portableShape(ShapeKind::Dot, {{400, 400}}),
+         makeShape(ShapeKind::Dot, {{400, 400}}),
          {"\\filldraw[line width=0.004in,fill=.] (4,-4) ellipse[x radius=0.08,y radius=0.08];"},
          {"{\\color{.}\\put(4,-4){\\circle*{0.16}}}%", "{\\linethickness{0.004in}%",
           "\\put(4,-4){\\circle{0.16}}%"}},
         {"polygon",
-         portableShape(ShapeKind::Polygon, {{0, 0}, {200, 0}, {0, 200}, {0, 0}}, PenWidth::Thin,
-                       PenType::Solid, Paint::Dark),
+         makeShape(ShapeKind::Polygon, {{0, 0}, {200, 0}, {0, 200}, {0, 0}}, PenWidth::Thin,
+                   PenType::Solid, Paint::Dark),
          {"\\fill[fill=.] (0,0) -- (2,0) -- (0,-2) -- (0,0);",
           "\\draw[line width=0.008in] (0,0) -- (2,0) -- (0,-2) -- (0,0) -- (2,0);"},
          {"{\\color{.}\\polygon*(0,0)(2,0)(0,-2)(0,0)}%", "\\polyline(0,0)(2,0)(0,-2)(0,0)(2,0)%"}},
         // Texts keep the \put point and the box the document puts there.
         {"text",
-         portableShape(ShapeKind::Text, {{200, 300}, {200, 400}, {5, 0}, {0, 0}}, PenWidth::Thin,
-                       PenType::Solid, Paint::None, "abc"),
+         makeShape(ShapeKind::Text, {{200, 300}, {200, 400}, {5, 0}, {0, 0}}, PenWidth::Thin,
+                   PenType::Solid, Paint::None, "abc"),
          {"\\node[inner sep=0pt] at (2.0000,-4.0000) {{\\makebox(0,0){abc}}};"},
          {"\\put(2.0000,-4.0000){\\makebox(0,0){abc}}%"}},
         {"rotated boxed text",
-         portableShape(ShapeKind::Text, {{100, 400}, {200, 400}, {2, 0}, {1, 0}}, PenWidth::Thin,
-                       PenType::Solid, Paint::None, "up"),
+         makeShape(ShapeKind::Text, {{100, 400}, {200, 400}, {2, 0}, {1, 0}}, PenWidth::Thin,
+                   PenType::Solid, Paint::None, "up"),
          {"\\node[inner sep=0pt] at (2.0000,-4.0000) "
           "{{\\rotatebox{90.0000}{\\makebox(0,0)[lb]{\\colorbox{White}{up}}}}};"},
          {"\\put(2.0000,-4.0000){\\rotatebox{90.0000}{\\makebox(0,0)[lb]{\\colorbox{White}{up}}}}"
@@ -86,7 +86,7 @@ TEST_F(PortableTest, EveryKindIsDrawnAtTheDocumentsCoordinates) {
 }
 
 TEST_F(PortableTest, FramesKeepThePictureBoxAndUnit) {
-    add(portableShape(ShapeKind::Line, {{200, 400}, {600, 400}}));
+    add(makeShape(ShapeKind::Line, {{200, 400}, {600, 400}}));
     const std::string t = tikz();
     EXPECT_EQ(t.substr(0, t.find('\n', t.find("useasboundingbox"))),
               "\\begin{tikzpicture}[x=0.1in,y=0.1in,line join=round]%\n"
@@ -109,7 +109,7 @@ TEST_F(PortableTest, OtherUnitsAndGridsScaleTheTpicPoints) {
         {1, 1, "x=1pt,y=1pt", "(14.23719,-28.47438) -- (42.71157,-28.47438)"},
         {2, 0, "x=1cm,y=1cm", "(0.508,-1.016) -- (1.524,-1.016)"},
     };
-    add(portableShape(ShapeKind::Line, {{200, 400}, {600, 400}}));
+    add(makeShape(ShapeKind::Line, {{200, 400}, {600, 400}}));
     for (const auto& c : cases) {
         settings.unitLength = c.unitLength;
         settings.gridLength = c.gridLength;
@@ -121,7 +121,7 @@ TEST_F(PortableTest, OtherUnitsAndGridsScaleTheTpicPoints) {
 
 TEST_F(PortableTest, DashesAndDotsLieWhereDvipdfmxPutsThem) {
     // A dashed line of 0.5 inch: dvipdfmx's dash array [0.07in] from the start.
-    add(portableShape(ShapeKind::Line, {{0, 0}, {500, 0}}, PenWidth::Thin, PenType::Dashed));
+    add(makeShape(ShapeKind::Line, {{0, 0}, {500, 0}}, PenWidth::Thin, PenType::Dashed));
     EXPECT_EQ(linesHolding(tikz(), "\\draw[line width=0.008in,dash pattern=on 0.07in off 0.07in] "
                                    "(0,0) -- (5,0);"),
               1);
@@ -132,7 +132,7 @@ TEST_F(PortableTest, DashesAndDotsLieWhereDvipdfmxPutsThem) {
 
     // Dotted: dashes as long as the pen is wide every DotGap, with round caps.
     fig.freeAllShapes();
-    add(portableShape(ShapeKind::Line, {{0, 0}, {100, 0}}, PenWidth::Thin, PenType::Dotted));
+    add(makeShape(ShapeKind::Line, {{0, 0}, {100, 0}}, PenWidth::Thin, PenType::Dotted));
     EXPECT_EQ(linesHolding(tikz(), "dash pattern=on 0.008in off 0.045in,line cap=round] "
                                    "(0,0) -- (1,0);"),
               1);
@@ -144,10 +144,10 @@ TEST_F(PortableTest, DashesAndDotsLieWhereDvipdfmxPutsThem) {
 }
 
 TEST_F(PortableTest, Pict2eStrokesOfOnePenFollowingEachOtherShareOneGroup) {
-    add(portableShape(ShapeKind::Line, {{0, 0}, {100, 0}}));
-    add(portableShape(ShapeKind::Line, {{0, 100}, {100, 100}}));
-    add(portableShape(ShapeKind::Line, {{0, 200}, {100, 200}}, PenWidth::Thick));
-    add(portableShape(ShapeKind::Line, {{0, 300}, {100, 300}}, PenWidth::Thick, PenType::Dashed));
+    add(makeShape(ShapeKind::Line, {{0, 0}, {100, 0}}));
+    add(makeShape(ShapeKind::Line, {{0, 100}, {100, 100}}));
+    add(makeShape(ShapeKind::Line, {{0, 200}, {100, 200}}, PenWidth::Thick));
+    add(makeShape(ShapeKind::Line, {{0, 300}, {100, 300}}, PenWidth::Thick, PenType::Dashed));
     EXPECT_NE(pict2e().find("{\\linethickness{0.008in}%\n\\polyline(0,0)(1,0)%\n"
                             "\\polyline(0,-1)(1,-1)%\n}%\n{\\linethickness{0.013in}%\n"
                             "\\polyline(0,-2)(1,-2)%\n\\polyline(0,-3)(0.7,-3)%\n"),
@@ -158,9 +158,9 @@ TEST_F(PortableTest, Pict2eStrokesOfOnePenFollowingEachOtherShareOneGroup) {
 
     // A fill between two strokes keeps them apart: it is painted over the first.
     fig.freeAllShapes();
-    add(portableShape(ShapeKind::Line, {{0, 0}, {100, 0}}));
-    add(portableShape(ShapeKind::Rectangle, {{0, 0}, {100, 100}}, PenWidth::Thin, PenType::Solid,
-                      Paint::Dark));
+    add(makeShape(ShapeKind::Line, {{0, 0}, {100, 0}}));
+    add(makeShape(ShapeKind::Rectangle, {{0, 0}, {100, 100}}, PenWidth::Thin, PenType::Solid,
+                  Paint::Dark));
     EXPECT_EQ(linesHolding(pict2e(), "{\\linethickness{0.008in}%"), 2) << pict2e();
 }
 
@@ -181,7 +181,7 @@ int mostPointsInALine(const std::string& text) {
 
 TEST_F(PortableTest, LongPathsAreCutIntoLinesForTeX) {
     // A polyline of 99 corners: TeX reads its points a line at a time.
-    Shape zigzag = portableShape(ShapeKind::Polyline, {});
+    Shape zigzag = makeShape(ShapeKind::Polyline, {});
     for (int i = 0; i < 99; ++i)
         zigzag.points[zigzag.pointCount++] = {i * 20, (i % 2) * 20};
     add(zigzag);
@@ -194,9 +194,9 @@ TEST_F(PortableTest, APacksDashesRunOnIntoItsNextMemberAsInTheDocument) {
     // Two dashed polylines meeting at (1000, 0): in a pack the first ends with a gap and its
     // pattern runs on into the second; as two entries each ends with a dash.
     const Shape first =
-        portableShape(ShapeKind::Polyline, {{0, 0}, {1000, 0}}, PenWidth::Thin, PenType::Dashed);
-    const Shape second = portableShape(ShapeKind::Polyline, {{1000, 0}, {1000, 1000}},
-                                       PenWidth::Thin, PenType::Dashed);
+        makeShape(ShapeKind::Polyline, {{0, 0}, {1000, 0}}, PenWidth::Thin, PenType::Dashed);
+    const Shape second =
+        makeShape(ShapeKind::Polyline, {{1000, 0}, {1000, 1000}}, PenWidth::Thin, PenType::Dashed);
     add(first);
     add(second);
     EXPECT_EQ(linesHolding(tikz(), " -- (10,0)"), 1) << tikz();
@@ -212,14 +212,14 @@ TEST_F(PortableTest, APacksDashesRunOnIntoItsNextMemberAsInTheDocument) {
 TEST_F(PortableTest, ColoursAreGroupedAndUserColoursDefinedOnceBeforeThePicture) {
     settings.colorOutput = true;
     for (int k = 0; k < 2; ++k) {
-        Shape box = portableShape(ShapeKind::Rectangle, {{100, 100}, {300, 200}}, PenWidth::Thin,
-                                  PenType::Solid, Paint::Light);
+        Shape box = makeShape(ShapeKind::Rectangle, {{100, 100}, {300, 200}}, PenWidth::Thin,
+                              PenType::Solid, Paint::Light);
         box.foreColorName = "Red";
         box.backColorName = "Color3";
         add(box);
     }
-    Shape text = portableShape(ShapeKind::Text, {{200, 300}, {200, 400}, {2, 0}, {0, 0}},
-                               PenWidth::Thin, PenType::Solid, Paint::None, "abc");
+    Shape text = makeShape(ShapeKind::Text, {{200, 300}, {200, 400}, {2, 0}, {0, 0}},
+                           PenWidth::Thin, PenType::Solid, Paint::None, "abc");
     text.foreColorName = "Color3";
     add(text);
     const std::string definition = "\\definecolor{Color3}{rgb}{0.9961,0.9961,0.9961}%";
@@ -241,8 +241,8 @@ TEST_F(PortableTest, WhitePaintIsWhiteWithAndWithoutColourOutput) {
     for (const bool colour : {false, true}) {
         settings.colorOutput = colour;
         fig.freeAllShapes();
-        add(portableShape(ShapeKind::Rectangle, {{100, 100}, {300, 200}}, PenWidth::Thin,
-                          PenType::Solid, Paint::White));
+        add(makeShape(ShapeKind::Rectangle, {{100, 100}, {300, 200}}, PenWidth::Thin,
+                      PenType::Solid, Paint::White));
         // Without colour output "sh 0" brightens the colour to white; with it, "sh 1" fills
         // with the White group's colour.
         const char* fill = colour ? "\\fill[fill=White]" : "\\fill[fill=white]";
@@ -252,10 +252,10 @@ TEST_F(PortableTest, WhitePaintIsWhiteWithAndWithoutColourOutput) {
 
 TEST_F(PortableTest, TheSameFigureGivesTheSameBytes) {
     settings.colorOutput = true;
-    add(portableShape(ShapeKind::Spline, {{0, 0}, {200, 0}, {200, 200}, {0, 0}}, PenWidth::Thick,
-                      PenType::DashDot, Paint::Light));
-    add(portableShape(ShapeKind::Ellipse, {{400, 400}, {600, 500}, {600, 400}, {600, 400}},
-                      PenWidth::Thin, PenType::Dotted, Paint::Dark));
+    add(makeShape(ShapeKind::Spline, {{0, 0}, {200, 0}, {200, 200}, {0, 0}}, PenWidth::Thick,
+                  PenType::DashDot, Paint::Light));
+    add(makeShape(ShapeKind::Ellipse, {{400, 400}, {600, 500}, {600, 400}, {600, 400}},
+                  PenWidth::Thin, PenType::Dotted, Paint::Dark));
     for (const PortableFormat format : {PortableFormat::Tikz, PortableFormat::Pict2e}) {
         const std::string first = portableText(fig, context(), format);
         EXPECT_EQ(portableText(fig, context(), format), first);

@@ -2,6 +2,7 @@
 // feature: paint, colours, packs, marks, hatching, texts) drawn in every line type, laid out
 // in cells and varied by one seed. Also writes the preamble lines each output needs.
 // Usage: corpus_figures FOLDER SEED
+#include "../seeded_draw.h"
 #include "colors/user_colors.h"
 #include "curves/stripes.h"
 #include "document/safe_file.h"
@@ -17,23 +18,10 @@
 #include <cstdlib>
 #include <functional>
 #include <numbers>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Draws from a seeded std::mt19937, whose sequence the standard fixes, without the
-// distributions, whose results it leaves to the library.
-class Draw {
-  public:
-    explicit Draw(uint32_t seed) : rng_(seed) {}
-    int below(int n) { return static_cast<int>(rng_() % static_cast<uint32_t>(n)); }
-    int between(int lo, int hi) { return lo + below(hi - lo + 1); }
-
-  private:
-    std::mt19937 rng_;
-};
 
 // Every page is a table of cells: a row per line type, a column per width, paint or variant.
 constexpr int CellWidth = 850;

@@ -57,22 +57,10 @@ inside=$(convert "$bitmap" -format '%[hex:p{300,200}]' info:)
 xdotool windowfocus --sync "$window"
 press Escape ctrl+q
 for _ in 1 2; do
-    question=""
-    for _ in $(seq 50); do
-        question=$(xdotool search --onlyvisible --name '^Kreslit$' 2>/dev/null | head -n 1) || true
-        [[ -n $question ]] && break
-        sleep 0.1
-    done
-    [[ -n $question ]] || fail "no save question at Ctrl+Q"
-    xdotool windowfocus --sync "$question"
-    xdotool key --delay 30 n
+    answer_no_to_save_question
     sleep 0.5
 done
-for _ in $(seq 100); do
-    kill -0 "$kreslit_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$kreslit_pid" 2>/dev/null && fail "kreslit did not exit after the questions"
+wait_for_kreslit_exit "kreslit did not exit after the questions"
 wait "$kreslit_pid" || fail "kreslit exited with status $?"
 kreslit_pid=""
 echo "clipboard_bitmap: a box copied to a new window and written as a $size bitmap"

@@ -64,20 +64,8 @@ kill -0 "$kreslit_pid" 2>/dev/null || fail "kreslit ended after Copy as TikZ"
 # The figure is modified and unsaved: the close question is answered No.
 xdotool windowfocus --sync "$window"
 press ctrl+q
-question=""
-for _ in $(seq 50); do
-    question=$(xdotool search --onlyvisible --name '^Kreslit$' 2>/dev/null | head -n 1) || true
-    [[ -n $question ]] && break
-    sleep 0.1
-done
-[[ -n $question ]] || fail "no save question at Ctrl+Q"
-xdotool windowfocus --sync "$question"
-xdotool key --delay 30 n
-for _ in $(seq 100); do
-    kill -0 "$kreslit_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$kreslit_pid" 2>/dev/null && fail "kreslit did not exit after the question"
+answer_no_to_save_question
+wait_for_kreslit_exit "kreslit did not exit after the question"
 wait "$kreslit_pid" || fail "kreslit exited with status $?"
 kreslit_pid=""
 echo "portable_export: a box written as TikZ and as pict2e through the File menu"

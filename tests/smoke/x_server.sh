@@ -61,14 +61,32 @@ start_x_server() {
 
 # Ctrl+Q to the focused editor; fails (naming WHAT) unless it exits cleanly within 10 s.
 # XTEST keys go to the focused window and do not fail when it goes away at once.
-quit_kreslit() {
-    local what=$1
-    xdotool key ctrl+q
+# Waits up to 10 s for kreslit to end; fails with the message given.
+wait_for_kreslit_exit() {
     for _ in $(seq 100); do
         kill -0 "$kreslit_pid" 2>/dev/null || break
         sleep 0.1
     done
-    kill -0 "$kreslit_pid" 2>/dev/null && fail "$what: kreslit did not exit within 10 s of Ctrl+Q"
+    if kill -0 "$kreslit_pid" 2>/dev/null; then fail "$1"; fi
+}
+
+# Answers No to the question whether to save a modified figure, once it shows.
+answer_no_to_save_question() {
+    local question=""
+    for _ in $(seq 50); do
+        question=$(xdotool search --onlyvisible --name '^Kreslit$' 2>/dev/null | head -n 1) || true
+        [[ -n $question ]] && break
+        sleep 0.1
+    done
+    [[ -n $question ]] || fail "no save question at Ctrl+Q"
+    xdotool windowfocus --sync "$question"
+    xdotool key --delay 30 n
+}
+
+quit_kreslit() {
+    local what=$1
+    xdotool key ctrl+q
+    wait_for_kreslit_exit "$what: kreslit did not exit within 10 s of Ctrl+Q"
     wait "$kreslit_pid" || fail "$what: kreslit exited with status $?"
     kreslit_pid=""
 }
