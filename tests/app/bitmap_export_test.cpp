@@ -20,23 +20,16 @@ class BitmapExport : public FrameTest {
     // A saved document of a thin line from (200, 400) to (600, 400), a dashed painted box, a
     // string and an arrow, opened in a window of its own.
     DrawingWindow& openedFigure() {
-        DrawingWindow& writer = *frame->createDrawingWindow("writer");
-        Figure& f = writer.editor().figure;
         Shape box = shapeWithPoints(ShapeKind::Rectangle, {{700, 300}, {1100, 520}});
         box.penType = PenType::Dashed;
         box.paint = Paint::Light;
         box.penWidth = PenWidth::Thick;
         Shape text = shapeWithPoints(ShapeKind::Text, {{300, 600}, {300, 700}, {1, 0}, {0, 0}});
         text.text = "Bitmap 図";
-        for (const Shape& s : {shapeWithPoints(ShapeKind::Line, {{200, 400}, {600, 400}}), box,
-                               text, shapeWithPoints(ShapeKind::Arrow, {{900, 900}, {1200, 650}})})
-            EXPECT_TRUE(f.insertCopy(f.shapeCount + 1, s));
-        prompter.files.push_back(path("fig.tex"));
-        EXPECT_TRUE(writer.saveAs());
-        EXPECT_TRUE(frame->closeDrawingWindow(writer));
-        EXPECT_TRUE(frame->openDrawingWindow(path("fig.tex")));
-        prompter.shown.clear();
-        return *frame->activeDrawingWindow();
+        return reopenedDocument({shapeWithPoints(ShapeKind::Line, {{200, 400}, {600, 400}}), box,
+                                 text,
+                                 shapeWithPoints(ShapeKind::Arrow, {{900, 900}, {1200, 650}})},
+                                "fig.tex");
     }
     void exportTo(std::optional<std::string> file) {
         prompter.files.push_back(std::move(file));

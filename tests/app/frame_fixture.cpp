@@ -61,6 +61,20 @@ std::string FrameTest::writeDocument(const std::string& name, int n) {
     return path(name);
 }
 
+DrawingWindow& FrameTest::reopenedDocument(const std::vector<Shape>& shapes,
+                                           const std::string& name) {
+    DrawingWindow& writer = *frame->createDrawingWindow("writer");
+    Figure& f = writer.editor().figure;
+    for (const Shape& s : shapes)
+        EXPECT_TRUE(f.insertCopy(f.shapeCount + 1, s));
+    prompter.files.push_back(path(name));
+    EXPECT_TRUE(writer.saveAs());
+    EXPECT_TRUE(frame->closeDrawingWindow(writer));
+    EXPECT_TRUE(frame->openDrawingWindow(path(name)));
+    prompter.shown.clear();
+    return *frame->activeDrawingWindow();
+}
+
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;

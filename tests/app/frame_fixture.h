@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 // A command or submenu in a failure message: its kind and number.
 inline std::ostream& operator<<(std::ostream& out, const CommandTarget& target) {
@@ -39,6 +40,9 @@ class FrameTest : public ::testing::Test {
     void start();
     // A document with n lines from (0, 0) to (200·(i+1), 0), written through a window.
     std::string writeDocument(const std::string& name, int n);
+    // A document of the shapes saved as name through a window, then opened again: the
+    // active window, as a user who opened the document has it.
+    DrawingWindow& reopenedDocument(const std::vector<Shape>& shapes, const std::string& name);
     // Adds a line shape to a window as drawing it would.
     static void addLine(DrawingWindow& form, Point a, Point b);
     std::string path(const std::string& name) const { return (dir / name).string(); }

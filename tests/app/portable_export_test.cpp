@@ -23,22 +23,13 @@ class PortableExport : public FrameTest {
     // A saved document of a dashed painted box, a turned string and a vector, opened in a
     // window of its own.
     DrawingWindow& openedFigure() {
-        DrawingWindow& writer = *frame->createDrawingWindow("writer");
-        Figure& f = writer.editor().figure;
         Shape box = shapeWithPoints(ShapeKind::Rectangle, {{700, 300}, {1100, 520}});
         box.penType = PenType::Dashed;
         box.paint = Paint::Light;
         Shape text = shapeWithPoints(ShapeKind::Text, {{200, 600}, {300, 700}, {1, 0}, {0, 0}});
         text.text = "TikZ 図";
-        for (const Shape& s :
-             {box, text, shapeWithPoints(ShapeKind::Arrow, {{900, 900}, {1200, 650}})})
-            EXPECT_TRUE(f.insertCopy(f.shapeCount + 1, s));
-        prompter.files.push_back(path("fig.tex"));
-        EXPECT_TRUE(writer.saveAs());
-        EXPECT_TRUE(frame->closeDrawingWindow(writer));
-        EXPECT_TRUE(frame->openDrawingWindow(path("fig.tex")));
-        prompter.shown.clear();
-        return *frame->activeDrawingWindow();
+        return reopenedDocument(
+            {box, text, shapeWithPoints(ShapeKind::Arrow, {{900, 900}, {1200, 650}})}, "fig.tex");
     }
     void run(Command command, std::optional<std::string> file = std::nullopt) {
         if (command == Command::ExportTikz || command == Command::ExportPict2e)
