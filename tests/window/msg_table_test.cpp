@@ -29,7 +29,7 @@ TEST(MsgTableTest, BothLanguagesFilledEnglishFirst) {
 }
 
 TEST(MsgTableTest, EnglishParenthesesAreClosed) {
-    // The select help line alone goes on in the status line: "(" DelP ")(CutB" DelNum ")".
+    // The select help line alone goes on in the status line: "(" current ")(CutB" deletedCount ")".
     for (int n = 1; n < MsgCount; ++n) {
         if (n == MsgSelectHelp) continue;
         const std::string text = msg(n, 0);
