@@ -30,7 +30,7 @@ FileDialogRequest portableSaveRequest(PortableFormat format, const std::string& 
     const std::string pattern = std::string("*") + extensionOf(format);
     FileDialogRequest r;
     r.filter = language == 0
-                   ? name + " files(" + pattern + ")|" + pattern + "|All files(*.*)|*.*"
+                   ? name + " files (" + pattern + ")|" + pattern + "|All files (*)|*"
                    : name + "ファイル(" + pattern + ")|" + pattern + "|すべてのファイル(*.*)|*.*";
     r.defaultExt = extensionOf(format) + 1;
     r.initialDir = folder;
