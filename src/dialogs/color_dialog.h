@@ -28,7 +28,7 @@ struct ColorChoice {
 
 enum class ColorSide { Foreground, Background };
 
-class ColorDialog : public QDialog {
+class ColorDialog : public QDialog, public RunsModally {
     Q_OBJECT
   public:
     // Language: 0 English, 1 Japanese, fixed for the program's run.
@@ -64,7 +64,6 @@ class ColorDialog : public QDialog {
     UserColorDialog* userColorDialog_;
 
     int language;
-    ModalRunner runner_;
     const TexColorTable* table_ = nullptr;
     NamedColor pendingFore_, pendingBack_;
     UserColorRows openedRows_, pendingRows_;

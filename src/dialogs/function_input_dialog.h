@@ -73,14 +73,11 @@ class DefinitionEdit : public QLineEdit {
     void focusInEvent(QFocusEvent* event) override;
 };
 
-class FunctionDialog : public QDialog {
+class FunctionDialog : public QDialog, public RunsModally {
     Q_OBJECT
   public:
     // Language: 0 English, 1 Japanese, fixed for the program's run.
     explicit FunctionDialog(int language, QWidget* parent = nullptr);
-
-    // How edit() shows the dialog; its own event loop when none is set.
-    void setModalRunner(ModalRunner runner) { runner_ = std::move(runner); }
 
     // Edits a function graph: a new one (its text empty) or a copy of the one re-edited. OK
     // gives the edited graph in currentColors, the main frame's colours; Cancel gives nothing.
@@ -153,7 +150,6 @@ class FunctionDialog : public QDialog {
     std::array<Point, 5> savedFrame{};
 
     int language;
-    ModalRunner runner_;
     // The graph of the opening as the dialog has edited it so far; none before the first.
     std::optional<Shape> graph_;
     bool cancelled_ = false;

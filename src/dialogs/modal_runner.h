@@ -16,3 +16,13 @@ inline void runModal(QDialog& dialog, const ModalRunner& runner) {
         dialog.exec();
     }
 }
+
+// A dialog whose owner may run its openings: edit() passes runner_ to runModal.
+class RunsModally {
+  public:
+    // How edit() shows the dialog; its own event loop when none is set.
+    void setModalRunner(ModalRunner runner) { runner_ = std::move(runner); }
+
+  protected:
+    ModalRunner runner_;
+};

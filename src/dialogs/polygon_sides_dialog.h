@@ -12,14 +12,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class PolygonSidesDialog : public FormDialog {
+class PolygonSidesDialog : public FormDialog, public RunsModally {
     Q_OBJECT
   public:
     // Language: 0 English, 1 Japanese, fixed for the program's run.
     explicit PolygonSidesDialog(int language, QWidget* parent = nullptr);
-
-    // How edit() shows the dialog; its own event loop when none is set.
-    void setModalRunner(ModalRunner runner) { runner_ = std::move(runner); }
 
     // Asks the side count. The field opens empty, so no count goes in. What comes back is the
     // tool's reading of the field once the dialog has closed: the count under the tool's own
@@ -42,6 +39,5 @@ class PolygonSidesDialog : public FormDialog {
     QPushButton *okButton, *cancelButton;
 
     int language;
-    ModalRunner runner_;
     QString caption(const char* japanese, const char* english) const;
 };

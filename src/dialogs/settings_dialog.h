@@ -48,14 +48,12 @@ using UserColorEditor =
 // The real choosers: QFileDialog in folder or file mode.
 std::optional<QString> choosePathInFileDialog(QWidget* parent, const PathRequest& request);
 
-class SettingsDialog : public QDialog {
+class SettingsDialog : public QDialog, public RunsModally {
     Q_OBJECT
   public:
     // Language: 0 English, 1 Japanese, fixed for the program's run.
     explicit SettingsDialog(int language, QWidget* parent = nullptr);
 
-    // How edit() shows the dialog; its own event loop when none is set.
-    void setModalRunner(ModalRunner runner) { runner_ = std::move(runner); }
     // How the browse buttons ask; QFileDialog when none is set.
     void setPathChooser(PathChooser chooser) { chooser_ = std::move(chooser); }
     // How the "Color" page's panel edits the user colours; UserColorDialog when none is set.
@@ -111,7 +109,6 @@ class SettingsDialog : public QDialog {
     QPushButton *OKBtn, *CancelBtn, *Modosu;
 
     int language;
-    ModalRunner runner_;
     PathChooser chooser_;
     UserColorEditor userColorEditor_;
     std::string toDefaultFilter_;

@@ -17,14 +17,11 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
-class ShadingDialog : public FormDialog {
+class ShadingDialog : public FormDialog, public RunsModally {
     Q_OBJECT
   public:
     // Language: 0 English, 1 Japanese, fixed for the program's run.
     explicit ShadingDialog(int language, QWidget* parent = nullptr);
-
-    // How edit() shows the dialog; its own event loop when none is set.
-    void setModalRunner(ModalRunner runner) { runner_ = std::move(runner); }
 
     // The polygon's border and paint as the dialog opens on them (initial.border false or
     // borderType Invisible checks "no border"); nothing on Cancel. The stripes open close,
@@ -62,7 +59,6 @@ class ShadingDialog : public FormDialog {
         *borderWidthChoice, *borderTypeChoice, *paintChoice;
 
     int language;
-    ModalRunner runner_;
     ShadingChoice initial_;
     std::optional<ShadingChoice> result_;
     QString caption(const char* japanese, const char* english) const;

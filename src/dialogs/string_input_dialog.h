@@ -17,14 +17,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class TextDialog : public FormDialog {
+class TextDialog : public FormDialog, public RunsModally {
     Q_OBJECT
   public:
     // Language: 0 English, 1 Japanese, fixed for the program's run.
     explicit TextDialog(int language, QWidget* parent = nullptr);
-
-    // How edit() shows the dialog; its own event loop when none is set.
-    void setModalRunner(ModalRunner runner) { runner_ = std::move(runner); }
 
     // Edits a new string or a copy of the one re-edited: the typed text, placement and box on
     // OK; nothing on Cancel, Esc or OK with an empty text. Closing the dialog otherwise changes
@@ -53,7 +50,6 @@ class TextDialog : public FormDialog {
     QPushButton *okButton, *cancelButton;
 
     int language;
-    ModalRunner runner_;
     // What the opening shows (none before the first edit()), and what edit() returns: the
     // input until OK or Cancel decides.
     std::optional<TextInput> input_;

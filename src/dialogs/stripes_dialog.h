@@ -17,14 +17,11 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
-class StripesDialog : public FormDialog {
+class StripesDialog : public FormDialog, public RunsModally {
     Q_OBJECT
   public:
     // Language: 0 English, 1 Japanese, fixed for the program's run.
     explicit StripesDialog(int language, QWidget* parent = nullptr);
-
-    // How edit() shows the dialog; its own event loop when none is set.
-    void setModalRunner(ModalRunner runner) { runner_ = std::move(runner); }
 
     // Pattern Rising..Vertical, spacing 12/8/4; nothing on Cancel. Every opening starts from
     // the first pattern, very thin, solid and close.
@@ -51,7 +48,6 @@ class StripesDialog : public FormDialog {
     QButtonGroup *patternChoice, *stripeWidthChoice, *stripeTypeChoice, *spacingChoice;
 
     int language;
-    ModalRunner runner_;
     std::optional<StripeStyle> result_;
     QString caption(const char* japanese, const char* english) const;
 };

@@ -11,13 +11,11 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-class UserColorCheckDialog : public QDialog {
+class UserColorCheckDialog : public QDialog, public RunsModally {
     Q_OBJECT
   public:
     // Language: 0 English, 1 Japanese, fixed for the program's run.
     explicit UserColorCheckDialog(int language, QWidget* parent = nullptr);
-
-    void setModalRunner(ModalRunner runner) { runner_ = std::move(runner); }
 
     // Lists the problems in the order found and waits for OK.
     void report(const ColorProblems& problems);
@@ -28,6 +26,5 @@ class UserColorCheckDialog : public QDialog {
     QPushButton* okButton;
 
     int language;
-    ModalRunner runner_;
     QString caption(const char* japanese, const char* english) const;
 };

@@ -15,15 +15,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class UserColorDialog : public QDialog {
+// Its modal runner also shows its message box and the system colour dialog.
+class UserColorDialog : public QDialog, public RunsModally {
     Q_OBJECT
   public:
     // Language: 0 English, 1 Japanese, fixed for the program's run.
     explicit UserColorDialog(int language, QWidget* parent = nullptr);
-
-    // How edit() shows the dialog, its message box and the system colour dialog; their own
-    // event loops when none is set.
-    void setModalRunner(ModalRunner runner) { runner_ = std::move(runner); }
 
     // Opens on rows. OK returns the rows with their names trimmed and an empty name made
     // "Color" k, once every name is unique against the named colours of table and the other
@@ -54,7 +51,6 @@ class UserColorDialog : public QDialog {
     QPushButton *okButton, *cancelButton;
 
     int language;
-    ModalRunner runner_;
     const TexColorTable* table_ = nullptr;
     // What the dialog opened on: Cancel shows it again.
     UserColorRows opened_;

@@ -28,14 +28,11 @@ struct RatioValues {
 inline constexpr double MaxCenterCoordinate = 30000;
 inline constexpr double MaxRatioPercent = 10000;
 
-class RatioDialog : public QDialog {
+class RatioDialog : public QDialog, public RunsModally {
     Q_OBJECT
   public:
     // Language: 0 English, 1 Japanese, fixed for the program's run.
     explicit RatioDialog(int language, QWidget* parent = nullptr);
-
-    // How edit() shows the dialog; its own event loop when none is set.
-    void setModalRunner(ModalRunner runner) { runner_ = std::move(runner); }
 
     // Told the values each time PreView is pressed with readable fields.
     using Preview = std::function<void(const RatioValues&)>;
@@ -62,7 +59,6 @@ class RatioDialog : public QDialog {
     QPushButton *okButton, *previewButton, *cancelButton;
 
     int language;
-    ModalRunner runner_;
     Preview preview_;
     std::optional<RatioValues> result_;
     QString caption(const char* japanese, const char* english) const;
