@@ -13,81 +13,70 @@
 
 namespace {
 
-std::string benchFolder() {
-    char pattern[] = "/tmp/kreslit-recovery-bench-XXXXXX";
-    if (!mkdtemp(pattern)) return "/tmp/kreslit-recovery-bench";
-    return std::string(pattern) + "/kreslit";
-}
+// A mixed figure of the run's size, the document around it, and a recovery folder of its
+// own that goes when the run ends.
+struct RecoveryRun {
+    explicit RecoveryRun(const benchmark::State& state) {
+        fillMixed(figure, static_cast<int>(state.range(0)), {30000, 30000});
+        document.documentPath = "/home/user/figures/large.tex";
+        document.title = "large.tex";
+        char pattern[] = "/tmp/kreslit-recovery-bench-XXXXXX";
+        root = mkdtemp(pattern) ? pattern : "/tmp/kreslit-recovery-bench";
+    }
+    ~RecoveryRun() { std::filesystem::remove_all(root); }
+    std::string folder() const { return root + "/kreslit"; }
 
-RecoveryDocument document(const Settings& settings, const TexColorTable& colors) {
-    RecoveryDocument d;
-    d.documentPath = "/home/user/figures/large.tex";
-    d.title = "large.tex";
-    d.settings = settings;
-    d.colors = colors;
-    return d;
-}
+    Figure figure;
+    RecoveryDocument document;
+    std::string root;
+};
 
 // One change (a shape moved) and everything the window does for recovery after it, the
 // snapshot included; the writer drops all but the newest of these.
 void BM_HandOverAfterChange(benchmark::State& state) {
-    Figure figure;
-    fillMixed(figure, static_cast<int>(state.range(0)), {30000, 30000});
-    const Settings settings;
-    const TexColorTable colors;
-    const std::string folder = benchFolder();
+    RecoveryRun run(state);
+    Figure& figure = run.figure;
     {
-        RecoveryWriter writer(folder);
+        RecoveryWriter writer(run.folder());
         FigureSnapshot previous = takeSnapshot(figure);
         int step = 0;
         for (auto _ : state) {
             Shape* moved = figure.shapeAt(1 + step++ % figure.shapeCount);
             moved->points[0].x += 10;
             FigureSnapshot snapshot = takeSnapshot(figure, &previous);
-            writer.update(1, snapshot, document(settings, colors));
+            writer.update(1, snapshot, run.document);
             previous = std::move(snapshot);
         }
         writer.flush(); // after the timed loop
     }
-    std::filesystem::remove_all(std::filesystem::path(folder).parent_path());
 }
 BENCHMARK(BM_HandOverAfterChange)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Only the hand-over, with the snapshot the undo history has taken anyway.
 void BM_HandOverOnly(benchmark::State& state) {
-    Figure figure;
-    fillMixed(figure, static_cast<int>(state.range(0)), {30000, 30000});
-    const Settings settings;
-    const TexColorTable colors;
-    const FigureSnapshot snapshot = takeSnapshot(figure);
-    const std::string folder = benchFolder();
+    RecoveryRun run(state);
+    const FigureSnapshot snapshot = takeSnapshot(run.figure);
     {
-        RecoveryWriter writer(folder);
+        RecoveryWriter writer(run.folder());
         for (auto _ : state)
-            writer.update(1, snapshot, document(settings, colors));
+            writer.update(1, snapshot, run.document);
         writer.flush(); // after the timed loop
     }
-    std::filesystem::remove_all(std::filesystem::path(folder).parent_path());
 }
 BENCHMARK(BM_HandOverOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The background write of one figure: rebuilt from the snapshot, written as a document and
 // renamed into place, with its info file.
 void BM_BackgroundWrite(benchmark::State& state) {
-    Figure figure;
-    fillMixed(figure, static_cast<int>(state.range(0)), {30000, 30000});
-    const Settings settings;
-    const TexColorTable colors;
-    const FigureSnapshot snapshot = takeSnapshot(figure);
-    const std::string folder = benchFolder();
+    RecoveryRun run(state);
+    const FigureSnapshot snapshot = takeSnapshot(run.figure);
     {
-        RecoveryWriter writer(folder);
+        RecoveryWriter writer(run.folder());
         for (auto _ : state) {
-            writer.update(1, snapshot, document(settings, colors));
+            writer.update(1, snapshot, run.document);
             writer.flush();
         }
     }
-    std::filesystem::remove_all(std::filesystem::path(folder).parent_path());
 }
 BENCHMARK(BM_BackgroundWrite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
