@@ -42,6 +42,26 @@ bool checked(const QDialog& d, const char* name) {
 }
 
 // A polygon drawn thin and solid, unpainted: what the shading dialog mostly opens on.
+// What a case's clicks and its way of confirming read as in a failure.
+std::string clicksTrace(const std::vector<const char*>& clicks, bool byEnter) {
+    std::string trace;
+    for (const char* name : clicks)
+        trace += std::string(name) + " ";
+    return trace + (byEnter ? "Enter" : "OK");
+}
+
+// Clicks the controls named, then confirms with Enter or with OK: the dialog closes.
+void clickAndConfirm(const QDialog& d, const std::vector<const char*>& clicks, bool byEnter) {
+    for (const char* name : clicks)
+        click(d, name);
+    if (byEnter) {
+        QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+    } else {
+        click(d, "OKButton");
+    }
+    EXPECT_FALSE(d.isVisible());
+}
+
 ShadingChoice plainPolygon() {
     return ShadingChoice{};
 }
@@ -113,24 +133,10 @@ TEST(ShadingDialog, EachControlSetsItsValue) {
     };
     for (const bool byEnter : {false, true}) {
         for (const Case& c : cases) {
-            std::string trace;
-            for (const char* name : c.clicks)
-                trace += std::string(name) + " ";
-            SCOPED_TRACE(trace + (byEnter ? "Enter" : "OK"));
+            SCOPED_TRACE(clicksTrace(c.clicks, byEnter));
             ShadingDialog d(1);
             const std::optional<ShadingChoice> choice = ask(
-                d,
-                [&] {
-                    for (const char* name : c.clicks)
-                        click(d, name);
-                    if (byEnter) {
-                        QTest::keyClick(d.focusWidget(), Qt::Key_Return);
-                    } else {
-                        click(d, "OKButton");
-                    }
-                    EXPECT_FALSE(d.isVisible());
-                },
-                plainPolygon());
+                d, [&] { clickAndConfirm(d, c.clicks, byEnter); }, plainPolygon());
             ShadingChoice expected = untouched();
             c.expect(expected);
             EXPECT_EQ(choice, expected);
@@ -347,22 +353,12 @@ TEST(StripesDialog, EachControlSetsItsValue) {
     StripesDialog d(1);
     for (const bool byEnter : {false, true}) {
         for (const Case& c : cases) {
-            std::string trace;
-            for (const char* name : c.clicks)
-                trace += std::string(name) + " ";
-            SCOPED_TRACE(trace + (byEnter ? "Enter" : "OK"));
+            SCOPED_TRACE(clicksTrace(c.clicks, byEnter));
             const std::optional<StripeStyle> style = ask(d, [&] {
                 for (const char* name : {"dpat3", "SGOKUHOSO", "SJISSEN", "SMITSU"})
                     EXPECT_TRUE(checked(d, name)) << name;
                 EXPECT_EQ(d.focusWidget(), &control<QRadioButton>(d, "dpat3"));
-                for (const char* name : c.clicks)
-                    click(d, name);
-                if (byEnter) {
-                    QTest::keyClick(d.focusWidget(), Qt::Key_Return);
-                } else {
-                    click(d, "OKButton");
-                }
-                EXPECT_FALSE(d.isVisible());
+                clickAndConfirm(d, c.clicks, byEnter);
             });
             EXPECT_EQ(style, c.expected);
         }
