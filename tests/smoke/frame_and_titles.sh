@@ -15,12 +15,7 @@ ini=$work/kreslit.ini
 
 # Starts the editor with the settings file as it stands; sets $kreslit_pid and $window.
 start_kreslit() {
-    "$kreslit" --ini "$ini" >"$work/kreslit.log" 2>&1 &
-    kreslit_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name Kreslit | head -n 1) ||
-        fail "no window named Kreslit appeared"
-    sleep 1
-    xdotool windowfocus --sync "$window"
+    start_kreslit_with_settings "$kreslit"
 }
 
 # The frame's title once it has settled to the expected one; fails naming WHAT otherwise.

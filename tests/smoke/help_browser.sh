@@ -23,12 +23,7 @@ chmod +x "$work/bin/xdg-open"
 # Starts the editor in LANGUAGE (0 English, 1 Japanese) with PATH as given.
 start_kreslit() {
     printf '[General]\nLanguage=%s\n' "$1" >"$work/kreslit.ini"
-    PATH=$2 "$kreslit" --ini "$work/kreslit.ini" >"$work/kreslit.log" 2>&1 &
-    kreslit_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name Kreslit | head -n 1) ||
-        fail "no window named Kreslit appeared"
-    sleep 1
-    xdotool windowfocus --sync "$window"
+    start_kreslit_with_settings env PATH="$2" "$kreslit"
 }
 
 # Help > Help from the keyboard: Alt+H opens the Help menu at its first item.

@@ -59,12 +59,7 @@ message_ink() {
 run_language() {
     local language=$1 shapes_menu=$2 document=$work/keys$1.tex
     printf '[General]\nLanguage=%s\n' "$language" >"$work/kreslit.ini"
-    "$kreslit" --ini "$work/kreslit.ini" >"$work/kreslit.log" 2>&1 &
-    kreslit_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name Kreslit | head -n 1) ||
-        fail "no window named Kreslit appeared"
-    sleep 1
-    xdotool windowfocus --sync "$window"
+    start_kreslit_with_settings "$kreslit"
     find_picture
 
     # The circle from the Shapes menu asks for its centre at once, though the mouse pointer

@@ -53,12 +53,7 @@ start_editor() {
     rm -rf "$XDG_STATE_HOME"
     printf '[TeXPreview]\nTEXCOMPILER=%s\n[General]\nLanguage=%s\n' "$work/slow/platex" "$1" \
         >"$work/kreslit.ini"
-    "$kreslit" --ini "$work/kreslit.ini" >"$work/kreslit.log" 2>&1 &
-    kreslit_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name Kreslit | head -n 1) ||
-        fail "no window named Kreslit appeared"
-    sleep 1
-    xdotool windowfocus --sync "$window"
+    start_kreslit_with_settings "$kreslit"
     # The cursor starts at (400, 400), a grid pitch is 200 units at x1.
     press b Right Right Right Down Down Return
     sleep 0.5

@@ -16,12 +16,7 @@ start_x_server 391 490
 run_language() {
     local language=$1 document=$work/undo$1.tex
     printf '[General]\nLanguage=%s\n' "$language" >"$work/kreslit.ini"
-    "$kreslit" --ini "$work/kreslit.ini" >"$work/kreslit.log" 2>&1 &
-    kreslit_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name Kreslit | head -n 1) ||
-        fail "no window named Kreslit appeared"
-    sleep 1
-    xdotool windowfocus --sync "$window"
+    start_kreslit_with_settings "$kreslit"
 
     press b Right Right Right Down Down Return          # box (400,400)-(1000,800)
     press l Right Return Down Return Right Shift+Return # line

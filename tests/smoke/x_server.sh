@@ -114,17 +114,24 @@ save_untitled_as() {
     [[ -s $document ]] || fail "the document was not written"
 }
 
-# Starts the editor with English captions (so that dialog titles are known) and focuses
-# its window; sets $kreslit_pid and $window.
-start_english_kreslit() {
-    local binary=$1
-    printf '[General]\nLanguage=0\n' >"$work/kreslit.ini"
-    "$binary" --ini "$work/kreslit.ini" >"$work/kreslit.log" 2>&1 &
+# Starts the editor with the settings file $work/kreslit.ini as it stands and focuses its
+# window; sets $kreslit_pid and $window. The words are the command that runs it, e.g.
+# "$kreslit" or env PATH=... "$kreslit".
+start_kreslit_with_settings() {
+    "$@" --ini "$work/kreslit.ini" >"$work/kreslit.log" 2>&1 &
     kreslit_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name Kreslit | head -n 1) ||
         fail "no window named Kreslit appeared"
     sleep 1
     xdotool windowfocus --sync "$window"
+}
+
+# Starts the editor with English captions (so that dialog titles are known) and focuses
+# its window; sets $kreslit_pid and $window.
+start_english_kreslit() {
+    local binary=$1
+    printf '[General]\nLanguage=0\n' >"$work/kreslit.ini"
+    start_kreslit_with_settings "$binary"
 }
 
 # Keys to the focused window, a little apart as a typist's.
