@@ -1,6 +1,7 @@
 // Recovery through the frame: a window's unsaved figure kept in the state folder and gone
 // when the window closes; at start the figures of a dead program offered, restored as unsaved
 // windows of their documents, discarded or kept for later; unreadable ones kept aside.
+#include "../ended_process.h"
 #include "frame_fixture.h"
 
 #include "app/recovery_offer.h"
@@ -21,15 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Shown = ScriptedPrompter::Shown;
-
-// A pid that surely runs no process now.
-int64_t endedProcessPid() {
-    const pid_t child = fork();
-    if (child == 0) _exit(0);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return child;
-}
 
 class Recovery : public FrameTest {
   protected:

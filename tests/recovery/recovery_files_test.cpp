@@ -1,5 +1,6 @@
 // Finding the figures a dead program left: only those whose writer no longer runs, with
 // what their info files tell; a running program's files are left alone.
+#include "../ended_process.h"
 #include "recovery/recovery_files.h"
 
 #include "document/safe_file.h"
@@ -14,15 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A pid that surely runs no process now: a child's, after it has ended and been reaped.
-int64_t endedProcessPid() {
-    const pid_t child = fork();
-    if (child == 0) _exit(0);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return child;
-}
 
 void writeLeftFiles(const std::string& folder, int windowId, const ProcessIdentity& writer,
                     std::time_t time, const std::string& title) {
